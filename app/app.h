@@ -1,0 +1,47 @@
+// The whole program state: one plain struct per feature, owned by one App
+// that every operation receives. Two Apps share nothing.
+#pragma once
+
+#include <string>
+
+#include "app/environment.h"
+#include "app/main_window.h"
+#include "app/message_dialog.h"
+#include "app/settings.h"
+#include "app/status_line.h"
+#include "platform/host.h"
+#include "text/text_store.h"
+#include "text/view_state.h"
+
+namespace vrk {
+
+inline constexpr const char* ProductAbbrev = "VRK";
+inline constexpr const char* VersionText = "0.9724";
+
+struct App {
+    explicit App(Host& h) : host(h) {}
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Host& host;
+    Environment env;
+    SwitchFlags flags;
+    StartupState startup;
+    Settings settings;
+    TextStore text;
+    ViewState view;
+    KeyState keys;
+    MainWindowState mainWindow;
+    MessageDialogState dialogs;
+    StatusLineState status;
+
+    WindowId mainWnd = 0;
+
+    bool GermanUi() const { return settings.GermanUi; }
+    // The German or the English text, by the interface language.
+    std::string Tr(const std::string& de, const std::string& en) const {
+        return settings.GermanUi ? de : en;
+    }
+};
+
+}  // namespace vrk

@@ -1,0 +1,14 @@
+// The program state a script's "dump" prints.
+#pragma once
+
+namespace vrk {
+
+struct App;
+class JsonWriter;
+
+// Writes the app's members (lines, cursor, view, block, modified state,
+// file name, title, settings, status, messages shown since the last dump)
+// into the JSON object the writer has open; clears the message record.
+void WriteAppState(App& app, JsonWriter& out);
+
+}  // namespace vrk

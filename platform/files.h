@@ -1,0 +1,53 @@
+// File-system helpers. Names at this interface are cp1252 ("ANSI"), the
+// way the program holds them; they are converted to the host's UTF-8
+// right before each file-system call. Lookups ignore case the way DOS
+// does: the exact name first, then component by component ignoring case.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vrk {
+
+inline constexpr char PathSeparator = '/';
+
+// The host name (UTF-8) of an existing file or directory for a cp1252
+// name, resolved case-insensitively; "" when there is none or the name
+// cannot be represented.
+std::string ResolveExisting(const std::string& ansiName);
+// The host name (UTF-8) for writing: the existing name when there is one,
+// else the directory resolved and the last component kept as given.
+// "" when the name cannot be represented.
+std::string HostNameForWriting(const std::string& ansiName);
+// The cp1252 form of a host name (bytes cp1252 cannot hold become '?').
+std::string AnsiFromHost(const std::string& hostName);
+
+bool PathExists(const std::string& ansiName);
+bool IsDirectory(const std::string& ansiName);
+bool IsFullPath(const std::string& ansiName);
+// "dir/" + name, with exactly one separator between them.
+std::string JoinPath(const std::string& dir, const std::string& name);
+// The directory part including the trailing separator ("" when none).
+std::string DirectoryOf(const std::string& ansiName);
+std::string FileNameOf(const std::string& ansiName);
+// The extension without the dot, "" when none.
+std::string ExtensionOf(const std::string& ansiName);
+// Names (cp1252) in a directory matching a DOS mask such as "*.TPL",
+// ignoring case, sorted by name.
+std::vector<std::string> ListMatching(const std::string& ansiDir, const std::string& mask);
+bool MaskMatches(const std::string& mask, const std::string& name);
+
+bool ReadWholeFile(const std::string& ansiName, std::string& bytes);
+bool WriteWholeFile(const std::string& ansiName, const std::string& bytes);
+bool RemoveFile(const std::string& ansiName);
+
+// A new empty file in the system's temporary directory with the prefix;
+// its cp1252 name, "" on failure.
+std::string MakeTempFile(const std::string& prefix);
+
+// The directory of the running executable with a trailing separator.
+std::string ExecutableDir();
+// The current directory with a trailing separator.
+std::string CurrentDir();
+
+}  // namespace vrk

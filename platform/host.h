@@ -1,0 +1,138 @@
+// The host: the windowing services the editor core uses, shaped after the
+// few services a Windows program of this kind needs. The real host is
+// built on Qt (platform/qt); unit tests use a recording fake.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/dialog.h"
+#include "platform/message.h"
+#include "platform/types.h"
+
+namespace vrk {
+
+using WindowId = int;  // 0 = no window
+using WindowProc = std::function<int(const Message&)>;
+
+enum class PointerShape { Arrow, IBeam, Hourglass };
+
+enum class ShowKind { Hide, Normal, Minimized, Maximized, Restore };
+
+struct WindowSpec {
+    WindowId parent = 0;       // 0: a top-level window
+    std::string title;         // cp1252
+    Rect rect;                 // top-level: frame on the screen; child: in the parent's client area
+    Colour background = colours::White;
+    bool mainWindow = false;   // menu bar, both scroll bars, close box, sizing border
+    bool topMost = false;      // top-level windows without a frame (the start picture)
+    bool visible = true;
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // --- windows and messages ---------------------------------------------
+    // The procedure receives every message of the window; a Paint message
+    // carries the canvas to draw on.
+    virtual WindowId CreateWindow(const WindowSpec& spec, WindowProc proc) = 0;
+    virtual void DestroyWindow(WindowId w) = 0;  // sends Destroy to its procedure
+    virtual bool WindowExists(WindowId w) const = 0;
+    virtual void SetWindowTitle(WindowId w, const std::string& title) = 0;
+    virtual std::string WindowTitle(WindowId w) const = 0;
+    virtual Rect ClientRect(WindowId w) const = 0;  // {0, 0, width, height}
+    virtual Rect WindowRect(WindowId w) const = 0;  // frame, screen coordinates
+    // Top-level: the frame on the screen. Child: the rectangle in the parent.
+    virtual void MoveWindow(WindowId w, const Rect& rect) = 0;
+    // Resizes a top-level window so that its client area gets this size;
+    // the position is kept.
+    virtual void SetClientSize(WindowId w, int width, int height) = 0;
+    virtual void ShowWindow(WindowId w, ShowKind how) = 0;
+    virtual bool IsMinimized(WindowId w) const = 0;
+    virtual bool IsVisible(WindowId w) const = 0;
+    virtual void EnableWindow(WindowId w, bool on) = 0;
+    virtual bool IsEnabled(WindowId w) const = 0;
+    // Marks an area (null: the whole client area) for painting.
+    virtual void Invalidate(WindowId w, const Rect* area, bool erase) = 0;
+    // Paints what is marked, now.
+    virtual void UpdateWindow(WindowId w) = 0;
+    virtual void SetFocus(WindowId w) = 0;
+    virtual WindowId Focus() const = 0;
+    // Queues a message; it is delivered by the message loop, and dropped
+    // when the window no longer exists.
+    virtual void PostMessage(WindowId w, const Message& msg) = 0;
+    virtual void PostQuit(int exitCode) = 0;
+    // Runs the message loop until PostQuit; returns the exit code.
+    virtual int RunMessageLoop() = 0;
+    // Lets queued messages and paint requests be handled.
+    virtual void ProcessPendingEvents() = 0;
+    // What a window does with a message its procedure does not handle:
+    // Close destroys the window, SysCommand close posts Close, maximize,
+    // minimize and restore change the window, everything else nothing.
+    virtual void DefaultProcessing(WindowId w, const Message& msg) = 0;
+    virtual void DragAcceptFiles(WindowId w, bool on) = 0;
+
+    // --- scroll bars of the main window -----------------------------------
+    // A bar whose range is empty (min == max) is hidden.
+    virtual void SetScrollRange(WindowId w, bool vertical, int min, int max) = 0;
+    virtual void SetScrollPos(WindowId w, bool vertical, int pos) = 0;
+    virtual int ScrollPos(WindowId w, bool vertical) const = 0;
+    virtual bool ScrollBarShown(WindowId w, bool vertical) const = 0;
+
+    // --- timers: a Timer message with the id every ms milliseconds --------
+    virtual void SetTimer(WindowId w, int id, int ms) = 0;
+    virtual void KillTimer(WindowId w, int id) = 0;
+
+    // --- caret (one for the program) --------------------------------------
+    virtual void CreateCaret(WindowId w, int width, int height) = 0;
+    virtual void DestroyCaret() = 0;
+    virtual void SetCaretPos(int x, int y) = 0;
+    virtual void ShowCaret() = 0;
+    virtual void HideCaret() = 0;
+
+    // --- mouse pointer, capture, keyboard state ---------------------------
+    virtual void SetPointer(PointerShape shape) = 0;
+    virtual void ShowPointer(bool on) = 0;
+    virtual void MovePointer(Point screen) = 0;
+    virtual Point PointerPos() const = 0;  // screen coordinates
+    virtual Point ScreenToClient(WindowId w, Point screen) const = 0;
+    virtual Point ClientToScreen(WindowId w, Point client) const = 0;
+    virtual void SetCapture(WindowId w) = 0;
+    virtual void ReleaseCapture() = 0;
+    virtual WindowId Capture() const = 0;
+    // True while the key (vk::Shift, vk::Control, vk::Menu, ...) is held,
+    // as of the input message being handled.
+    virtual bool KeyHeld(int virtualKey) const = 0;
+
+    // --- screen, sound, fonts ---------------------------------------------
+    virtual Rect ScreenRect() const = 0;
+    virtual void Beep() = 0;
+    // A canvas for measuring text outside painting.
+    virtual Canvas& MeasuringCanvas() = 0;
+
+    // --- dialogs ----------------------------------------------------------
+    // Runs the dialog modally with its owner disabled; returns the value
+    // passed to Dialog::End. Escape and the close box send a Command with
+    // IdCancel to the procedure.
+    virtual int RunModalDialog(const DialogTemplate& tpl, const DialogProc& proc) = 0;
+    // Shows a dialog that stays open while the program works on; the
+    // host owns it until CloseModelessDialog.
+    virtual Dialog* OpenModelessDialog(const DialogTemplate& tpl, const DialogProc& proc) = 0;
+    virtual void CloseModelessDialog(Dialog* dialog) = 0;
+
+    // --- clipboard, help ---------------------------------------------------
+    virtual bool GetClipboardText(std::string& cp1252) = 0;
+    virtual void SetClipboardText(const std::string& cp1252) = 0;
+    // Shows the help viewer with a topic's title and text (cp1252).
+    virtual void ShowHelpViewer(const std::string& title, const std::string& text) = 0;
+    virtual void CloseHelpViewer() = 0;
+
+    // --- run mode ---------------------------------------------------------
+    // True when a script drives the program (virtual clock, no start picture).
+    virtual bool Scripted() const = 0;
+};
+
+}  // namespace vrk

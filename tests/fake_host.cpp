@@ -1,0 +1,427 @@
+#include "tests/fake_host.h"
+
+#include <algorithm>
+
+namespace vrk {
+
+void RecordingCanvas::FillRect(const Rect& r, Colour c) { fills.emplace_back(r, c); }
+
+void RecordingCanvas::DrawText(int x, int y, const std::string& text, Colour fg, Colour bg) {
+    texts.push_back({x, y, text, fg, bg});
+}
+
+void RecordingCanvas::DrawTextTransparent(int x, int y, const std::string& text, Colour fg) {
+    texts.push_back({x, y, text, fg, colours::White});
+}
+
+int RecordingCanvas::TextWidth(const std::string& text) {
+    return static_cast<int>(text.size()) * cellWidth;
+}
+
+// --- FakeDialog -------------------------------------------------------------
+
+FakeDialog::FakeDialog(const DialogTemplate& t) : tpl(t) {
+    for (const ControlSpec& spec : t.controls) {
+        Control c;
+        c.spec = spec;
+        c.text = spec.caption;
+        c.visible = (spec.style & StyleHidden) == 0;
+        c.enabled = (spec.style & StyleDisabled) == 0;
+        controls.push_back(c);
+    }
+}
+
+FakeDialog::Control* FakeDialog::Find(int id) {
+    for (Control& c : controls)
+        if (c.spec.id == id) return &c;
+    return nullptr;
+}
+
+const FakeDialog::Control* FakeDialog::Find(int id) const {
+    for (const Control& c : controls)
+        if (c.spec.id == id) return &c;
+    return nullptr;
+}
+
+FakeDialog::Control* FakeDialog::FindCaption(const std::string& caption) {
+    for (Control& c : controls)
+        if (c.text == caption) return &c;
+    return nullptr;
+}
+
+void FakeDialog::SetText(int id, const std::string& text) {
+    if (Control* c = Find(id)) c->text = text;
+}
+std::string FakeDialog::GetText(int id) const {
+    const Control* c = Find(id);
+    return c ? c->text : "";
+}
+void FakeDialog::SetCheck(int id, bool on) {
+    if (Control* c = Find(id)) c->checked = on;
+}
+bool FakeDialog::GetCheck(int id) const {
+    const Control* c = Find(id);
+    return c && c->checked;
+}
+void FakeDialog::Enable(int id, bool on) {
+    if (Control* c = Find(id)) c->enabled = on;
+}
+bool FakeDialog::IsEnabled(int id) const {
+    const Control* c = Find(id);
+    return c && c->enabled;
+}
+void FakeDialog::Show(int id, bool on) {
+    if (Control* c = Find(id)) c->visible = on;
+}
+bool FakeDialog::IsVisible(int id) const {
+    const Control* c = Find(id);
+    return c && c->visible;
+}
+void FakeDialog::SetFocus(int id) { focusId = id; }
+void FakeDialog::ClearItems(int id) {
+    if (Control* c = Find(id)) {
+        c->items.clear();
+        c->selection = -1;
+    }
+}
+void FakeDialog::AddItem(int id, const std::string& text) {
+    Control* c = Find(id);
+    if (!c) return;
+    if (c->spec.style & StyleSorted)
+        c->items.insert(std::upper_bound(c->items.begin(), c->items.end(), text), text);
+    else
+        c->items.push_back(text);
+}
+int FakeDialog::ItemCount(int id) const {
+    const Control* c = Find(id);
+    return c ? static_cast<int>(c->items.size()) : 0;
+}
+bool FakeDialog::ItemText(int id, int index, std::string& text) const {
+    const Control* c = Find(id);
+    if (!c || index < 0 || index >= static_cast<int>(c->items.size())) {
+        text.clear();
+        return false;
+    }
+    text = c->items[index];
+    return true;
+}
+int FakeDialog::GetSelection(int id) const {
+    const Control* c = Find(id);
+    return c ? c->selection : -1;
+}
+void FakeDialog::SetSelection(int id, int index) {
+    Control* c = Find(id);
+    if (!c) return;
+    c->selection = (index >= 0 && index < static_cast<int>(c->items.size())) ? index : -1;
+    if (c->selection >= 0 && c->spec.cls == ControlClass::ComboBox) c->text = c->items[index];
+}
+
+// --- FakeHost ---------------------------------------------------------------
+
+FakeHost::FakeHost() = default;
+
+void FakeHost::QueueClick(int id) {
+    steps.push_back([id](FakeDialog&, const std::function<void(const DialogEvent&)>& deliver) {
+        DialogEvent e;
+        e.kind = DialogEventKind::Command;
+        e.id = id;
+        e.notify = NotifyClicked;
+        deliver(e);
+    });
+}
+
+void FakeHost::QueueClickCaption(const std::string& caption) {
+    steps.push_back([caption](FakeDialog& d, const std::function<void(const DialogEvent&)>& deliver) {
+        FakeDialog::Control* c = d.FindCaption(caption);
+        if (!c) return;
+        DialogEvent e;
+        e.kind = DialogEventKind::Command;
+        e.id = c->spec.id;
+        deliver(e);
+    });
+}
+
+void FakeHost::QueueCancel() { QueueClick(IdCancel); }
+
+void FakeHost::QueueStep(DialogStep step) { steps.push_back(std::move(step)); }
+
+FakeHost::Window* FakeHost::Find(WindowId w) {
+    auto it = windows.find(w);
+    return it == windows.end() ? nullptr : &it->second;
+}
+
+int FakeHost::Send(WindowId w, const Message& msg) {
+    Window* win = Find(w);
+    if (!win || !win->proc) return 0;
+    WindowProc proc = win->proc;  // the window may go away while it runs
+    return proc(msg);
+}
+
+void FakeHost::DeliverPosted() {
+    while (!posted.empty()) {
+        auto [w, msg] = posted.front();
+        posted.erase(posted.begin());
+        Send(w, msg);
+    }
+}
+
+bool FakeHost::Tick(int id) {
+    for (const auto& [key, ms] : timers) {
+        if (key.second != id) continue;
+        Message m;
+        m.kind = MsgKind::Timer;
+        m.wParam = id;
+        Send(key.first, m);
+        return true;
+    }
+    return false;
+}
+
+WindowId FakeHost::CreateWindow(const WindowSpec& spec, WindowProc proc) {
+    WindowId id = nextId_++;
+    Window w;
+    w.spec = spec;
+    w.proc = std::move(proc);
+    w.visible = spec.visible;
+    w.client = {0, 0, spec.rect.Width(), spec.rect.Height()};
+    windows[id] = w;
+    return id;
+}
+
+void FakeHost::DestroyWindow(WindowId w) {
+    Window* win = Find(w);
+    if (!win) return;
+    WindowProc proc = win->proc;
+    Message m;
+    m.kind = MsgKind::Destroy;
+    if (proc) proc(m);
+    windows.erase(w);
+    for (auto it = timers.begin(); it != timers.end();)
+        it = it->first.first == w ? timers.erase(it) : std::next(it);
+}
+
+bool FakeHost::WindowExists(WindowId w) const { return windows.count(w) != 0; }
+
+void FakeHost::SetWindowTitle(WindowId w, const std::string& title) {
+    if (Window* win = Find(w)) win->spec.title = title;
+}
+
+std::string FakeHost::WindowTitle(WindowId w) const {
+    auto it = windows.find(w);
+    return it == windows.end() ? "" : it->second.spec.title;
+}
+
+Rect FakeHost::ClientRect(WindowId w) const {
+    auto it = windows.find(w);
+    return it == windows.end() ? Rect{} : it->second.client;
+}
+
+Rect FakeHost::WindowRect(WindowId w) const {
+    auto it = windows.find(w);
+    return it == windows.end() ? Rect{} : it->second.spec.rect;
+}
+
+void FakeHost::MoveWindow(WindowId w, const Rect& rect) {
+    Window* win = Find(w);
+    if (!win) return;
+    win->spec.rect = rect;
+    win->client = {0, 0, rect.Width(), rect.Height()};
+}
+
+void FakeHost::SetClientSize(WindowId w, int width, int height) {
+    Window* win = Find(w);
+    if (!win) return;
+    win->client = {0, 0, width, height};
+    win->spec.rect.right = win->spec.rect.left + width;
+    win->spec.rect.bottom = win->spec.rect.top + height;
+}
+
+void FakeHost::ShowWindow(WindowId w, ShowKind how) {
+    Window* win = Find(w);
+    if (!win) return;
+    switch (how) {
+    case ShowKind::Hide: win->visible = false; break;
+    case ShowKind::Normal:
+    case ShowKind::Restore:
+        win->visible = true;
+        win->minimized = win->maximized = false;
+        break;
+    case ShowKind::Minimized:
+        win->visible = true;
+        win->minimized = true;
+        break;
+    case ShowKind::Maximized:
+        win->visible = true;
+        win->maximized = true;
+        win->minimized = false;
+        break;
+    }
+}
+
+bool FakeHost::IsMinimized(WindowId w) const {
+    auto it = windows.find(w);
+    return it != windows.end() && it->second.minimized;
+}
+
+bool FakeHost::IsVisible(WindowId w) const {
+    auto it = windows.find(w);
+    return it != windows.end() && it->second.visible;
+}
+
+void FakeHost::EnableWindow(WindowId w, bool on) {
+    if (Window* win = Find(w)) win->enabled = on;
+}
+
+bool FakeHost::IsEnabled(WindowId w) const {
+    auto it = windows.find(w);
+    return it != windows.end() && it->second.enabled;
+}
+
+void FakeHost::Invalidate(WindowId w, const Rect*, bool) {
+    if (Window* win = Find(w)) ++win->invalidations;
+}
+
+int FakeHost::RunMessageLoop() {
+    while (!quitPosted && !posted.empty()) DeliverPosted();
+    return exitCode;
+}
+
+void FakeHost::DefaultProcessing(WindowId w, const Message& msg) {
+    if (msg.kind == MsgKind::Close) {
+        DestroyWindow(w);
+    } else if (msg.kind == MsgKind::SysCommand) {
+        Message m;
+        switch (msg.wParam & 0xFFF0) {
+        case ScClose:
+            m.kind = MsgKind::Close;
+            PostMessage(w, m);
+            break;
+        case ScMaximize: ShowWindow(w, ShowKind::Maximized); break;
+        case ScMinimize: ShowWindow(w, ShowKind::Minimized); break;
+        case ScRestore: ShowWindow(w, ShowKind::Restore); break;
+        default: break;
+        }
+    }
+}
+
+void FakeHost::DragAcceptFiles(WindowId w, bool on) {
+    if (Window* win = Find(w)) win->acceptsDrops = on;
+}
+
+void FakeHost::SetScrollRange(WindowId w, bool vertical, int min, int max) {
+    Window* win = Find(w);
+    if (!win) return;
+    Window::Bar& bar = vertical ? win->vbar : win->hbar;
+    bar.min = min;
+    bar.max = max;
+    bar.pos = std::clamp(bar.pos, min, std::max(min, max));
+}
+
+void FakeHost::SetScrollPos(WindowId w, bool vertical, int pos) {
+    Window* win = Find(w);
+    if (!win) return;
+    Window::Bar& bar = vertical ? win->vbar : win->hbar;
+    bar.pos = std::clamp(pos, bar.min, std::max(bar.min, bar.max));
+}
+
+int FakeHost::ScrollPos(WindowId w, bool vertical) const {
+    auto it = windows.find(w);
+    if (it == windows.end()) return 0;
+    return vertical ? it->second.vbar.pos : it->second.hbar.pos;
+}
+
+bool FakeHost::ScrollBarShown(WindowId w, bool vertical) const {
+    auto it = windows.find(w);
+    if (it == windows.end()) return false;
+    const Window::Bar& bar = vertical ? it->second.vbar : it->second.hbar;
+    return bar.min != bar.max;
+}
+
+void FakeHost::CreateCaret(WindowId, int width, int height) {
+    caretCreated = true;
+    caretShown = false;
+    caretWidth = width;
+    caretHeight = height;
+}
+
+void FakeHost::DestroyCaret() {
+    caretCreated = false;
+    caretShown = false;
+}
+
+Point FakeHost::ScreenToClient(WindowId w, Point p) const {
+    Rect r = WindowRect(w);
+    return {p.x - r.left, p.y - r.top};
+}
+
+Point FakeHost::ClientToScreen(WindowId w, Point p) const {
+    Rect r = WindowRect(w);
+    return {p.x + r.left, p.y + r.top};
+}
+
+bool FakeHost::KeyHeld(int virtualKey) const {
+    auto it = keysHeld.find(virtualKey);
+    return it != keysHeld.end() && it->second;
+}
+
+int FakeHost::RunModalDialog(const DialogTemplate& tpl, const DialogProc& proc) {
+    auto dialog = std::make_shared<FakeDialog>(tpl);
+    dialogs.push_back({dialog, true});
+    auto deliver = [&](const DialogEvent& e) {
+        if (!dialog->ended) proc(*dialog, e);
+    };
+    DialogEvent init;
+    init.kind = DialogEventKind::Init;
+    deliver(init);
+    while (!dialog->ended && !steps.empty()) {
+        DialogStep step = std::move(steps.front());
+        steps.pop_front();
+        step(*dialog, deliver);
+    }
+    if (!dialog->ended) {
+        // Nothing scripted is left: the user presses Escape.
+        DialogEvent cancel;
+        cancel.kind = DialogEventKind::Command;
+        cancel.id = IdCancel;
+        deliver(cancel);
+    }
+    return dialog->ended ? dialog->result : -1;
+}
+
+Dialog* FakeHost::OpenModelessDialog(const DialogTemplate& tpl, const DialogProc& proc) {
+    auto dialog = std::make_shared<FakeDialog>(tpl);
+    dialogs.push_back({dialog, false});
+    modeless_.emplace_back(dialog, proc);
+    DialogEvent init;
+    init.kind = DialogEventKind::Init;
+    proc(*dialog, init);
+    return dialog.get();
+}
+
+void FakeHost::CloseModelessDialog(Dialog* dialog) {
+    for (auto it = modeless_.begin(); it != modeless_.end(); ++it) {
+        if (it->first.get() == dialog) {
+            it->first->ended = true;
+            modeless_.erase(it);
+            return;
+        }
+    }
+}
+
+bool FakeHost::GetClipboardText(std::string& text) {
+    text = clipboard;
+    return hasClipboard;
+}
+
+void FakeHost::SetClipboardText(const std::string& text) {
+    clipboard = text;
+    hasClipboard = true;
+}
+
+void FakeHost::ShowHelpViewer(const std::string& title, const std::string& text) {
+    helpOpen = true;
+    helpTitle = title;
+    helpText = text;
+}
+
+}  // namespace vrk

@@ -1,0 +1,234 @@
+// A recording host for unit tests: windows are plain records, timers and
+// posted messages wait until a test delivers them, dialogs are answered
+// from a queue of scripted steps.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace vrk {
+
+// A canvas that records what is drawn and measures every character as a
+// fixed cell (8 x 16 by default).
+class RecordingCanvas : public Canvas {
+public:
+    struct TextRun {
+        int x, y;
+        std::string text;
+        Colour fg, bg;
+    };
+    void FillRect(const Rect& r, Colour c) override;
+    void Line(Point, Point, Colour, int) override {}
+    void Ellipse(const Rect&, Colour, Colour) override {}
+    void Polygon(const Point*, int, Colour, Colour) override {}
+    void SelectFont(const FontSpec& font) override { font_ = font; }
+    void DrawText(int x, int y, const std::string& text, Colour fg, Colour bg) override;
+    void DrawTextTransparent(int x, int y, const std::string& text, Colour fg) override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string&) override { return cellHeight; }
+    Rect Bounds() const override { return bounds; }
+
+    int cellWidth = 8;
+    int cellHeight = 16;
+    Rect bounds{0, 0, 1024, 768};
+    std::vector<TextRun> texts;
+    std::vector<std::pair<Rect, Colour>> fills;
+    FontSpec font_;
+};
+
+class FakeDialog : public Dialog {
+public:
+    struct Control {
+        ControlSpec spec;
+        std::string text;
+        bool checked = false;
+        bool enabled = true;
+        bool visible = true;
+        bool focused = false;
+        std::vector<std::string> items;
+        int selection = -1;
+    };
+    explicit FakeDialog(const DialogTemplate& tpl);
+
+    void SetText(int id, const std::string& text) override;
+    std::string GetText(int id) const override;
+    void SetCheck(int id, bool on) override;
+    bool GetCheck(int id) const override;
+    void Enable(int id, bool on) override;
+    bool IsEnabled(int id) const override;
+    void Show(int id, bool on) override;
+    bool IsVisible(int id) const override;
+    void SetFocus(int id) override;
+    void Redraw(int) override { ++redraws; }
+    void ClearItems(int id) override;
+    void AddItem(int id, const std::string& text) override;
+    int ItemCount(int id) const override;
+    bool ItemText(int id, int index, std::string& text) const override;
+    int GetSelection(int id) const override;
+    void SetSelection(int id, int index) override;
+    void SetTitle(const std::string& title) override { tpl.title = title; }
+    void Move(const Rect& r) override { tpl.rect = r; }
+    void SetTimer(int id, int ms) override { timers[id] = ms; }
+    void KillTimer(int id) override { timers.erase(id); }
+    void End(int result) override {
+        ended = true;
+        this->result = result;
+    }
+
+    // nullptr when the dialog has no control with that id.
+    Control* Find(int id);
+    const Control* Find(int id) const;
+    // The control with that caption (exact), nullptr when none.
+    Control* FindCaption(const std::string& caption);
+
+    DialogTemplate tpl;
+    std::vector<Control> controls;
+    std::map<int, int> timers;
+    int focusId = 0;
+    int redraws = 0;
+    bool ended = false;
+    int result = 0;
+};
+
+class FakeHost : public Host {
+public:
+    struct Window {
+        WindowSpec spec;
+        WindowProc proc;
+        Rect client;
+        bool visible = true;
+        bool enabled = true;
+        bool minimized = false;
+        bool maximized = false;
+        bool acceptsDrops = false;
+        int invalidations = 0;
+        struct Bar {
+            int min = 0, max = 0, pos = 0;
+        } vbar, hbar;
+    };
+    // A scripted step in a dialog: gets the dialog and a function that
+    // delivers an event to its procedure.
+    using DialogStep = std::function<void(FakeDialog&, const std::function<void(const DialogEvent&)>&)>;
+    // A record of a dialog the program ran, as it stood when it ended.
+    struct DialogRecord {
+        std::shared_ptr<FakeDialog> dialog;
+        bool modal = true;
+    };
+
+    FakeHost();
+
+    // --- test helpers ---
+    // Queue a click on a control (by id) / on the control with a caption
+    // / Escape, for the next dialog steps.
+    void QueueClick(int id);
+    void QueueClickCaption(const std::string& caption);
+    void QueueCancel();
+    void QueueStep(DialogStep step);
+    // Delivers a message to a window's procedure now.
+    int Send(WindowId w, const Message& msg);
+    // Delivers the posted messages (in order) until none is left.
+    void DeliverPosted();
+    // Delivers a timer message to whichever window holds the timer id.
+    bool Tick(int id);
+    Window* Find(WindowId w);
+
+    std::map<WindowId, Window> windows;
+    std::vector<std::pair<WindowId, Message>> posted;
+    std::map<std::pair<WindowId, int>, int> timers;  // (window, id) -> ms
+    std::deque<DialogStep> steps;
+    std::vector<DialogRecord> dialogs;
+    std::vector<std::string> log;  // caret, pointer, focus, help calls
+    int beeps = 0;
+    bool quitPosted = false;
+    int exitCode = 0;
+    WindowId focus = 0;
+    WindowId capture = 0;
+    PointerShape pointer = PointerShape::Arrow;
+    bool pointerShown = true;
+    Point pointerPos{0, 0};
+    bool caretCreated = false;
+    bool caretShown = false;
+    Point caretPos{0, 0};
+    int caretWidth = 0, caretHeight = 0;
+    std::map<int, bool> keysHeld;
+    std::string clipboard;
+    bool hasClipboard = false;
+    std::string helpTitle, helpText;
+    bool helpOpen = false;
+    bool scripted = true;
+    Rect screen{0, 0, 1024, 768};
+    RecordingCanvas measure;
+
+    // --- Host ---
+    WindowId CreateWindow(const WindowSpec& spec, WindowProc proc) override;
+    void DestroyWindow(WindowId w) override;
+    bool WindowExists(WindowId w) const override;
+    void SetWindowTitle(WindowId w, const std::string& title) override;
+    std::string WindowTitle(WindowId w) const override;
+    Rect ClientRect(WindowId w) const override;
+    Rect WindowRect(WindowId w) const override;
+    void MoveWindow(WindowId w, const Rect& rect) override;
+    void SetClientSize(WindowId w, int width, int height) override;
+    void ShowWindow(WindowId w, ShowKind how) override;
+    bool IsMinimized(WindowId w) const override;
+    bool IsVisible(WindowId w) const override;
+    void EnableWindow(WindowId w, bool on) override;
+    bool IsEnabled(WindowId w) const override;
+    void Invalidate(WindowId w, const Rect* area, bool erase) override;
+    void UpdateWindow(WindowId) override {}
+    void SetFocus(WindowId w) override { focus = w; }
+    WindowId Focus() const override { return focus; }
+    void PostMessage(WindowId w, const Message& msg) override { posted.emplace_back(w, msg); }
+    void PostQuit(int code) override {
+        quitPosted = true;
+        exitCode = code;
+    }
+    int RunMessageLoop() override;
+    void ProcessPendingEvents() override {}
+    void DefaultProcessing(WindowId w, const Message& msg) override;
+    void DragAcceptFiles(WindowId w, bool on) override;
+    void SetScrollRange(WindowId w, bool vertical, int min, int max) override;
+    void SetScrollPos(WindowId w, bool vertical, int pos) override;
+    int ScrollPos(WindowId w, bool vertical) const override;
+    bool ScrollBarShown(WindowId w, bool vertical) const override;
+    void SetTimer(WindowId w, int id, int ms) override { timers[{w, id}] = ms; }
+    void KillTimer(WindowId w, int id) override { timers.erase({w, id}); }
+    void CreateCaret(WindowId, int width, int height) override;
+    void DestroyCaret() override;
+    void SetCaretPos(int x, int y) override { caretPos = {x, y}; }
+    void ShowCaret() override { caretShown = true; }
+    void HideCaret() override { caretShown = false; }
+    void SetPointer(PointerShape shape) override { pointer = shape; }
+    void ShowPointer(bool on) override { pointerShown = on; }
+    void MovePointer(Point p) override { pointerPos = p; }
+    Point PointerPos() const override { return pointerPos; }
+    Point ScreenToClient(WindowId w, Point p) const override;
+    Point ClientToScreen(WindowId w, Point p) const override;
+    void SetCapture(WindowId w) override { capture = w; }
+    void ReleaseCapture() override { capture = 0; }
+    WindowId Capture() const override { return capture; }
+    bool KeyHeld(int virtualKey) const override;
+    Rect ScreenRect() const override { return screen; }
+    void Beep() override { ++beeps; }
+    Canvas& MeasuringCanvas() override { return measure; }
+    int RunModalDialog(const DialogTemplate& tpl, const DialogProc& proc) override;
+    Dialog* OpenModelessDialog(const DialogTemplate& tpl, const DialogProc& proc) override;
+    void CloseModelessDialog(Dialog* dialog) override;
+    bool GetClipboardText(std::string& text) override;
+    void SetClipboardText(const std::string& text) override;
+    void ShowHelpViewer(const std::string& title, const std::string& text) override;
+    void CloseHelpViewer() override { helpOpen = false; }
+    bool Scripted() const override { return scripted; }
+
+private:
+    WindowId nextId_ = 1;
+    std::vector<std::pair<std::shared_ptr<FakeDialog>, DialogProc>> modeless_;
+};
+
+}  // namespace vrk
