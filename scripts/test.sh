@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test (no display needed).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${VRK_BUILD_DIR:-$here/build}
+bash "$here/scripts/build.sh"
+ctest --test-dir "$build" --output-on-failure -j2
