@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/process.h"
 
 namespace vrk {
 
@@ -22,6 +25,7 @@ struct Environment {
     bool IsWin95 = true;
     int InstanceCount = 1;
     std::string DriveLetters;   // no drives on this host
+    std::string CommandLine;    // as the program was started with it
     std::vector<std::string> CommandArgs;  // element 0: the whole line
     std::array<std::string, 20> FileFilters;
     unsigned OpenDialogOptions = 0x1804;
@@ -51,6 +55,26 @@ struct StartupState {
     bool SettingsRead = false;
     bool ClosingSecondInstance = false;
     std::vector<std::string> TempFiles;  // made at start-up, deleted at exit
+    // Scratch files named at start-up (also listed in TempFiles).
+    std::string BlockTempFile;
+    std::string ClipboardFile;
+    std::string MoveTempFile;
+    // This process counted as a running instance for as long as it runs.
+    std::unique_ptr<InstanceRegistry> Instances;
 };
+
+struct App;
+
+// Sets every environment value in its order: the command line, the
+// directories, the settings and help file names, user and company name,
+// the file filters, the versions and the instance count.
+void EstablishEnvironment(App& app, const std::string& commandLine);
+// A profile string of WIN.INI in the Windows directory (section and key
+// compared ignoring case); def when the file, the section or the key is
+// missing. Values are cut to 1023 characters.
+std::string ProfileString(App& app, const std::string& section, const std::string& key,
+                          const std::string& def);
+// True when a file or directory of that name exists; any error gives false.
+bool FileExists(App& app, const std::string& name);
 
 }  // namespace vrk

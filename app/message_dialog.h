@@ -2,6 +2,7 @@
 // the alert box; long operations show the progress window.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,29 @@ struct MessageDialogState {
     int progressPercent = -1;    // percent the bar shows
     int progressWidth = 0;       // W: 100 "|" in the dialog font
     std::vector<ShownMessage> shown;  // since the last script dump
+    // The picture pause's remark is picked by a number in [0, 1) from
+    // here; empty: a fresh random number. Tests pin it.
+    std::function<double()> Random;
+    // The clock text of the second remark ("hh:mm:ss"); empty: the local
+    // time of day.
+    std::function<std::string()> TimeText;
 };
+
+// Ids of the message dialog's controls.
+inline constexpr int IdMessagePicture = 30001;
+inline constexpr int IdPausePicture = 30002;
+inline constexpr int IdMessageLine1 = 30005;  // .. 30009 for lines 1-5
+inline constexpr int IdBottomLine = 30010;
+inline constexpr int IdHelpButton = 4;
+inline constexpr int IdButtonSlot1 = 30090;   // .. 30093 for slots 1-4
+inline constexpr int MessageTimerId = 5;
+inline constexpr int MessagePauseMs = 3000;
+
+// Ids of the progress window (dialog 31).
+inline constexpr int ProgressDialogNumber = 31;
+inline constexpr int IdProgressTitle = 31001;
+inline constexpr int IdProgressValue = 31002;
+inline constexpr int IdProgressBar = 31005;
 
 // kind: 0 none, 1 warning, 2 question, 3 error, 4 information, 5 the
 // program icon. Returns the 1-based position of the pressed caption in
@@ -37,6 +60,8 @@ struct MessageDialogState {
 int ShowMessage(App& app, int kind, const std::string& title, const std::string& text,
                 const std::string& help, const std::string& buttons);
 // icon as kind above; returns the 1-based number of the pressed button.
+// Escape gives the button captioned "&Abbruch", "&Cancel", "&Nein" or
+// "&No" when there is one, 1 for a single button, else 0 (no button).
 int ShowAlert(App& app, int icon, const std::string& text, int defaultButton,
               const std::string& buttons);
 
@@ -63,5 +88,13 @@ void ApplyDialogColouring(ControlSpec& control, bool optionsDialog);
 // A template for a dialog built the common way: centred for its size,
 // the dialog font, light grey.
 DialogTemplate MakeDialogTemplate(App& app, int number, const std::string& title, int w, int h);
+// Gives every control of a finished template the shared colouring, and
+// buttons and lists the dialog font (unless a control has its own font).
+void ApplyDialogLook(DialogTemplate& tpl, bool optionsDialog);
+// Runs a dialog modally (the host disables the main window meanwhile);
+// afterwards the main window is enabled again and focused, unless it was
+// already disabled before (a dialog opened from another dialog). Returns
+// the value the procedure passed to Dialog::End.
+int RunDialog(App& app, const DialogTemplate& tpl, const DialogProc& proc);
 
 }  // namespace vrk

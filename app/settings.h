@@ -2,6 +2,7 @@
 // values the program reads so far are here; each grows with its feature.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace vrk {
@@ -18,6 +19,8 @@ struct Settings {
     // [Textverarbeitung]
     int ZeilenUmbruchImmer = 1;
     // [Benutzer]
+    bool ZeilenEnden = false;     // show line-end marks
+    int ZeilenEndenZeichen = 12;  // index 1..19 into LineEndChars
     bool BackUps = false;
     int TabSize = 8;
     bool NurEinmalStarten = false;
@@ -27,6 +30,10 @@ struct Settings {
     bool SyntaxHighlightning = false;
     std::string SyntaxVorlage;
     std::string AktivesClipbbook;
+    // [Farben] Farbe_1..Farbe_7: palette index of colour class 1..7
+    // (normal text, keywords, punctuation, constants, brackets and quotes,
+    // comments, line-end marks)
+    std::array<int, 7> Farbe = {1, 13, 10, 6, 3, 8, 2};
     // after "; Darstellung"
     int Zeichensatz = 1;
     bool GermanUi = true;  // key Sprache: on = German

@@ -21,6 +21,12 @@ std::string ResolveExisting(const std::string& ansiName);
 std::string HostNameForWriting(const std::string& ansiName);
 // The cp1252 form of a host name (bytes cp1252 cannot hold become '?').
 std::string AnsiFromHost(const std::string& hostName);
+// The cp1252 form of a host name; false when it holds a character cp1252
+// cannot represent (or is not valid UTF-8).
+bool HostToAnsi(const std::string& hostName, std::string& ansiName);
+// The host form of a cp1252 name; false when the name cannot be one
+// (control characters, the bytes cp1252 leaves undefined).
+bool AnsiToHost(const std::string& ansiName, std::string& hostName);
 
 bool PathExists(const std::string& ansiName);
 bool IsDirectory(const std::string& ansiName);

@@ -1,0 +1,25 @@
+// The command line: one file name and the switches that lock features
+// away for one run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vrk {
+
+struct App;
+
+// The command line split into words at blanks; element 0 holds the whole
+// line. A line without a blank gives two elements, both the whole line;
+// an empty line or one of blanks only gives element 0 alone.
+std::vector<std::string> SplitCommandLine(const std::string& line);
+
+// Compares every word (1..n) of CommandArgs, upper-cased, with every
+// switch and sets the flags and the settings they change.
+void ApplySwitches(App& app);
+
+// Clears the switch flags, splits app.env.CommandLine into CommandArgs,
+// applies the switches and loads word 1 when it names an existing file.
+void InterpretCommandLine(App& app);
+
+}  // namespace vrk

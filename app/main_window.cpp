@@ -1,0 +1,374 @@
+#include "app/main_window.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "app/app.h"
+#include "app/quit.h"
+#include "app/title.h"
+#include "files/autosave.h"
+#include "text/caret.h"
+#include "text/editor_view.h"
+#include "text/keyboard.h"
+#include "text/mouse.h"
+#include "text/typing.h"
+
+namespace vrk {
+
+namespace {
+
+constexpr int MinClientWidth = 320;
+constexpr int MinClientHeight = 240;
+constexpr int AboutItemId = 9298;
+constexpr int DragTimerId = 4;
+
+void Focus(App& app) { app.host.SetFocus(app.mainWnd); }
+
+void Default(App& app, const Message& msg) { app.host.DefaultProcessing(app.mainWnd, msg); }
+
+int LineLength(const TextStore& t, int n) { return static_cast<int>(t.TextLines[n].size()); }
+
+// The minute timer: counts down to the next autosave in the status line.
+void AutosaveTick(App& app) {
+    if (!app.settings.AutoSave) return;
+    int& minutes = app.mainWindow.AutosaveMinutes;
+    ++minutes;
+    const int r = app.settings.AutoSaveMinuten - minutes;
+    if (r < 0) {
+        app.host.Beep();
+        app.host.Beep();
+        SetStatusText(app, "Fehler bei AUTOSAVE!");
+        app.host.Beep();
+        app.host.Beep();
+    } else if (r == 0) {
+        SetStatusText(app, "AUTOSAVE l\xE4uft jetzt!");
+        minutes = 0;
+        RunAutosave(app);
+    } else if (r == 1) {
+        SetStatusText(app, "Noch 1 Minute bis AUTOSAVE");
+    } else {
+        SetStatusText(app, "Noch " + std::to_string(r) + " Minuten bis AUTOSAVE");
+    }
+}
+
+int OnTimer(App& app, const Message& msg) {
+    switch (msg.wParam) {
+    case 3:
+        SetScrollPositions(app);
+        // The Undo caption is refreshed here once the menus exist.
+        break;
+    case DragTimerId:
+        // The drag auto-scroll comes with the mouse selection.
+        break;
+    case 6: AutosaveTick(app); break;
+    default: break;
+    }
+    return 1;
+}
+
+void OnSize(App& app, const Message& msg) {
+    if (msg.wParam == SizeMinimized || app.host.IsMinimized(app.mainWnd)) return;
+    TextStore& t = app.text;
+    bool repaint = false;
+
+    Rect client = app.host.ClientRect(app.mainWnd);
+    if (client.Width() < MinClientWidth || client.Height() < MinClientHeight) {
+        app.host.SetClientSize(app.mainWnd, std::max(client.Width(), MinClientWidth),
+                               std::max(client.Height(), MinClientHeight));
+        repaint = true;
+    }
+    // The line-width marker and the status line follow the new size once
+    // those windows exist.
+    LayoutTextArea(app);
+
+    SyncCursor(t);
+    if (t.CursorScreenCol > t.VisibleCols) {
+        repaint = true;
+        while (t.CursorScreenCol > t.VisibleCols && t.CursorScreenCol > 1) {
+            --t.CursorScreenCol;
+            SyncCursor(t);
+        }
+    }
+    if (t.CursorRow > t.VisibleLines) {
+        repaint = true;
+        while (t.CursorRow > t.VisibleLines && t.CursorLine > 1) {
+            --t.CursorRow;
+            SyncCursor(t);
+        }
+        while (LineLength(t, t.CursorLine) < t.CursorCol && t.CursorCol > 1 &&
+               t.CursorScreenCol > 1) {
+            --t.CursorScreenCol;
+            SyncCursor(t);
+        }
+    }
+    if (t.TopLine != 1 && (t.LineCount < t.VisibleLines + t.TopLine ||
+                           !app.view.VerticalBarShown)) {
+        // Back to line 1 with the cursor kept on its line (on the last
+        // visible row when its line no longer fits).
+        t.CursorRow = std::clamp(t.CursorLine, 1, std::max(1, t.VisibleLines));
+        t.TopLine = 1;
+        SyncCursor(t);
+        repaint = true;
+    }
+    if (repaint) app.host.Invalidate(app.mainWnd, &app.view.TextArea, false);
+    SetScrollRanges(app);
+    UpdateCaret(app);
+    Focus(app);
+    if (app.flags.KeepMaximized && msg.wParam != SizeMaximized) {
+        Message max;
+        max.kind = MsgKind::SysCommand;
+        max.wParam = ScMaximize;
+        app.host.PostMessage(app.mainWnd, max);
+    }
+}
+
+void OnKeyDown(App& app, const Message& msg) {
+    KeyState& k = app.keys;
+    k.KeyHandled = false;
+    k.ShiftDown = app.host.KeyHeld(vk::Shift);
+    k.CtrlDown = app.host.KeyHeld(vk::Control);
+    k.AltDown = app.host.KeyHeld(vk::Menu);
+    // The quick info is hidden here too once it exists.
+    if (k.AltDown)
+        ShowPointer(app);
+    else
+        HidePointer(app);
+    HandleKeyDown(app, msg.wParam);
+    Focus(app);
+    if (!k.KeyHandled) Default(app, msg);
+}
+
+void OnChar(App& app, const Message& msg) {
+    HidePointer(app);
+    if (app.keys.CtrlDown || app.keys.AltDown) {
+        ShowPointer(app);
+        Focus(app);
+        return;
+    }
+    TextStore& t = app.text;
+    const bool first = t.EditCount == 0;
+    HandleChar(app, msg.wParam & 0xFF);
+    if (app.keys.KeyHandled) t.TextModified = true;
+    ++t.EditCount;
+    // The menu state is refreshed here too once the menus exist.
+    if (first) RefreshTitle(app);
+}
+
+void OnMenuSelect(App& app, const Message& msg) {
+    app.mainWindow.ActivationClick = true;
+    if (msg.menuClosed) {
+        SetStatusText(app, "");
+        CreateCaret(app);
+    } else {
+        DestroyCaret(app);
+        // The help text of the highlighted item is shown here once the
+        // status line's menu help exists.
+    }
+    Focus(app);
+}
+
+int OnSysCommand(App& app, const Message& msg) {
+    if ((msg.wParam & 0xFFF0) == ScClose) {
+        if (!ConfirmQuit(app)) {
+            Focus(app);
+            return 0;
+        }
+        ShowHelp(app, "cmd_HELPQUIT");
+        Focus(app);
+        Message close;
+        close.kind = MsgKind::Close;
+        app.host.PostMessage(app.mainWnd, close);
+        Default(app, msg);
+        return 0;
+    }
+    if (msg.wParam == AboutItemId) {
+        // The about box is shown here once it exists.
+        Focus(app);
+        return 0;
+    }
+    Focus(app);
+    Default(app, msg);
+    return 0;
+}
+
+void OnVScroll(App& app, const Message& msg) {
+    KeyState& k = app.keys;
+    k.ShiftDown = k.CtrlDown = k.AltDown = false;
+    TextStore& t = app.text;
+    switch (msg.wParam) {
+    case SbLineUp: HandleKeyDown(app, vk::Up); break;
+    case SbLineDown: HandleKeyDown(app, vk::Down); break;
+    case SbPageUp: HandleKeyDown(app, vk::Prior); break;
+    case SbPageDown: HandleKeyDown(app, vk::Next); break;
+    case SbThumbTrack: {
+        t.CursorRow = 1;
+        const int top = std::clamp(msg.x + 1, 1, std::max(1, t.LineCount));
+        if (top != t.TopLine) {
+            t.TopLine = top;
+            SyncCursor(t);
+            RepaintAll(app);
+            SetScrollPositions(app);
+        }
+        SyncCursor(t);
+        UpdateCaret(app);
+        break;
+    }
+    default: break;
+    }
+    Focus(app);
+    Default(app, msg);
+}
+
+void OnHScroll(App& app, const Message& msg) {
+    KeyState& k = app.keys;
+    k.ShiftDown = k.CtrlDown = k.AltDown = false;
+    if (msg.wParam == SbLineLeft)
+        HandleKeyDown(app, vk::Left);
+    else if (msg.wParam == SbLineRight)
+        HandleKeyDown(app, vk::Right);
+    Focus(app);
+    Default(app, msg);
+}
+
+void OnLButtonDown(App& app, const Message& msg) {
+    MainWindowState& m = app.mainWindow;
+    if (m.CompletionListShown) return;
+    app.host.SetCapture(app.mainWnd);
+    m.ButtonHeld = true;
+    ShowPointer(app);
+    if (!m.ActivationClick && msg.buttons == MkLButton) {
+        ClickToCursor(app, msg.x, msg.y);
+        m.SelectionStarted = true;
+        // The pointer shape over the block and block dragging come with
+        // the mouse selection.
+    }
+    Focus(app);
+    DestroyCaret(app);
+}
+
+void OnRButtonDown(App& app) {
+    MainWindowState& m = app.mainWindow;
+    if (m.CompletionListShown) {
+        m.CompletionListShown = false;
+        return;
+    }
+    m.LastMouseMessage = MsgKind::RButtonDown;
+    if (!app.text.BlockActive) return;
+    // The clipbook context menu is shown here once clipbooks exist; until
+    // then there are none.
+    ShowMessage(app, 4, "Meldung",
+                app.Tr("Es stehen keine Clipbooks zur Verf\xFCgung!", "No clipbooks available!"),
+                "&Hilfe|Meldung: Keine Clipbooks vorhanden", "&Abbruch");
+}
+
+void OnLButtonUp(App& app) {
+    MainWindowState& m = app.mainWindow;
+    if (m.CompletionListShown) {
+        m.CompletionListShown = false;
+        return;
+    }
+    app.host.ReleaseCapture();
+    m.ButtonHeld = false;
+    ShowPointer(app);
+    app.host.KillTimer(app.mainWnd, DragTimerId);
+    CreateCaret(app);
+    // The end of a selection or of a block drag comes with the mouse
+    // selection.
+    RepaintAll(app);
+    Focus(app);
+    m.ActivationClick = false;
+}
+
+void OnLButtonDblClk(App& app, const Message& msg) {
+    MainWindowState& m = app.mainWindow;
+    ShowPointer(app);
+    if (m.CompletionListShown || m.ActivationClick || app.text.LongestLine == 0) return;
+    if (msg.buttons == MkLButton) {
+        // The word under the pointer is selected here once the mouse
+        // selection exists.
+        m.SelectionStarted = true;
+    }
+    m.LastMouseMessage = MsgKind::LButtonDblClk;
+    Focus(app);
+}
+
+void OnMouseMove(App& app) {
+    MainWindowState& m = app.mainWindow;
+    ShowPointer(app);
+    if (m.ActivationClick) return;
+    app.host.SetPointer(m.ButtonHeld ? PointerShape::Arrow : PointerShape::IBeam);
+    if (m.SelectionStarted) m.SelectionStarted = false;
+    // Dragging a selection comes with the mouse selection.
+}
+
+int Route(App& app, const Message& msg) {
+    MainWindowState& m = app.mainWindow;
+    switch (msg.kind) {
+    case MsgKind::Timer: return OnTimer(app, msg);
+    case MsgKind::Size: OnSize(app, msg); return 0;
+    case MsgKind::Activate:
+        if (msg.wParam == 0) {
+            DestroyCaret(app);
+            ShowPointer(app);
+        } else {
+            m.ActivationClick = true;
+        }
+        return 0;
+    case MsgKind::SetFocus: CreateCaret(app); return 0;
+    case MsgKind::KillFocus:
+        if (app.host.Capture() == app.mainWnd) {
+            app.host.ReleaseCapture();
+            m.ButtonHeld = false;
+            app.host.KillTimer(app.mainWnd, DragTimerId);
+        }
+        DestroyCaret(app);
+        ShowPointer(app);
+        return 0;
+    case MsgKind::KeyDown:
+    case MsgKind::SysKeyDown: OnKeyDown(app, msg); return 0;
+    case MsgKind::Char: OnChar(app, msg); return 0;
+    case MsgKind::Paint:
+        if (msg.canvas) PaintText(app, *msg.canvas);
+        return 0;
+    case MsgKind::MenuSelect: OnMenuSelect(app, msg); return 0;
+    case MsgKind::Command:
+        // Toolbar lists and menu commands reach the command dispatcher
+        // here once the menus exist.
+        Focus(app);
+        return 0;
+    case MsgKind::Destroy: app.host.PostQuit(0); return 0;
+    case MsgKind::SysCommand: return OnSysCommand(app, msg);
+    case MsgKind::DropFiles:
+        // Dropped files are opened here once loading them exists.
+        Focus(app);
+        return 0;
+    case MsgKind::Close:
+        app.host.DragAcceptFiles(app.mainWnd, false);
+        Default(app, msg);
+        return 0;
+    case MsgKind::VScroll: OnVScroll(app, msg); return 0;
+    case MsgKind::HScroll: OnHScroll(app, msg); return 0;
+    case MsgKind::LButtonDown: OnLButtonDown(app, msg); return 0;
+    case MsgKind::RButtonDown: OnRButtonDown(app); return 0;
+    case MsgKind::LButtonUp: OnLButtonUp(app); return 0;
+    case MsgKind::LButtonDblClk: OnLButtonDblClk(app, msg); return 0;
+    case MsgKind::MouseMove: OnMouseMove(app); return 0;
+    default: Default(app, msg); return 0;
+    }
+}
+
+}  // namespace
+
+int MainWindowProc(App& app, const Message& msg) {
+    // Messages sent while the window is being created wait for start-up,
+    // which lays the window out once it is shown.
+    if (!app.mainWnd) return msg.kind == MsgKind::Timer ? 1 : 0;
+    // A failure while one message is handled ends only that message.
+    try {
+        return Route(app, msg);
+    } catch (const std::exception&) {
+        return msg.kind == MsgKind::Timer ? 1 : 0;
+    }
+}
+
+}  // namespace vrk

@@ -1,0 +1,97 @@
+#include "app/script_dump.h"
+
+#include <string>
+
+#include "app/app.h"
+#include "platform/json.h"
+
+namespace vrk {
+
+namespace {
+
+void WriteSettings(const Settings& s, JsonWriter& out) {
+    out.BeginObject();
+    out.Key("FenX").Int(s.FenX);
+    out.Key("FenY").Int(s.FenY);
+    out.Key("FenB").Int(s.FenB);
+    out.Key("FenH").Int(s.FenH);
+    out.Key("FensterVollbild").Bool(s.FensterVollbild);
+    out.Key("LetzterFilter").String(s.LetzterFilter);
+    out.Key("ZeilenUmbruchImmer").Int(s.ZeilenUmbruchImmer);
+    out.Key("ZeilenEnden").Bool(s.ZeilenEnden);
+    out.Key("ZeilenEndenZeichen").Int(s.ZeilenEndenZeichen);
+    out.Key("BackUps").Bool(s.BackUps);
+    out.Key("TabSize").Int(s.TabSize);
+    out.Key("NurEinmalStarten").Bool(s.NurEinmalStarten);
+    out.Key("ClipFormat").Int(s.ClipFormat);
+    out.Key("AutoSave").Bool(s.AutoSave);
+    out.Key("AutoSaveMinuten").Int(s.AutoSaveMinuten);
+    out.Key("SyntaxHighlightning").Bool(s.SyntaxHighlightning);
+    out.Key("SyntaxVorlage").String(s.SyntaxVorlage);
+    out.Key("AktivesClipbbook").String(s.AktivesClipbbook);
+    for (std::size_t i = 0; i < s.Farbe.size(); ++i)
+        out.Key("Farbe_" + std::to_string(i + 1)).Int(s.Farbe[i]);
+    out.Key("Zeichensatz").Int(s.Zeichensatz);
+    out.Key("Sprache").Bool(s.GermanUi);
+    out.EndObject();
+}
+
+void WriteMessages(std::vector<ShownMessage>& shown, JsonWriter& out) {
+    out.BeginArray();
+    for (const ShownMessage& m : shown) {
+        out.BeginObject();
+        out.Key("kind").Int(m.kind);
+        out.Key("alert").Bool(m.alert);
+        out.Key("title").String(m.title);
+        out.Key("lines").StringArray(m.lines);
+        out.Key("help").String(m.helpCaption);
+        out.Key("buttons").StringArray(m.buttons);
+        out.Key("answer").Int(m.answer);
+        out.EndObject();
+    }
+    out.EndArray();
+    shown.clear();
+}
+
+}  // namespace
+
+void WriteAppState(App& app, JsonWriter& out) {
+    const TextStore& t = app.text;
+    const ViewState& v = app.view;
+    out.Key("lines").BeginArray();
+    for (int i = 1; i <= t.LineCount && i <= TextStore::MaxLines; ++i) out.String(t.TextLines[i]);
+    out.EndArray();
+    out.Key("LineCount").Int(t.LineCount);
+    out.Key("CursorLine").Int(t.CursorLine);
+    out.Key("CursorCol").Int(t.CursorCol);
+    out.Key("TopLine").Int(t.TopLine);
+    out.Key("FirstCol").Int(t.FirstCol);
+    out.Key("CursorRow").Int(t.CursorRow);
+    out.Key("CursorScreenCol").Int(t.CursorScreenCol);
+    out.Key("VisibleLines").Int(t.VisibleLines);
+    out.Key("VisibleCols").Int(t.VisibleCols);
+    out.Key("BlockStartLine").Int(t.BlockStartLine);
+    out.Key("BlockEndLine").Int(t.BlockEndLine);
+    out.Key("BlockStartCol").Int(t.BlockStartCol);
+    out.Key("BlockEndCol").Int(t.BlockEndCol);
+    out.Key("BlockActive").Bool(t.BlockActive);
+    out.Key("InsertMode").Bool(t.InsertMode);
+    out.Key("TextModified").Bool(t.TextModified);
+    out.Key("EditCount").Int(t.EditCount);
+    out.Key("LineWidth").Int(t.LineWidth);
+    out.Key("LongestLine").Int(t.LongestLine);
+    out.Key("CurrentFileName").String(t.CurrentFileName);
+    out.Key("CharWidth").Int(v.CharWidth);
+    out.Key("LineHeight").Int(v.LineHeight);
+    out.Key("title").String(app.host.WindowTitle(app.mainWnd));
+    out.Key("settings");
+    WriteSettings(app.settings, out);
+    out.Key("status").BeginObject();
+    out.Key("message").String(app.status.MessageText);
+    out.Key("position").String(app.status.PositionText);
+    out.EndObject();
+    out.Key("messages");
+    WriteMessages(app.dialogs.shown, out);
+}
+
+}  // namespace vrk

@@ -1,0 +1,154 @@
+#include "app/startup.h"
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "app/settings_file.h"
+#include "app/start_picture.h"
+#include "app/title.h"
+#include "platform/files.h"
+#include "text/editor_view.h"
+
+namespace vrk {
+
+namespace {
+
+constexpr int RefreshTimerId = 3;
+constexpr int RefreshTimerMs = 1000;
+constexpr int AutosaveTimerId = 6;
+constexpr int AutosaveTimerMs = 60000;
+
+void PostSysCommand(App& app, int command) {
+    Message m;
+    m.kind = MsgKind::SysCommand;
+    m.wParam = command;
+    app.host.PostMessage(app.mainWnd, m);
+}
+
+void CreateMainWindow(App& app) {
+    Host& host = app.host;
+    const Rect screen = host.ScreenRect();
+    WindowSpec win;
+    win.title = ProductAbbrev;
+    win.rect = Rect::At(30, 30, screen.Width() - 60, screen.Height() - 60);
+    win.background = colours::White;
+    win.mainWindow = true;
+    win.visible = false;
+    app.mainWnd = host.CreateWindow(win, [&app](const Message& msg) {
+        return MainWindowProc(app, msg);
+    });
+    // The keyword completion list is created here with the keyword hints.
+    host.SetTimer(app.mainWnd, RefreshTimerId, RefreshTimerMs);
+    host.SetTimer(app.mainWnd, AutosaveTimerId, AutosaveTimerMs);
+    app.mainWindow.AutosaveMinutes = 0;
+    host.DragAcceptFiles(app.mainWnd, true);
+}
+
+// The scratch files the block, clipboard and move operations write to.
+void MakeScratchFiles(App& app) {
+    StartupState& s = app.startup;
+    for (std::string* name : {&s.BlockTempFile, &s.ClipboardFile, &s.MoveTempFile}) {
+        *name = MakeTempFile("TMP");
+        if (!name->empty()) s.TempFiles.push_back(*name);
+    }
+}
+
+// The settings that need an action once the settings file was read.
+// False when this instance closes itself because another one runs.
+bool ApplySettings(App& app) {
+    Settings& s = app.settings;
+    // The menus switch to English here once they exist.
+    app.startup.ClosingSecondInstance = false;
+    if (app.env.InstanceCount > 1 && s.NurEinmalStarten) {
+        ShowMessage(app, 3, app.Tr("ABGESICHERTER MODUS", "SECURE-MODE"),
+                    app.Tr("VRK l\xE4\xDFt sich derzeit nur einmal starten!|"
+                           "Dieses Programm wird nun beendet!",
+                           "VRK cannot be run twice!|Program will terminate now!"),
+                    "", app.Tr("&Ende", "&End"));
+        app.startup.ClosingSecondInstance = true;
+        PostSysCommand(app, ScClose);
+        return false;
+    }
+    if (!app.startup.SettingsRead) return true;
+    // The filter list starts with the last used extension once the file
+    // dialogs exist.
+    const Rect screen = app.host.ScreenRect();
+    if (s.FenX >= 1 && s.FenY >= 1 && s.FenH >= 0 && s.FenB >= 1 && !s.FensterVollbild &&
+        s.FenX + s.FenB <= screen.Width() && s.FenY + s.FenH <= screen.Height())
+        app.host.MoveWindow(app.mainWnd, Rect::At(s.FenX, s.FenY, s.FenB, s.FenH));
+    if (s.FensterVollbild) PostSysCommand(app, ScMaximize);
+    // The phrases, the recent-file captions and the active clipbook are
+    // applied here once those features exist.
+    SelectEditorFont(app, s.Zeichensatz);
+    RefreshTitle(app);
+    return true;
+}
+
+void ShutDown(App& app) {
+    Host& host = app.host;
+    DeleteTempFiles(app);
+    if (host.WindowExists(app.mainWnd)) {
+        host.KillTimer(app.mainWnd, AutosaveTimerId);
+        host.KillTimer(app.mainWnd, RefreshTimerId);
+        host.DestroyWindow(app.mainWnd);
+    }
+    app.startup.Instances.reset();
+}
+
+}  // namespace
+
+void DeleteTempFiles(App& app) {
+    for (const std::string& name : app.startup.TempFiles)
+        if (PathExists(name)) RemoveFile(name);
+    app.startup.TempFiles.clear();
+}
+
+int RunProgram(App& app, const std::string& commandLine) {
+    Host& host = app.host;
+    EstablishEnvironment(app, commandLine);
+    // Fonts and pictures are described in code (app/fonts.h) and drawn on
+    // demand: nothing to load.
+    if (!host.Scripted()) ShowStartPicture(app);
+
+    CreateMainWindow(app);
+    // The toolbar, the quick info and the status line are created here
+    // once they exist.
+    MakeScratchFiles(app);
+    // The system-file lists, the character classes and the DES library
+    // are prepared here with their features.
+    // The menus are built here once they exist.
+    ReadSettingsFile(app);
+
+    host.ShowWindow(app.mainWnd, ShowKind::Normal);
+    {
+        // Lay out the text area for the first time.
+        const Rect client = host.ClientRect(app.mainWnd);
+        Message size;
+        size.kind = MsgKind::Size;
+        size.wParam = SizeRestored;
+        size.x = client.Width();
+        size.y = client.Height();
+        MainWindowProc(app, size);
+    }
+    // The DES menu items are disabled here without the DES library; the
+    // clipbook and template lists are collected here once they exist.
+
+    InterpretCommandLine(app);
+    // The single-instance rule holds with /Q even without a settings file.
+    bool running = true;
+    if (app.startup.SettingsRead || app.flags.SingleInstanceFixed) running = ApplySettings(app);
+
+    if (running) {
+        host.SetFocus(app.mainWnd);
+        // The template named in the settings is loaded here once
+        // templates exist.
+        if (app.flags.KeepMaximized) PostSysCommand(app, ScMaximize);
+        RefreshTitle(app);
+        // Batch printing (/D1, /D2) runs here once printing exists.
+    }
+
+    const int exitCode = host.RunMessageLoop();
+    ShutDown(app);
+    return exitCode;
+}
+
+}  // namespace vrk

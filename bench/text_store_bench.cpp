@@ -1,0 +1,86 @@
+// The store's line moves at the top of a full text, and painting a full
+// screen one character cell at a time.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/app.h"
+#include "tests/fake_host.h"
+#include "text/editor_view.h"
+#include "text/text_store.h"
+
+namespace vrk {
+namespace {
+
+// A canvas that only counts, so the painter's own cost is measured.
+class CountingCanvas : public Canvas {
+public:
+    void FillRect(const Rect&, Colour) override { ++calls; }
+    void Line(Point, Point, Colour, int) override {}
+    void Ellipse(const Rect&, Colour, Colour) override {}
+    void Polygon(const Point*, int, Colour, Colour) override {}
+    void SelectFont(const FontSpec&) override {}
+    void DrawText(int, int, const std::string& text, Colour, Colour) override {
+        calls += static_cast<long>(text.size());
+    }
+    void DrawTextTransparent(int, int, const std::string&, Colour) override {}
+    int TextWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
+    int TextHeight(const std::string&) override { return 16; }
+    Rect Bounds() const override { return {0, 0, 1024, 768}; }
+    long calls = 0;
+};
+
+void Fill(TextStore& t, int count) {
+    for (int i = 1; i <= count; ++i) {
+        t.TextLines[i] = "Zeile " + std::to_string(i) + " mit etwas Text, damit sie lang ist.";
+        t.LineMarks[i] = std::string(t.TextLines[i].size(), '0');
+    }
+    t.LineCount = count;
+}
+
+void BM_InsertAndDeleteAtTopOfFullStore(benchmark::State& state) {
+    TextStore t;
+    Fill(t, TextStore::MaxLines - 1);
+    for (auto _ : state) {
+        InsertEmptyLineQuiet(t, 1);
+        DeleteLineQuiet(t, 1);
+    }
+    benchmark::DoNotOptimize(t.TextLines[1].data());
+}
+BENCHMARK(BM_InsertAndDeleteAtTopOfFullStore);
+
+void BM_PaintFullScreen(benchmark::State& state) {
+    FakeHost host;
+    App app(host);
+    WindowSpec spec;
+    spec.mainWindow = true;
+    spec.rect = Rect::At(0, 0, 1024, 768);
+    app.mainWnd = host.CreateWindow(spec, nullptr);
+    LayoutTextArea(app);
+    TextStore& t = app.text;
+    for (int i = 1; i <= 200; ++i) {
+        std::string line;
+        std::string marks;
+        while (static_cast<int>(line.size()) < t.VisibleCols + 20) {
+            line += "if (x) { y = \"abc\"; } ";
+            marks += "11020202020333322202205";
+        }
+        t.TextLines[i] = line;
+        t.LineMarks[i] = marks.substr(0, line.size());
+    }
+    t.LineCount = 200;
+    t.BlockStartLine = 5;
+    t.BlockEndLine = 20;
+    t.BlockStartCol = 10;
+    t.BlockEndCol = 60;
+    t.BlockActive = true;
+    app.settings.ZeilenEnden = true;
+    CountingCanvas canvas;
+    for (auto _ : state) PaintText(app, canvas);
+    benchmark::DoNotOptimize(canvas.calls);
+    state.counters["cells"] = static_cast<double>(t.VisibleLines) * t.VisibleCols;
+}
+BENCHMARK(BM_PaintFullScreen);
+
+}  // namespace
+}  // namespace vrk

@@ -1,0 +1,7 @@
+#include "files/autosave.h"
+
+namespace vrk {
+
+void RunAutosave(App&) {}
+
+}  // namespace vrk

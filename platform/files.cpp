@@ -1,0 +1,370 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/charset.h"
+
+namespace vrk {
+
+namespace {
+
+// Lower case the way names are compared: A-Z and the accented letters of
+// cp1252.
+unsigned char FoldChar(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
+    switch (c) {
+    case 0x8A: return 0x9A;  // S with caron
+    case 0x8C: return 0x9C;  // OE
+    case 0x8E: return 0x9E;  // Z with caron
+    case 0x9F: return 0xFF;  // Y with diaeresis
+    default: return c;
+    }
+}
+
+std::string Fold(const std::string& s) {
+    std::string out(s);
+    for (char& ch : out) ch = static_cast<char>(FoldChar(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+bool Exists(const std::string& host) {
+    struct stat st;
+    return ::stat(host.c_str(), &st) == 0;
+}
+
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+using DirHandle = std::unique_ptr<DIR, DirCloser>;
+
+// The entry of directory `dir` (host form, "" for the current directory)
+// whose cp1252 name equals `ansiName` ignoring case; "" when none. Of
+// several such entries the smallest name wins, so the choice is stable.
+std::string FindIgnoringCase(const std::string& dir, const std::string& ansiName) {
+    DirHandle d(::opendir(dir.empty() ? "." : dir.c_str()));
+    if (!d) return "";
+    const std::string wanted = Fold(ansiName);
+    std::string best;
+    while (dirent* e = ::readdir(d.get())) {
+        const std::string entry = e->d_name;
+        if (entry == "." || entry == "..") continue;
+        std::string ansi;
+        if (!HostToAnsi(entry, ansi) || Fold(ansi) != wanted) continue;
+        if (best.empty() || entry < best) best = entry;
+    }
+    return best;
+}
+
+// Case-insensitive lookup of an existing host path, component by
+// component. `ansi` is the same name in cp1252.
+std::string ResolveComponents(const std::string& ansi) {
+    std::string resolved = ansi.starts_with('/') ? "/" : "";
+    std::size_t pos = 0;
+    while (pos <= ansi.size()) {
+        std::size_t end = ansi.find('/', pos);
+        if (end == std::string::npos) end = ansi.size();
+        const std::string part = ansi.substr(pos, end - pos);
+        pos = end + 1;
+        if (part.empty()) continue;
+        std::string host;
+        if (!AnsiToHost(part, host)) return "";
+        std::string next = resolved + host;
+        if (part != "." && part != ".." && !Exists(next)) {
+            const std::string found = FindIgnoringCase(resolved, part);
+            if (found.empty()) return "";
+            next = resolved + found;
+        }
+        resolved = next + "/";
+    }
+    if (resolved.size() > 1) resolved.pop_back();
+    return Exists(resolved) ? resolved : "";
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool WriteInPlace(const std::string& host, const std::string& bytes, int flags) {
+    const int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
+    if (fd < 0) return false;
+    const bool ok = WriteAll(fd, bytes);
+    const bool closed = ::close(fd) == 0;
+    return ok && closed;
+}
+
+// Writes a new version beside the file and renames it over the old one,
+// so that a failing write (a full disk) leaves the old file whole.
+// false with nothing changed when that cannot be done.
+bool ReplaceByRename(const std::string& target, const struct stat& old, const std::string& bytes,
+                     bool& tried) {
+    tried = false;
+    std::string tmp = target + ".vrk-XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    tried = true;
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ok && ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (ok && ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // Another owner cannot be kept; the file becomes ours.
+    }
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+// Glob matching with '*' and '?', on folded names.
+bool GlobMatch(const std::string& mask, const std::string& name) {
+    std::size_t m = 0, n = 0, star = std::string::npos, mark = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && (mask[m] == '?' || mask[m] == name[n])) {
+            ++m;
+            ++n;
+        } else if (m < mask.size() && mask[m] == '*') {
+            star = m++;
+            mark = n;
+        } else if (star != std::string::npos) {
+            m = star + 1;
+            n = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == '*') ++m;
+    return m == mask.size();
+}
+
+std::string WithSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+}  // namespace
+
+bool AnsiToHost(const std::string& ansiName, std::string& hostName) {
+    hostName.clear();
+    for (char ch : ansiName) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 ||
+            c == 0x9D)
+            return false;
+    }
+    hostName = AnsiToUtf8(ansiName);
+    return true;
+}
+
+bool HostToAnsi(const std::string& hostName, std::string& ansiName) {
+    return Utf8ToAnsi(hostName, ansiName);
+}
+
+std::string AnsiFromHost(const std::string& hostName) {
+    std::string ansi;
+    Utf8ToAnsi(hostName, ansi);
+    return ansi;
+}
+
+std::string ResolveExisting(const std::string& ansiName) {
+    std::string host;
+    if (ansiName.empty() || !AnsiToHost(ansiName, host)) return "";
+    if (Exists(host)) return host;
+    return ResolveComponents(ansiName);
+}
+
+std::string HostNameForWriting(const std::string& ansiName) {
+    std::string host;
+    if (ansiName.empty() || !AnsiToHost(ansiName, host)) return "";
+    if (Exists(host)) return host;
+    std::string existing = ResolveComponents(ansiName);
+    if (!existing.empty()) return existing;
+    const std::string dir = DirectoryOf(ansiName);
+    std::string file;
+    AnsiToHost(FileNameOf(ansiName), file);
+    if (dir.empty()) return file;
+    std::string hostDir = ResolveExisting(dir);
+    if (hostDir.empty()) AnsiToHost(dir, hostDir);
+    return WithSlash(hostDir) + file;
+}
+
+bool PathExists(const std::string& ansiName) { return !ResolveExisting(ansiName).empty(); }
+
+bool IsDirectory(const std::string& ansiName) {
+    const std::string host = ResolveExisting(ansiName);
+    struct stat st;
+    return !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsFullPath(const std::string& ansiName) { return ansiName.starts_with('/'); }
+
+std::string JoinPath(const std::string& dir, const std::string& name) {
+    if (dir.empty()) return name;
+    std::size_t end = dir.find_last_not_of('/');
+    std::string head = end == std::string::npos ? "" : dir.substr(0, end + 1);
+    std::size_t start = name.find_first_not_of('/');
+    std::string tail = start == std::string::npos ? "" : name.substr(start);
+    return head + "/" + tail;
+}
+
+std::string DirectoryOf(const std::string& ansiName) {
+    const std::size_t slash = ansiName.rfind('/');
+    return slash == std::string::npos ? "" : ansiName.substr(0, slash + 1);
+}
+
+std::string FileNameOf(const std::string& ansiName) {
+    const std::size_t slash = ansiName.rfind('/');
+    return slash == std::string::npos ? ansiName : ansiName.substr(slash + 1);
+}
+
+std::string ExtensionOf(const std::string& ansiName) {
+    const std::string file = FileNameOf(ansiName);
+    const std::size_t dot = file.rfind('.');
+    // A leading dot names a hidden file, not an extension.
+    if (dot == std::string::npos || dot == 0) return "";
+    return file.substr(dot + 1);
+}
+
+bool MaskMatches(const std::string& mask, const std::string& name) {
+    const std::string m = Fold(mask);
+    const std::string n = Fold(name);
+    if (GlobMatch(m, n)) return true;
+    // DOS masks: "NAME.*" also takes a name without an extension, and a
+    // mask ending in a dot ("*.") takes only names without one.
+    const bool noExtension = n.find('.') == std::string::npos;
+    if (m.size() >= 2 && m.ends_with(".*"))
+        return noExtension && GlobMatch(m.substr(0, m.size() - 2), n);
+    if (m.size() >= 2 && m.back() == '.' && m[m.size() - 2] != '.')
+        return noExtension && GlobMatch(m.substr(0, m.size() - 1), n);
+    return false;
+}
+
+std::vector<std::string> ListMatching(const std::string& ansiDir, const std::string& mask) {
+    std::vector<std::string> names;
+    const std::string host = ansiDir.empty() ? "." : ResolveExisting(ansiDir);
+    if (host.empty()) return names;
+    DirHandle d(::opendir(host.c_str()));
+    if (!d) return names;
+    while (dirent* e = ::readdir(d.get())) {
+        const std::string entry = e->d_name;
+        if (entry == "." || entry == "..") continue;
+        std::string ansi;
+        // A name cp1252 cannot hold could not be opened by its listed form.
+        if (!HostToAnsi(entry, ansi)) continue;
+        if (MaskMatches(mask, ansi)) names.push_back(ansi);
+    }
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const std::string fa = Fold(a), fb = Fold(b);
+        return fa != fb ? fa < fb : a < b;
+    });
+    return names;
+}
+
+bool ReadWholeFile(const std::string& ansiName, std::string& bytes) {
+    bytes.clear();
+    const std::string host = ResolveExisting(ansiName);
+    if (host.empty()) return false;
+    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) bytes.clear();
+    return ok;
+}
+
+bool WriteWholeFile(const std::string& ansiName, const std::string& bytes) {
+    const std::string host = HostNameForWriting(ansiName);
+    if (host.empty()) return false;
+    struct stat st;
+    if (::stat(host.c_str(), &st) != 0) {
+        if (errno != ENOENT) return false;
+        if (WriteInPlace(host, bytes, O_CREAT | O_EXCL)) return true;
+        ::unlink(host.c_str());
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) return false;
+    // Through a link to the file it points to; a file with several names
+    // is written in place so that all of them keep it.
+    char real[PATH_MAX];
+    const std::string target = ::realpath(host.c_str(), real) ? std::string(real) : host;
+    if (st.st_nlink == 1) {
+        bool tried = false;
+        if (ReplaceByRename(target, st, bytes, tried)) return true;
+        if (tried) return false;
+    }
+    return WriteInPlace(target, bytes, O_TRUNC);
+}
+
+bool RemoveFile(const std::string& ansiName) {
+    const std::string host = ResolveExisting(ansiName);
+    return !host.empty() && ::unlink(host.c_str()) == 0;
+}
+
+std::string MakeTempFile(const std::string& prefix) {
+    std::string dir = "/tmp";
+    if (const char* env = std::getenv("TMPDIR"); env && env[0] == '/') {
+        struct stat st;
+        if (::stat(env, &st) == 0 && S_ISDIR(st.st_mode)) dir = env;
+    }
+    std::string hostPrefix;
+    if (!AnsiToHost(prefix, hostPrefix) || hostPrefix.find('/') != std::string::npos) return "";
+    std::string name = WithSlash(dir) + hostPrefix + "XXXXXX";
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return "";
+    ::close(fd);
+    std::string ansi;
+    if (!HostToAnsi(name, ansi)) {
+        ::unlink(name.c_str());
+        return "";
+    }
+    return ansi;
+}
+
+std::string ExecutableDir() {
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return CurrentDir();
+    const std::string path(buf, static_cast<std::size_t>(n));
+    return AnsiFromHost(path.substr(0, path.rfind('/') + 1));
+}
+
+std::string CurrentDir() {
+    char buf[PATH_MAX];
+    if (!::getcwd(buf, sizeof buf)) return "./";
+    return WithSlash(AnsiFromHost(buf));
+}
+
+}  // namespace vrk

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/command_line.h"
+#include "tests/fake_host.h"
+#include "tests/scratch_dir.h"
+
+namespace vrk {
+namespace {
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineTest() {
+        WindowSpec win;
+        win.mainWindow = true;
+        win.rect = Rect::At(30, 30, 964, 708);
+        app.mainWnd = host.CreateWindow(win, [](const Message&) { return 0; });
+        file = dir.Write("brief.txt", "eins\r\nzwei\n");
+    }
+    void Interpret(const std::string& line) {
+        app.env.CommandLine = line;
+        InterpretCommandLine(app);
+    }
+    std::vector<std::string> Lines() const {
+        return {app.text.TextLines.begin() + 1,
+                app.text.TextLines.begin() + 1 + app.text.LineCount};
+    }
+
+    ScratchDir dir;
+    std::string file;
+    FakeHost host;
+    App app{host};
+};
+
+TEST_F(CommandLineTest, SplitsAtBlanks) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"   ", {"   "}},
+        {"brief.txt", {"brief.txt", "brief.txt"}},
+        {"/s1 brief.txt", {"/s1 brief.txt", "/s1", "brief.txt"}},
+        {"  /S1   brief.txt  ", {"  /S1   brief.txt  ", "/S1", "brief.txt"}},
+        {"a b c", {"a b c", "a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("[" + c.line + "]");
+        EXPECT_EQ(SplitCommandLine(c.line), c.args);
+    }
+}
+
+TEST_F(CommandLineTest, OneWordNamingAFileLoadsIt) {
+    Interpret(file);
+    EXPECT_EQ(app.env.CommandArgs, (std::vector<std::string>{file, file}));
+    EXPECT_EQ(app.text.CurrentFileName, file);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"eins", "zwei"}));
+    EXPECT_FALSE(app.text.TextModified);
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [" + file + "]");
+}
+
+TEST_F(CommandLineTest, NameRelativeToTheStartDirectoryIsMadeFull) {
+    app.env.StartDir = dir.Dir();
+    Interpret("brief.txt");
+    EXPECT_EQ(app.env.CommandArgs[1], "brief.txt");
+    EXPECT_EQ(app.text.CurrentFileName, file);
+    EXPECT_EQ(app.text.LineCount, 2);
+}
+
+TEST_F(CommandLineTest, OnlyWordOneIsTakenAsTheFile) {
+    Interpret("/s1 " + file);
+    EXPECT_TRUE(app.flags.SaveOnly);
+    EXPECT_FALSE(app.flags.NoSaving);
+    EXPECT_EQ(app.text.CurrentFileName, "");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{""}));
+}
+
+TEST_F(CommandLineTest, ShortOrMissingWordOneIsIgnoredSilently) {
+    for (const std::string& word : {std::string("/tmp"), dir.Path("fehlt.txt")}) {
+        SCOPED_TRACE(word);
+        Interpret(word);
+        EXPECT_EQ(app.text.CurrentFileName, "");
+        EXPECT_TRUE(host.dialogs.empty());
+    }
+}
+
+TEST_F(CommandLineTest, BlanksOnlyLineSetsNothing) {
+    app.settings.BackUps = true;
+    Interpret("    ");
+    EXPECT_EQ(app.env.CommandArgs, (std::vector<std::string>{"    "}));
+    EXPECT_TRUE(app.settings.BackUps);
+    EXPECT_EQ(app.text.CurrentFileName, "");
+}
+
+TEST_F(CommandLineTest, LineWidthSwitch) {
+    struct Case {
+        std::string line;
+        int width;
+        bool fixed;
+    };
+    const Case cases[] = {
+        {"/Z10", 20, true},        {"/Z99999", 32000, true}, {"/Zab", 20, true},
+        {"/z80", 80, true},        {"/Z-5", 20, true},       {"/Z250.9", 250, true},
+        {"/Z99999999999999", 32000, true},
+        // A path that starts with "/z" is not the switch.
+        {"/zdata/brief.txt", TextStore::MaxLineWidth, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        app.text.LineWidth = TextStore::MaxLineWidth;
+        app.settings.ZeilenUmbruchImmer = 3;
+        Interpret(c.line);
+        EXPECT_EQ(app.text.LineWidth, c.width);
+        EXPECT_EQ(app.flags.LineWidthFixed, c.fixed);
+        EXPECT_EQ(app.settings.ZeilenUmbruchImmer, c.fixed ? 1 : 3);
+    }
+}
+
+TEST_F(CommandLineTest, SavingSwitchesTurnBackupsOff) {
+    for (const std::string& sw : {std::string("/S"), std::string("/s1")}) {
+        SCOPED_TRACE(sw);
+        app.settings.BackUps = true;
+        Interpret(sw);
+        EXPECT_FALSE(app.settings.BackUps);
+        EXPECT_EQ(app.flags.NoSaving, sw == "/S");
+        EXPECT_EQ(app.flags.SaveOnly, sw == "/s1");
+    }
+}
+
+TEST_F(CommandLineTest, EverySwitchSetsItsFlag) {
+    Interpret("/c /E /f /H /i /L /n /P /y /d2 /u0 /q");
+    const SwitchFlags& f = app.flags;
+    EXPECT_TRUE(f.NoClipboard);
+    EXPECT_TRUE(f.NoSpecialOptions);
+    EXPECT_TRUE(f.KeepMaximized);
+    EXPECT_TRUE(f.NoHelp);
+    EXPECT_TRUE(f.NoSettingsWrite);
+    EXPECT_TRUE(f.NoLoading);
+    EXPECT_TRUE(f.NoNewText);
+    EXPECT_TRUE(f.NoPrinting);
+    EXPECT_TRUE(f.NoSyntax);
+    EXPECT_FALSE(app.settings.SyntaxHighlightning);
+    EXPECT_EQ(f.BatchPrint, "D2");
+    EXPECT_TRUE(f.ClipFormatFixed);
+    EXPECT_EQ(app.settings.ClipFormat, 1);
+    EXPECT_TRUE(f.SingleInstanceFixed);
+    EXPECT_TRUE(app.settings.NurEinmalStarten);
+    EXPECT_FALSE(f.NoSaving);
+    EXPECT_FALSE(f.LineWidthFixed);
+}
+
+TEST_F(CommandLineTest, SwitchMustBeTheWholeWord) {
+    struct Case {
+        std::string line;
+        int clipFormat;
+    };
+    const Case cases[] = {{"/U1", 2}, {"/u2", 3}, {"/U3", 2}, {"/U12", 2}, {"x/U2", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        app.settings.ClipFormat = 2;
+        Interpret(c.line);
+        EXPECT_EQ(app.settings.ClipFormat, c.clipFormat);
+        EXPECT_EQ(app.flags.ClipFormatFixed, c.line == "/U1" || c.line == "/u2");
+    }
+}
+
+TEST_F(CommandLineTest, FlagsStartClearedOnEveryInterpretation) {
+    Interpret("/C /S");
+    Interpret("/E");
+    EXPECT_FALSE(app.flags.NoClipboard);
+    EXPECT_FALSE(app.flags.NoSaving);
+    EXPECT_TRUE(app.flags.NoSpecialOptions);
+}
+
+}  // namespace
+}  // namespace vrk

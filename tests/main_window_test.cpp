@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/main_window.h"
+#include "text/editor_view.h"
+#include "tests/fake_host.h"
+
+namespace vrk {
+namespace {
+
+// The fake measures every character as 8 x 16 pixels: a client area of
+// w x h shows (h - 47) / 16 rows.
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        WindowSpec win;
+        win.mainWindow = true;
+        win.rect = Rect::At(30, 30, 640, 480);
+        app.mainWnd =
+            host.CreateWindow(win, [this](const Message& msg) { return MainWindowProc(app, msg); });
+        SelectEditorFont(app, 1);
+        Resize(640, 480);
+    }
+    int Send(MsgKind kind, int wParam = 0, int x = 0, int y = 0, int buttons = 0) {
+        Message m;
+        m.kind = kind;
+        m.wParam = wParam;
+        m.x = x;
+        m.y = y;
+        m.buttons = buttons;
+        return host.Send(app.mainWnd, m);
+    }
+    void Resize(int w, int h) {
+        host.SetClientSize(app.mainWnd, w, h);
+        Send(MsgKind::Size, SizeRestored, w, h);
+    }
+    void SetLines(int count, const std::string& text = "Zeile") {
+        for (int i = 1; i <= count; ++i) app.text.TextLines[i] = text + std::to_string(i);
+        app.text.LineCount = count;
+        SetScrollRanges(app);
+    }
+    void PlaceCursor(int top, int row, int screenCol) {
+        TextStore& t = app.text;
+        t.TopLine = top;
+        t.CursorRow = row;
+        t.FirstCol = 1;
+        t.CursorScreenCol = screenCol;
+        SyncCursor(t);
+        SetScrollRanges(app);
+    }
+    // The client position of a character cell's middle.
+    Point Cell(int row, int col) const {
+        return {app.view.LeftMargin + (col - 1) * app.view.CharWidth + 2,
+                26 + (row - 1) * app.view.LineHeight + 5};
+    }
+    void Type(int code) { Send(MsgKind::Char, code); }
+
+    FakeHost host;
+    App app{host};
+};
+
+TEST_F(MainWindowTest, ShrinkingBelowTheMinimumSnapsBack) {
+    struct Case {
+        int w, h, wantW, wantH;
+    };
+    const Case cases[] = {{200, 100, 320, 240}, {319, 600, 320, 600}, {800, 239, 800, 240},
+                          {320, 240, 320, 240}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Resize(c.w, c.h);
+        EXPECT_EQ(host.ClientRect(app.mainWnd), (Rect{0, 0, c.wantW, c.wantH}));
+        EXPECT_EQ(app.text.VisibleLines, (c.wantH - 47) / 16);
+    }
+}
+
+TEST_F(MainWindowTest, ShrinkingKeepsTheCursorVisibleAndInItsLine) {
+    SetLines(40);
+    app.text.TextLines[12] = "abc";
+    app.text.TextLines[20] = "0123456789ABCDEF";
+    PlaceCursor(1, 20, 10);
+    Resize(640, 240);  // 12 rows
+    EXPECT_EQ(app.text.TopLine, 1);
+    EXPECT_EQ(app.text.CursorRow, 12);
+    EXPECT_EQ(app.text.CursorLine, 12);
+    EXPECT_EQ(app.text.CursorCol, 3);
+    EXPECT_GT(host.Find(app.mainWnd)->invalidations, 0);
+}
+
+TEST_F(MainWindowTest, NarrowingPullsTheCursorIntoTheVisibleColumns) {
+    SetLines(5, std::string(100, 'x'));
+    PlaceCursor(1, 2, 70);
+    Resize(320, 480);  // (320 - 32) / 8 + 1 = 37 columns
+    EXPECT_EQ(app.text.VisibleCols, 37);
+    EXPECT_EQ(app.text.CursorScreenCol, 37);
+    EXPECT_EQ(app.text.CursorLine, 2);
+}
+
+TEST_F(MainWindowTest, EnlargingSoThatTheTextFitsReturnsToLineOne) {
+    SetLines(20);
+    Resize(640, 240);  // 12 rows
+    PlaceCursor(5, 3, 4);
+    ASSERT_EQ(app.text.CursorLine, 7);
+    Resize(640, 480);  // 27 rows
+    EXPECT_EQ(app.text.TopLine, 1);
+    // The cursor stays on its line.
+    EXPECT_EQ(app.text.CursorLine, 7);
+    EXPECT_EQ(app.text.CursorRow, 7);
+    EXPECT_EQ(app.text.CursorCol, 4);
+}
+
+TEST_F(MainWindowTest, ThumbTrackToTheBottomShowsTheLastLineOnTheLastRow) {
+    SetLines(100);
+    const int bottom = host.Find(app.mainWnd)->vbar.max;
+    Send(MsgKind::VScroll, SbThumbTrack, bottom);
+    const TextStore& t = app.text;
+    EXPECT_EQ(t.TopLine + t.VisibleLines - 1, 100);
+    EXPECT_EQ(t.CursorRow, 1);
+    EXPECT_EQ(t.CursorLine, t.TopLine);
+    EXPECT_EQ(host.ScrollPos(app.mainWnd, true), t.TopLine - 1);
+
+    Send(MsgKind::VScroll, SbThumbTrack, 0);
+    EXPECT_EQ(t.TopLine, 1);
+}
+
+TEST_F(MainWindowTest, ScrollBarLinesAndPagesMoveTheCursorLikeTheKeys) {
+    SetLines(100);
+    Send(MsgKind::VScroll, SbLineDown);
+    EXPECT_EQ(app.text.CursorLine, 2);
+    Send(MsgKind::VScroll, SbPageDown);
+    EXPECT_EQ(app.text.TopLine, 1 + app.text.VisibleLines - 1);
+    EXPECT_EQ(app.text.CursorLine, 2 + app.text.VisibleLines - 1);
+    Send(MsgKind::VScroll, SbLineUp);
+    EXPECT_EQ(app.text.CursorLine, app.text.TopLine);
+}
+
+TEST_F(MainWindowTest, ClickAfterActivationDoesNotMoveTheCaret) {
+    SetLines(10, "Text");
+    const Point p = Cell(3, 5);
+    Send(MsgKind::Activate, 1);
+    Send(MsgKind::LButtonDown, 0, p.x, p.y, MkLButton);
+    EXPECT_EQ(app.text.CursorLine, 1);
+    EXPECT_EQ(app.text.CursorCol, 1);
+    Send(MsgKind::LButtonUp, 0, p.x, p.y);
+
+    Send(MsgKind::LButtonDown, 0, p.x, p.y, MkLButton);
+    EXPECT_EQ(app.text.CursorLine, 3);
+    EXPECT_EQ(app.text.CursorCol, 5);
+}
+
+TEST_F(MainWindowTest, ClickBelowTheTextAndAfterALineEnd) {
+    SetLines(3, "ab");  // "ab1", "ab2", "ab3"
+    const Point below = Cell(10, 2);
+    Send(MsgKind::LButtonDown, 0, below.x, below.y, MkLButton);
+    EXPECT_EQ(app.text.CursorLine, 3);
+    Send(MsgKind::LButtonUp, 0, below.x, below.y);
+    const Point right = Cell(2, 30);
+    Send(MsgKind::LButtonDown, 0, right.x, right.y, MkLButton);
+    EXPECT_EQ(app.text.CursorLine, 2);
+    EXPECT_EQ(app.text.CursorCol, 4);
+}
+
+TEST_F(MainWindowTest, CtrlOrAltWithACharacterTypesNothing) {
+    for (int key : {vk::Control, vk::Menu}) {
+        SCOPED_TRACE(key);
+        host.keysHeld = {{key, true}};
+        Send(MsgKind::KeyDown, 'A');
+        Type('a');
+        EXPECT_EQ(app.text.TextLines[1], "");
+        EXPECT_FALSE(app.text.TextModified);
+        EXPECT_EQ(app.text.EditCount, 0);
+    }
+    host.keysHeld.clear();
+    Send(MsgKind::KeyDown, 'A');
+    Type('a');
+    EXPECT_EQ(app.text.TextLines[1], "a");
+    EXPECT_TRUE(app.text.TextModified);
+    EXPECT_EQ(app.text.EditCount, 1);
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [(bearbeitet) ]");
+}
+
+TEST_F(MainWindowTest, TypingInsertsSplitsAndDeletes) {
+    for (int c : {'a', 'b', 'c'}) Type(c);
+    Send(MsgKind::KeyDown, vk::Left);
+    Type(13);  // Enter splits before "c"
+    EXPECT_EQ(app.text.LineCount, 2);
+    EXPECT_EQ(app.text.TextLines[1], "ab");
+    EXPECT_EQ(app.text.TextLines[2], "c");
+    EXPECT_EQ(app.text.CursorLine, 2);
+    EXPECT_EQ(app.text.CursorCol, 1);
+
+    const int beeps = host.beeps;
+    Type(8);  // Backspace in column 1 only beeps
+    EXPECT_EQ(host.beeps, beeps + 1);
+    EXPECT_EQ(app.text.LineCount, 2);
+
+    Send(MsgKind::KeyDown, vk::Up);
+    Send(MsgKind::KeyDown, vk::End);
+    Type(127);  // Delete after the last character joins the next line
+    EXPECT_EQ(app.text.LineCount, 1);
+    EXPECT_EQ(app.text.TextLines[1], "ab c");
+    EXPECT_EQ(app.text.EditCount, 6);
+}
+
+TEST_F(MainWindowTest, AutosaveCountsDownInTheStatusLine) {
+    app.settings.AutoSave = true;
+    app.settings.AutoSaveMinuten = 3;
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Send(MsgKind::Timer, 6), 1);
+        shown.push_back(app.status.MessageText);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Noch 2 Minuten bis AUTOSAVE",
+                                               "Noch 1 Minute bis AUTOSAVE",
+                                               "AUTOSAVE l\xE4uft jetzt!",
+                                               "Noch 2 Minuten bis AUTOSAVE"}));
+    EXPECT_EQ(app.mainWindow.AutosaveMinutes, 1);
+    EXPECT_EQ(host.beeps, 0);
+}
+
+TEST_F(MainWindowTest, AutosaveIntervalBelowOneMinuteIsAnError) {
+    app.settings.AutoSave = true;
+    app.settings.AutoSaveMinuten = 0;
+    Send(MsgKind::Timer, 6);
+    EXPECT_EQ(app.status.MessageText, "Fehler bei AUTOSAVE!");
+    EXPECT_EQ(host.beeps, 4);
+}
+
+TEST_F(MainWindowTest, AutosaveOffCountsNothing) {
+    app.settings.AutoSave = false;
+    app.status.MessageText = "  Willkommen!";
+    Send(MsgKind::Timer, 6);
+    EXPECT_EQ(app.status.MessageText, "  Willkommen!");
+    EXPECT_EQ(app.mainWindow.AutosaveMinutes, 0);
+}
+
+TEST_F(MainWindowTest, RightClickOnABlockWithoutClipbooksTellsSo) {
+    SetLines(3);
+    Send(MsgKind::RButtonDown, 0, 50, 50, MkRButton);
+    EXPECT_TRUE(host.dialogs.empty());
+
+    app.text.BlockStartLine = app.text.BlockEndLine = 1;
+    app.text.BlockStartCol = 1;
+    app.text.BlockEndCol = 3;
+    app.text.BlockActive = true;
+    host.QueueClickCaption("&Abbruch");
+    Send(MsgKind::RButtonDown, 0, 50, 50, MkRButton);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    const ShownMessage& m = app.dialogs.shown[0];
+    EXPECT_EQ(m.kind, 4);
+    EXPECT_EQ(m.title, "VRK 0.9724: Meldung");
+    EXPECT_EQ(m.lines, (std::vector<std::string>{"Es stehen keine Clipbooks zur Verf\xFCgung!"}));
+    EXPECT_EQ(m.buttons, (std::vector<std::string>{"&Abbruch"}));
+}
+
+}  // namespace
+}  // namespace vrk

@@ -1,0 +1,64 @@
+#include "app/script_dump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app.h"
+#include "platform/json.h"
+#include "tests/fake_host.h"
+
+namespace vrk {
+namespace {
+
+TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
+    FakeHost host;
+    App app(host);
+    WindowSpec spec;
+    spec.title = "-A- VRK [unbenannt]";
+    app.mainWnd = host.CreateWindow(spec, nullptr);
+    app.text.TextLines[1] = "K\xE4se";
+    app.text.TextLines[2] = "\"x\"";
+    app.text.LineCount = 2;
+    app.settings.GermanUi = false;
+    app.settings.Farbe[6] = 4;
+    app.status.MessageText = "  Willkommen!";
+    app.status.PositionText = "1 1 (2) #075 $4B [4/4]";
+    ShownMessage m;
+    m.kind = 1;
+    m.title = "VRK 0.9724: Fehler";
+    m.lines = {"Der Speicherplatz ist ersch\xF6pft!"};
+    m.helpCaption = "&Hilfe";
+    m.buttons = {"&OK"};
+    m.answer = 1;
+    app.dialogs.shown.push_back(m);
+
+    JsonWriter out;
+    out.BeginObject();
+    WriteAppState(app, out);
+    out.EndObject();
+    const std::string& json = out.Text();
+    const std::string pieces[] = {
+        R"({"lines":["K)" "\xC3\xA4" R"(se","\"x\""],"LineCount":2,"CursorLine":1,)",
+        R"("BlockStartLine":-1,"BlockEndLine":-1,"BlockStartCol":-1,"BlockEndCol":-1,)"
+        R"("BlockActive":false,"InsertMode":true,"TextModified":false,"EditCount":0,)"
+        R"("LineWidth":32000,"LongestLine":0,"CurrentFileName":"","CharWidth":8,"LineHeight":16,)"
+        R"("title":"-A- VRK [unbenannt]","settings":{"FenX":-1,)",
+        R"("Farbe_6":8,"Farbe_7":4,"Zeichensatz":1,"Sprache":false},)",
+        R"("status":{"message":"  Willkommen!","position":"1 1 (2) #075 $4B [4/4]"},)",
+        R"("messages":[{"kind":1,"alert":false,"title":"VRK 0.9724: Fehler",)"
+        R"("lines":["Der Speicherplatz ist ersch)" "\xC3\xB6" R"(pft!"],"help":"&Hilfe",)"
+        R"("buttons":["&OK"],"answer":1}]})",
+    };
+    for (const std::string& p : pieces) EXPECT_NE(json.find(p), std::string::npos) << p;
+    EXPECT_TRUE(app.dialogs.shown.empty());
+
+    JsonWriter again;
+    again.BeginObject();
+    WriteAppState(app, again);
+    again.EndObject();
+    EXPECT_NE(again.Text().find(R"("messages":[]})"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vrk

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/startup.h"
+#include "platform/files.h"
+#include "tests/fake_host.h"
+#include "tests/scratch_dir.h"
+
+namespace vrk {
+namespace {
+
+// Records the windows as they were created and runs a check while the
+// message loop would run.
+class StartHost : public FakeHost {
+public:
+    WindowId CreateWindow(const WindowSpec& win, WindowProc proc) override {
+        created.push_back(win);
+        return FakeHost::CreateWindow(win, std::move(proc));
+    }
+    int RunMessageLoop() override {
+        if (inLoop) inLoop();
+        return FakeHost::RunMessageLoop();
+    }
+    // Stands in for the time that passes while the start picture waits:
+    // the picture is painted and then its timer ticks.
+    void ProcessPendingEvents() override {
+        if (!waiting) return;
+        waiting();
+        Tick(9);
+    }
+    std::vector<WindowSpec> created;
+    std::function<void()> inLoop;
+    std::function<void()> waiting;
+};
+
+// Every start gets its own Windows, program and instance directories.
+class StartupTest : public ::testing::Test {
+protected:
+    void AnotherInstanceRuns() {
+        // The parent process stands in for the other instance.
+        const std::string pid = std::to_string(::getppid());
+        ::mkdir((runtime.Dir() + "vrk").c_str(), 0700);
+        runtime.Write("vrk/" + pid + ".pid", pid + "\n");
+    }
+    void WriteSettings() { windows.Write("VRK.INI", "[Desktop]\r\nFenX=10\r\n"); }
+
+    ScratchDir windows, program, runtime;
+    ScopedEnv windowsEnv{"VRK_WINDOWS_DIR", windows.Dir()};
+    ScopedEnv programEnv{"VRK_PROGRAM_DIR", program.Dir()};
+    ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", runtime.Dir()};
+    StartHost host;
+    App app{host};
+};
+
+TEST_F(StartupTest, CreatesTheMainWindowAndItsTimers) {
+    std::map<std::pair<WindowId, int>, int> timers;
+    std::string title;
+    bool visible = false, drops = false;
+    host.inLoop = [&] {
+        timers = host.timers;
+        title = host.WindowTitle(app.mainWnd);
+        visible = host.IsVisible(app.mainWnd);
+        drops = host.Find(app.mainWnd)->acceptsDrops;
+    };
+    EXPECT_EQ(RunProgram(app, ""), 0);
+
+    ASSERT_EQ(host.created.size(), 1u);  // no start picture in script mode
+    const WindowSpec& made = host.created[0];
+    EXPECT_TRUE(made.mainWindow);
+    EXPECT_EQ(made.title, "VRK");
+    EXPECT_EQ(made.rect, Rect::At(30, 30, 1024 - 60, 768 - 60));
+    EXPECT_EQ(made.background, colours::White);
+    EXPECT_EQ(timers, (std::map<std::pair<WindowId, int>, int>{{{app.mainWnd, 3}, 1000},
+                                                               {{app.mainWnd, 6}, 60000}}));
+    EXPECT_EQ(title, "-A- VRK [unbenannt]");
+    EXPECT_TRUE(visible);
+    EXPECT_TRUE(drops);
+    EXPECT_EQ(app.text.VisibleLines, (708 - 47) / 16);
+    EXPECT_TRUE(host.dialogs.empty());
+}
+
+TEST_F(StartupTest, StartPictureShowsForOneTickOfItsTimer) {
+    host.scripted = false;
+    RecordingCanvas canvas;
+    int timerMs = 0;
+    PointerShape pointer = PointerShape::Arrow;
+    host.waiting = [&] {
+        const WindowId picture = 1;
+        timerMs = host.timers[{picture, 9}];
+        pointer = host.pointer;
+        Message paint;
+        paint.kind = MsgKind::Paint;
+        paint.canvas = &canvas;
+        host.Send(picture, paint);
+    };
+    RunProgram(app, "");
+
+    ASSERT_EQ(host.created.size(), 2u);
+    const WindowSpec& picture = host.created[0];
+    EXPECT_TRUE(picture.topMost);
+    EXPECT_EQ(picture.rect, Rect::At(1024 / 2 - 160, 768 / 2 - 135, 326, 266));
+    EXPECT_EQ(timerMs, 1500);
+    EXPECT_EQ(pointer, PointerShape::Hourglass);
+    EXPECT_EQ(host.pointerPos, (Point{512, 384}));
+    EXPECT_EQ(host.pointer, PointerShape::Arrow);
+    EXPECT_FALSE(host.WindowExists(1));
+    EXPECT_TRUE(host.created[1].mainWindow);
+
+    auto drawn = [&](const std::string& text) {
+        for (const RecordingCanvas::TextRun& run : canvas.texts)
+            if (run.text == text) return run.fg;
+        ADD_FAILURE() << text << " not drawn";
+        return Colour{};
+    };
+    EXPECT_EQ(drawn("VRK"), colours::Red);
+    EXPECT_EQ(drawn("Varkon"), colours::Blue);
+    ASSERT_FALSE(canvas.fills.empty());
+    EXPECT_EQ(canvas.fills[0], std::make_pair(Rect::At(3, 3, 320, 260), colours::LightGrey));
+}
+
+TEST_F(StartupTest, EnvironmentFollowsTheHostDirectories) {
+    windows.Write("WIN.INI",
+                  "[windows]\r\nDefName=Falsch\r\n[MS User Info]\r\n  defname = Anna Beispiel\r\n"
+                  "DefCompany=\r\n");
+    RunProgram(app, "");
+    EXPECT_EQ(app.env.WindowsDir, windows.Dir());
+    EXPECT_EQ(app.env.ProgramDir, program.Dir());
+    EXPECT_EQ(app.env.SettingsFile, windows.Dir() + "VRK.INI");
+    EXPECT_EQ(app.env.HelpFile, program.Dir() + "VRK.HLP");
+    EXPECT_EQ(app.env.UserName, "Anna Beispiel");
+    EXPECT_EQ(app.env.CompanyName, "Unbekannte Organisation");
+    EXPECT_EQ(app.env.FileFilters[0], "Textdateien");
+    EXPECT_EQ(app.env.FileFilters[17], "*.*");
+    EXPECT_EQ(app.env.OpenDialogOptions, 0x201804u);
+    EXPECT_EQ(app.env.InstanceCount, 1);
+}
+
+TEST_F(StartupTest, ProfileDefaultsWithoutWinIni) {
+    RunProgram(app, "");
+    EXPECT_EQ(app.env.UserName, "Unbekannter Benutzer");
+    EXPECT_EQ(app.env.CompanyName, "Unbekannte Organisation");
+}
+
+TEST_F(StartupTest, SecondInstanceIsRefusedWhenOnlyOneMayRun) {
+    struct Case {
+        bool german;
+        std::string title;
+        std::vector<std::string> lines;
+        std::string button;
+    };
+    const Case cases[] = {
+        {true, "VRK 0.9724: ABGESICHERTER MODUS",
+         {"VRK l\xE4\xDFt sich derzeit nur einmal starten!", "Dieses Programm wird nun beendet!"},
+         "&Ende"},
+        {false, "VRK 0.9724: SECURE-MODE",
+         {"VRK cannot be run twice!", "Program will terminate now!"}, "&End"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        StartHost h;
+        App a{h};
+        a.settings.GermanUi = c.german;
+        a.settings.NurEinmalStarten = true;
+        AnotherInstanceRuns();
+        WriteSettings();
+        h.QueueClickCaption(c.button);
+        EXPECT_EQ(RunProgram(a, ""), 0);
+        ASSERT_EQ(a.dialogs.shown.size(), 1u);  // no quit question
+        const ShownMessage& m = a.dialogs.shown[0];
+        EXPECT_EQ(m.kind, 3);
+        EXPECT_EQ(m.title, c.title);
+        EXPECT_EQ(m.lines, c.lines);
+        EXPECT_EQ(m.helpCaption, "");
+        EXPECT_EQ(m.buttons, (std::vector<std::string>{c.button}));
+        EXPECT_TRUE(a.startup.ClosingSecondInstance);
+        EXPECT_TRUE(h.quitPosted);
+        EXPECT_FALSE(h.WindowExists(a.mainWnd));
+    }
+}
+
+TEST_F(StartupTest, SingleInstanceSwitchHoldsWithoutASettingsFile) {
+    AnotherInstanceRuns();
+    EXPECT_EQ(RunProgram(app, "/Q"), 0);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.shown[0].title, "VRK 0.9724: ABGESICHERTER MODUS");
+    EXPECT_FALSE(host.WindowExists(app.mainWnd));
+}
+
+TEST_F(StartupTest, SecondInstanceRunsWhenAllowed) {
+    AnotherInstanceRuns();
+    WriteSettings();
+    bool running = false;
+    host.inLoop = [&] { running = host.WindowExists(app.mainWnd) && host.posted.empty(); };
+    RunProgram(app, "");
+    EXPECT_EQ(app.env.InstanceCount, 2);
+    EXPECT_TRUE(app.startup.SettingsRead);
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(app.dialogs.shown.empty());
+}
+
+TEST_F(StartupTest, SavedPlacementIsUsedOnlyWhenItFits) {
+    struct Case {
+        int x, y, w, h;
+        Rect want;
+    };
+    const Case cases[] = {
+        {10, 20, 500, 400, Rect::At(10, 20, 500, 400)},
+        {600, 20, 500, 400, Rect::At(30, 30, 964, 708)},  // wider than the screen
+        {0, 20, 500, 400, Rect::At(30, 30, 964, 708)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        StartHost h;
+        App a{h};
+        WriteSettings();
+        a.settings.FenX = c.x;
+        a.settings.FenY = c.y;
+        a.settings.FenB = c.w;
+        a.settings.FenH = c.h;
+        Rect placed;
+        h.inLoop = [&] { placed = h.WindowRect(a.mainWnd); };
+        RunProgram(a, "");
+        EXPECT_EQ(placed, c.want);
+    }
+}
+
+TEST_F(StartupTest, ScratchFilesAreDeletedAtExit) {
+    std::vector<std::string> made;
+    host.inLoop = [&] {
+        made = app.startup.TempFiles;
+        for (const std::string& f : made) EXPECT_TRUE(PathExists(f)) << f;
+    };
+    RunProgram(app, "");
+    ASSERT_EQ(made.size(), 3u);
+    for (const std::string& f : made) {
+        EXPECT_EQ(FileNameOf(f).rfind("TMP", 0), 0u) << f;
+        EXPECT_FALSE(PathExists(f)) << f;
+    }
+    EXPECT_TRUE(app.startup.TempFiles.empty());
+}
+
+TEST_F(StartupTest, FileOnTheCommandLineIsLoaded) {
+    const std::string file = program.Write("brief.txt", "eins\r\nzwei\r\n");
+    std::string title;
+    host.inLoop = [&] { title = host.WindowTitle(app.mainWnd); };
+    RunProgram(app, file);
+    EXPECT_EQ(title, "-A- VRK [" + file + "]");
+    EXPECT_EQ(app.text.LineCount, 2);
+    EXPECT_EQ(app.text.TextLines[2], "zwei");
+}
+
+}  // namespace
+}  // namespace vrk

@@ -1,0 +1,316 @@
+#include "text/text_store.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "tests/fake_host.h"
+#include "text/caret.h"
+#include "text/editor_view.h"
+
+namespace vrk {
+namespace {
+
+class TextStoreTest : public ::testing::Test {
+protected:
+    TextStoreTest() {
+        WindowSpec spec;
+        spec.mainWindow = true;
+        spec.rect = Rect::At(0, 0, 640, 480);
+        app.mainWnd = host.CreateWindow(spec, nullptr);
+        LayoutTextArea(app);
+    }
+
+    void SetLines(const std::vector<std::string>& lines,
+                  const std::vector<std::string>& marks = {}) {
+        TextStore& t = app.text;
+        for (int i = 1; i <= TextStore::MaxLines; ++i) {
+            t.TextLines[i].clear();
+            t.LineMarks[i].clear();
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            t.TextLines[i + 1] = lines[i];
+            if (i < marks.size()) t.LineMarks[i + 1] = marks[i];
+        }
+        t.LineCount = static_cast<int>(lines.size());
+    }
+
+    std::vector<std::string> Lines(int upTo) const {
+        return {app.text.TextLines.begin() + 1, app.text.TextLines.begin() + upTo + 1};
+    }
+
+    // A store with `count` lines named "L1", "L2", ...
+    void FillLines(int count) {
+        TextStore& t = app.text;
+        for (int i = 1; i <= count; ++i) t.TextLines[i] = "L" + std::to_string(i);
+        t.LineCount = count;
+    }
+
+    FakeHost host;
+    App app{host};
+};
+
+TEST_F(TextStoreTest, DeletingTheOnlyLineEmptiesIt) {
+    SetLines({"einzige Zeile"}, {"0000000000000"});
+    DeleteLine(app, 1);
+    EXPECT_EQ(app.text.LineCount, 1);
+    EXPECT_EQ(app.text.TextLines[1], "");
+    EXPECT_EQ(app.text.LineMarks[1], "");
+    // The line number is not looked at when only one line is left.
+    SetLines({"x"});
+    DeleteLine(app, 7);
+    EXPECT_EQ(app.text.LineCount, 1);
+    EXPECT_EQ(app.text.TextLines[1], "");
+}
+
+TEST_F(TextStoreTest, DeletingTheLastLineLeavesTheOneBefore) {
+    SetLines({"eins", "zwei", "drei"}, {"0", "1", "2"});
+    DeleteLine(app, 3);
+    EXPECT_EQ(app.text.LineCount, 2);
+    EXPECT_EQ(Lines(3), (std::vector<std::string>{"eins", "zwei", ""}));
+    EXPECT_EQ(app.text.LineMarks[2], "1");
+    EXPECT_EQ(app.text.LineMarks[3], "");
+}
+
+TEST_F(TextStoreTest, LinesAndMarksMoveTogether) {
+    SetLines({"a", "b", "c"}, {"0", "1", "2"});
+    DeleteLineQuiet(app.text, 2);
+    EXPECT_EQ(Lines(3), (std::vector<std::string>{"a", "c", ""}));
+    EXPECT_EQ(app.text.LineMarks[2], "2");
+    InsertEmptyLineQuiet(app.text, 1);
+    EXPECT_EQ(app.text.LineCount, 3);
+    EXPECT_EQ(Lines(4), (std::vector<std::string>{"", "a", "c", ""}));
+    EXPECT_EQ(app.text.LineMarks[1], "");
+    EXPECT_EQ(app.text.LineMarks[2], "0");
+    EXPECT_EQ(app.text.LineMarks[3], "2");
+    // Appending after the last line.
+    InsertEmptyLineQuiet(app.text, 4);
+    EXPECT_EQ(app.text.LineCount, 4);
+    EXPECT_EQ(Lines(4), (std::vector<std::string>{"", "a", "c", ""}));
+}
+
+TEST_F(TextStoreTest, DeletingALineThatDoesNotExistKeepsTheText) {
+    SetLines({"a", "b"});
+    DeleteLine(app, 3);
+    DeleteLine(app, 0);
+    EXPECT_EQ(app.text.LineCount, 2);
+    EXPECT_EQ(Lines(2), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(TextStoreTest, LoudOperationsRefreshStatusAndScrollRange) {
+    SetLines({"abc"});
+    for (int i = 0; i < 40; ++i) InsertEmptyLine(app, 1);
+    EXPECT_EQ(app.text.LineCount, 41);
+    EXPECT_EQ(app.status.PositionText, "1 1 (41) #000 $00 [0/0]");
+    // 27 rows fit into 480 - 26 - 21 pixels.
+    EXPECT_EQ(app.text.VisibleLines, 27);
+    EXPECT_EQ(host.Find(app.mainWnd)->vbar.max, 41 - 27);
+    DeleteLine(app, 1);
+    EXPECT_EQ(app.status.PositionText, "1 1 (40) #000 $00 [0/0]");
+    EXPECT_EQ(host.Find(app.mainWnd)->vbar.max, 40 - 27);
+}
+
+TEST_F(TextStoreTest, AFullStoreHasNoRoomOneLineLessHas) {
+    FillLines(TextStore::MaxLines - 1);
+    ASSERT_TRUE(HasRoomForLine(app.text));
+    InsertEmptyLineQuiet(app.text, 1);
+    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "L16299");
+    EXPECT_EQ(app.text.TextLines[2], "L1");
+    EXPECT_FALSE(HasRoomForLine(app.text));
+    // A caller that forgets to ask loses nothing.
+    InsertEmptyLineQuiet(app.text, 1);
+    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "L16299");
+    EXPECT_EQ(app.text.TextLines[1], "");
+}
+
+struct NoRoomCase {
+    bool german;
+    int variant;
+    std::string title;
+    std::vector<std::string> lines;
+    std::string help;
+};
+
+class NoRoomTest : public TextStoreTest, public ::testing::WithParamInterface<NoRoomCase> {};
+
+TEST_P(NoRoomTest, ShowsTheMessageOfTheVariant) {
+    const NoRoomCase& c = GetParam();
+    app.settings.GermanUi = c.german;
+    FillLines(TextStore::MaxLines);
+    ASSERT_FALSE(HasRoomForLine(app.text));
+    ReportNoRoom(app, c.variant);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    const ShownMessage& m = app.dialogs.shown[0];
+    EXPECT_EQ(m.kind, 1);
+    EXPECT_FALSE(m.alert);
+    EXPECT_EQ(m.title, c.title);
+    EXPECT_EQ(m.lines, c.lines);
+    EXPECT_EQ(m.helpCaption, c.help);
+    EXPECT_EQ(m.buttons, (std::vector<std::string>{"&OK"}));
+    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "L16300");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, NoRoomTest,
+    ::testing::Values(
+        NoRoomCase{true, 1, "VRK 0.9724: Fehler",
+                   {"Der Speicherplatz ist ersch\xF6pft!",
+                    "Sie k\xF6nnen keine weiteren Zeilen hinzuf\xFCgen!"},
+                   "&Hilfe"},
+        NoRoomCase{true, 2, "VRK 0.9724: Fehler",
+                   {"Der Speicherplatz ist ersch\xF6pft!",
+                    "Es k\xF6nnen keine weiteren Zeilen hinzugef\xFCgt werden!"},
+                   "&Hilfe"},
+        NoRoomCase{false, 1, "VRK 0.9724: Error",
+                   {"Space is out of memory.", "You cannot add more lines!"}, "&Help"},
+        NoRoomCase{false, 2, "VRK 0.9724: Error",
+                   {"Space is out of memory.", "New lines cannot be added!"}, "&Help"}));
+
+TEST(ClampLineWidthTest, KeepsTheWidthInsideItsLimits) {
+    const std::pair<int, int> cases[] = {
+        {5, 20}, {-3, 20}, {19, 20}, {20, 20}, {80, 80}, {32000, 32000}, {32001, 32000},
+        {99999, 32000},
+    };
+    for (auto [in, out] : cases) EXPECT_EQ(ClampLineWidth(in), out) << in;
+}
+
+TEST_F(TextStoreTest, RowsBelowTheLastLinePaintEmpty) {
+    SetLines({"ab", "c"});
+    RecordingCanvas canvas;
+    PaintText(app, canvas);
+    const int lh = app.view.LineHeight;
+    const int top = app.view.TextArea.top;
+    for (const RecordingCanvas::TextRun& run : canvas.texts) {
+        const int row = (run.y - top) / lh + 1;
+        if (row <= 2) continue;
+        // Only the blank margin cell is drawn on the rows without a line.
+        EXPECT_EQ(run.text, " ") << "row " << row;
+        EXPECT_EQ(run.x, app.view.CharWidth);
+    }
+    int drawnBelow = 0;
+    for (const RecordingCanvas::TextRun& run : canvas.texts)
+        if (run.y >= top + 2 * lh) ++drawnBelow;
+    EXPECT_EQ(drawnBelow, app.text.VisibleLines - 2);
+}
+
+TEST_F(TextStoreTest, ResetTextGivesTheEmptyState) {
+    SetLines({"eins", "zwei", "drei"}, {"0000", "1111", "2222"});
+    TextStore& t = app.text;
+    t.TopLine = 2;
+    t.CursorRow = 2;
+    t.FirstCol = 3;
+    t.CursorScreenCol = 2;
+    t.LongestLine = 4;
+    t.InsertMode = false;
+    t.BlockStartLine = 1;
+    t.BlockEndLine = 2;
+    t.BlockStartCol = 1;
+    t.BlockEndCol = 3;
+    t.BlockActive = true;
+    t.TextModified = true;
+    t.EditCount = 5;
+    t.CurrentFileName = "/home/anna/brief.txt";
+    app.mainWindow.AutosaveMinutes = 4;
+    CreateCaret(app);
+    ASSERT_EQ(host.caretWidth, app.view.CharWidth + 1);
+
+    ResetText(app, false);
+    EXPECT_EQ(t.LineCount, 1);
+    EXPECT_EQ(Lines(3), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(t.LineMarks[1], "");
+    EXPECT_EQ(t.LineMarks[2], "");
+    EXPECT_EQ(t.TopLine, 1);
+    EXPECT_EQ(t.CursorRow, 1);
+    EXPECT_EQ(t.FirstCol, 1);
+    EXPECT_EQ(t.CursorScreenCol, 1);
+    EXPECT_EQ(t.CursorLine, 1);
+    EXPECT_EQ(t.CursorCol, 1);
+    EXPECT_EQ(t.LongestLine, 0);
+    EXPECT_TRUE(t.InsertMode);
+    EXPECT_EQ(t.BlockStartLine, -1);
+    EXPECT_EQ(t.BlockEndLine, -1);
+    EXPECT_EQ(t.BlockStartCol, -1);
+    EXPECT_EQ(t.BlockEndCol, -1);
+    EXPECT_FALSE(t.BlockActive);
+    EXPECT_FALSE(t.TextModified);
+    EXPECT_EQ(t.EditCount, 0);
+    EXPECT_EQ(app.mainWindow.AutosaveMinutes, 0);
+    EXPECT_EQ(t.CurrentFileName, "/home/anna/brief.txt");
+    // The caret is back in its insert shape.
+    EXPECT_TRUE(host.caretCreated);
+    EXPECT_EQ(host.caretWidth, 2);
+    EXPECT_EQ(host.pointer, PointerShape::Arrow);
+    EXPECT_EQ(app.status.PositionText, "1 1 (1) #000 $00 [0/0]");
+    EXPECT_FALSE(host.ScrollBarShown(app.mainWnd, true));
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [/home/anna/brief.txt]");
+
+    ResetText(app, true);
+    EXPECT_EQ(t.CurrentFileName, "");
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [unbenannt]");
+}
+
+TEST_F(TextStoreTest, SaveAndRestoreView) {
+    TextStore& t = app.text;
+    t.TopLine = 10;
+    t.CursorRow = 3;
+    t.FirstCol = 9;
+    t.CursorScreenCol = 4;
+    SaveView(t);
+    t.TopLine = t.CursorRow = t.FirstCol = t.CursorScreenCol = 1;
+    SyncCursor(t);
+    RestoreView(t);
+    EXPECT_EQ(t.TopLine, 10);
+    EXPECT_EQ(t.CursorRow, 3);
+    EXPECT_EQ(t.FirstCol, 9);
+    EXPECT_EQ(t.CursorScreenCol, 4);
+    EXPECT_EQ(t.CursorLine, 12);
+    EXPECT_EQ(t.CursorCol, 12);
+}
+
+TEST_F(TextStoreTest, SaveAndRestoreBlock) {
+    TextStore& t = app.text;
+    t.BlockStartLine = 4;
+    t.BlockEndLine = 2;
+    t.BlockStartCol = 7;
+    t.BlockEndCol = 1;
+    t.BlockActive = true;
+    SaveBlock(t);
+    t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
+    t.BlockActive = false;
+    RestoreBlock(t);
+    EXPECT_EQ(t.BlockStartLine, 4);
+    EXPECT_EQ(t.BlockEndLine, 2);
+    EXPECT_EQ(t.BlockStartCol, 7);
+    EXPECT_EQ(t.BlockEndCol, 1);
+    EXPECT_TRUE(t.BlockActive);
+
+    // A slot saved without a block restores no block.
+    t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
+    t.BlockActive = false;
+    SaveBlock(t);
+    t.BlockStartLine = 1;
+    t.BlockEndLine = 1;
+    t.BlockStartCol = 1;
+    t.BlockEndCol = 2;
+    t.BlockActive = true;
+    RestoreBlock(t);
+    EXPECT_EQ(t.BlockStartLine, -1);
+    EXPECT_EQ(t.BlockEndCol, -1);
+    EXPECT_FALSE(t.BlockActive);
+}
+
+TEST(WordCharsTest, HoldsTheUmlautsInBothCharacterSets) {
+    TextStore t;
+    EXPECT_EQ(t.WordChars,
+              "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890_-'\xB4`"
+              "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"
+              "\x8E\x99\x9A\x84\x94\x81\xE1");
+}
+
+}  // namespace
+}  // namespace vrk
