@@ -54,17 +54,6 @@ int EscapeAnswer(const std::vector<std::string>& captions) {
     return 0;
 }
 
-ControlSpec Control(int id, ControlClass cls, const std::string& caption, Rect rect,
-                    unsigned style = StyleNone) {
-    ControlSpec c;
-    c.id = id;
-    c.cls = cls;
-    c.caption = caption;
-    c.rect = rect;
-    c.style = style;
-    return c;
-}
-
 }  // namespace
 
 int ShowAlert(App& app, int icon, const std::string& text, int defaultButton,
@@ -106,17 +95,17 @@ int ShowAlert(App& app, int icon, const std::string& text, int defaultButton,
 
     DialogTemplate tpl = MakeDialogTemplate(app, AlertDialogNumber, ProductAbbrev, width, height);
     if (hasPicture)
-        tpl.controls.push_back(Control(IdAlertPicture, ControlClass::Picture, "",
+        tpl.controls.push_back(MakeControl(IdAlertPicture, ControlClass::Picture, "",
                                        Rect::At(Margin, Margin, MessagePictureSize, MessagePictureSize)));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        tpl.controls.push_back(Control(IdAlertLine1 + static_cast<int>(i) + 1, ControlClass::Static, lines[i],
+        tpl.controls.push_back(MakeControl(IdAlertLine1 + static_cast<int>(i) + 1, ControlClass::Static, lines[i],
                                        Rect::At(textX, Margin + static_cast<int>(i) * lineHeight,
                                                 width - textX - Margin, lineHeight)));
     int x = (width - rowWidth) / 2;
     for (int i = 1; i <= count; ++i) {
         if (widths[i - 1] == 0) continue;  // an empty caption keeps its number but shows nothing
         unsigned style = i == chosenDefault ? StyleDefault : StyleNone;
-        tpl.controls.push_back(Control(IdAlertButton1 + i, ControlClass::Button, captions[i - 1],
+        tpl.controls.push_back(MakeControl(IdAlertButton1 + i, ControlClass::Button, captions[i - 1],
                                        Rect::At(x, buttonsY, widths[i - 1], ButtonHeight), style));
         x += widths[i - 1] + ButtonGap;
     }

@@ -103,17 +103,6 @@ std::string Line(const MessageLayout& m, int n) {
     return n <= static_cast<int>(m.lines.size()) ? m.lines[n - 1] : "";
 }
 
-ControlSpec Control(int id, ControlClass cls, const std::string& caption, Rect rect,
-                    unsigned style = StyleNone) {
-    ControlSpec c;
-    c.id = id;
-    c.cls = cls;
-    c.caption = caption;
-    c.rect = rect;
-    c.style = style;
-    return c;
-}
-
 DialogTemplate BuildTemplate(App& app, int kind, const MessageLayout& m) {
     // 218 pixels high, placed as if it were 210.
     ScreenPos pos = CentreOnScreen(app, 505, 210);
@@ -123,21 +112,21 @@ DialogTemplate BuildTemplate(App& app, int kind, const MessageLayout& m) {
     Rect picture = Rect::At(5, 10, MessagePictureSize, MessagePictureSize);
     if (kind >= 1 && kind <= 5) {
         unsigned style = kind <= 4 ? StyleClickable : StyleNone;  // the icon is a static
-        tpl.controls.push_back(Control(IdMessagePicture, ControlClass::Picture, "", picture, style));
+        tpl.controls.push_back(MakeControl(IdMessagePicture, ControlClass::Picture, "", picture, style));
     }
-    tpl.controls.push_back(Control(IdPausePicture, ControlClass::Picture, "", picture, StyleHidden));
+    tpl.controls.push_back(MakeControl(IdPausePicture, ControlClass::Picture, "", picture, StyleHidden));
     for (int n = 1; n <= 5; ++n)
-        tpl.controls.push_back(Control(IdMessageLine1 + n - 1, ControlClass::Static, Line(m, n),
+        tpl.controls.push_back(MakeControl(IdMessageLine1 + n - 1, ControlClass::Static, Line(m, n),
                                        Rect::At(60, 10 + 20 * (n - 1), 420, 20)));
     tpl.controls.push_back(
-        Control(IdBottomLine, ControlClass::Static, Line(m, 6), Rect::At(10, 170, 300, 20)));
-    tpl.controls.push_back(Control(IdHelpButton, ControlClass::Button, m.helpCaption,
+        MakeControl(IdBottomLine, ControlClass::Static, Line(m, 6), Rect::At(10, 170, 300, 20)));
+    tpl.controls.push_back(MakeControl(IdHelpButton, ControlClass::Button, m.helpCaption,
                                    Rect::At(10, 130, 80, 32),
                                    m.helpCaption.empty() ? StyleHidden : StyleNone));
     for (int k = 1; k <= SlotCount; ++k) {
         unsigned style = m.slots[k - 1].empty() ? StyleHidden : StyleNone;
         if (k == m.defaultSlot) style |= StyleDefault;
-        tpl.controls.push_back(Control(IdButtonSlot1 + k - 1, ControlClass::Button, m.slots[k - 1],
+        tpl.controls.push_back(MakeControl(IdButtonSlot1 + k - 1, ControlClass::Button, m.slots[k - 1],
                                        Rect::At(100 * k, 130, 90, 32), style));
     }
     ApplyDialogLook(tpl, false);

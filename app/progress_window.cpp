@@ -16,16 +16,6 @@ constexpr int WindowHeight = 150;
 constexpr int BarCharacters = 100;
 constexpr int PaintRounds = 3;  // let the new window paint before the work starts
 
-ControlSpec Control(int id, const std::string& caption, Rect rect, unsigned style) {
-    ControlSpec c;
-    c.id = id;
-    c.cls = ControlClass::Static;
-    c.caption = caption;
-    c.rect = rect;
-    c.style = style;
-    return c;
-}
-
 }  // namespace
 
 void OpenProgress(App& app, int x, int y, const std::string& title) {
@@ -42,9 +32,9 @@ void OpenProgress(App& app, int x, int y, const std::string& title) {
     if (w <= 0) w = CreatedWidth - 60;  // a canvas that cannot measure: keep the first size
     s.progressWidth = w;
 
-    tpl.controls.push_back(Control(IdProgressTitle, "", Rect::At(30, 25, w, 20), StyleNone));
-    tpl.controls.push_back(Control(IdProgressValue, "", Rect::At(30, 50, w, 20), StyleCentre));
-    tpl.controls.push_back(Control(IdProgressBar, "", Rect::At(30, 75, w, 15), StyleBorder));
+    tpl.controls.push_back(MakeControl(IdProgressTitle, ControlClass::Static, "", Rect::At(30, 25, w, 20), StyleNone));
+    tpl.controls.push_back(MakeControl(IdProgressValue, ControlClass::Static, "", Rect::At(30, 50, w, 20), StyleCentre));
+    tpl.controls.push_back(MakeControl(IdProgressBar, ControlClass::Static, "", Rect::At(30, 75, w, 15), StyleBorder));
     ApplyDialogLook(tpl, false);
 
     // Nothing to answer: the window only shows how far the work is.

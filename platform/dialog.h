@@ -56,6 +56,18 @@ struct ControlSpec {
     FontSpec font;
 };
 
+// A control of a template; the common way to write a dialog's table.
+inline ControlSpec MakeControl(int id, ControlClass cls, const std::string& caption, Rect rect,
+                               unsigned style = StyleNone) {
+    ControlSpec c;
+    c.id = id;
+    c.cls = cls;
+    c.caption = caption;
+    c.rect = rect;
+    c.style = style;
+    return c;
+}
+
 struct DialogTemplate {
     int number = 0;          // the dialog's number, for tests and scripts
     std::string title;       // cp1252
