@@ -1,0 +1,231 @@
+// The real host on Qt 6 Widgets: windows, messages, timers, caret,
+// pointer, dialogs, clipboard and help for the editor core, and the
+// script mode that drives the real program offscreen.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/qt/qt_canvas.h"
+
+class QEventLoop;
+class QMenuBar;
+class QPainter;
+class QWidget;
+
+namespace vrk {
+
+class ClientWidget;
+class HelpViewer;
+class JsonWriter;
+class MainFrame;
+class QtDialog;
+class ScriptDriver;
+
+struct ScrollBarState {
+    int min = 0;
+    int max = 0;
+    int pos = 0;
+    bool Shown() const { return min != max; }
+};
+
+struct QtWindowRecord {
+    WindowId id = 0;
+    WindowSpec spec;
+    WindowProc proc;
+    MainFrame* frame = nullptr;      // main windows only
+    ClientWidget* client = nullptr;  // the client area
+    ScrollBarState vbar, hbar;
+    bool acceptsDrops = false;
+    bool minimized = false;   // the last Size said minimized
+    bool creating = true;     // messages wait until CreateWindow has returned
+    bool sizePending = false; // a Size arrived while creating
+    int sizeDepth = 0;        // nested Size messages (a bar shown or hidden on resize)
+    QWidget* Top() const;
+};
+
+// What the script's dump adds from the program, and how it ends a run.
+using DumpHook = std::function<void(JsonWriter&)>;
+using QuitHook = std::function<void()>;
+
+class QtHost final : public QObject, public Host {
+public:
+    // scripted: the virtual clock, a fixed 1024 x 768 screen, a steady caret.
+    explicit QtHost(bool scripted);
+    ~QtHost() override;
+
+    // --- Host ---------------------------------------------------------------
+    WindowId CreateWindow(const WindowSpec& spec, WindowProc proc) override;
+    void DestroyWindow(WindowId w) override;
+    bool WindowExists(WindowId w) const override;
+    void SetWindowTitle(WindowId w, const std::string& title) override;
+    std::string WindowTitle(WindowId w) const override;
+    Rect ClientRect(WindowId w) const override;
+    Rect WindowRect(WindowId w) const override;
+    void MoveWindow(WindowId w, const Rect& rect) override;
+    void SetClientSize(WindowId w, int width, int height) override;
+    void ShowWindow(WindowId w, ShowKind how) override;
+    bool IsMinimized(WindowId w) const override;
+    bool IsVisible(WindowId w) const override;
+    void EnableWindow(WindowId w, bool on) override;
+    bool IsEnabled(WindowId w) const override;
+    void Invalidate(WindowId w, const Rect* area, bool erase) override;
+    void UpdateWindow(WindowId w) override;
+    void SetFocus(WindowId w) override;
+    WindowId Focus() const override;
+    void PostMessage(WindowId w, const Message& msg) override;
+    void PostQuit(int exitCode) override;
+    int RunMessageLoop() override;
+    void ProcessPendingEvents() override;
+    void DefaultProcessing(WindowId w, const Message& msg) override;
+    void DragAcceptFiles(WindowId w, bool on) override;
+
+    void SetScrollRange(WindowId w, bool vertical, int min, int max) override;
+    void SetScrollPos(WindowId w, bool vertical, int pos) override;
+    int ScrollPos(WindowId w, bool vertical) const override;
+    bool ScrollBarShown(WindowId w, bool vertical) const override;
+
+    void SetTimer(WindowId w, int id, int ms) override;
+    void KillTimer(WindowId w, int id) override;
+
+    void CreateCaret(WindowId w, int width, int height) override;
+    void DestroyCaret() override;
+    void SetCaretPos(int x, int y) override;
+    void ShowCaret() override;
+    void HideCaret() override;
+
+    void SetPointer(PointerShape shape) override;
+    void ShowPointer(bool on) override;
+    void MovePointer(Point screen) override;
+    Point PointerPos() const override;
+    Point ScreenToClient(WindowId w, Point screen) const override;
+    Point ClientToScreen(WindowId w, Point client) const override;
+    void SetCapture(WindowId w) override;
+    void ReleaseCapture() override;
+    WindowId Capture() const override;
+    bool KeyHeld(int virtualKey) const override;
+
+    Rect ScreenRect() const override;
+    void Beep() override;
+    Canvas& MeasuringCanvas() override;
+
+    int RunModalDialog(const DialogTemplate& tpl, const DialogProc& proc) override;
+    Dialog* OpenModelessDialog(const DialogTemplate& tpl, const DialogProc& proc) override;
+    void CloseModelessDialog(Dialog* dialog) override;
+
+    bool GetClipboardText(std::string& cp1252) override;
+    void SetClipboardText(const std::string& cp1252) override;
+    void ShowHelpViewer(const std::string& title, const std::string& text) override;
+    void CloseHelpViewer() override;
+
+    bool Scripted() const override { return scripted_; }
+
+    // --- for the widgets of this layer --------------------------------------
+    // Calls the window's procedure now; 0 when the window is gone.
+    int Deliver(WindowId w, const Message& msg);
+    // The modifiers and keys of the input event being handled.
+    void NoteInput(Qt::KeyboardModifiers mods);
+    void NoteKey(int virtualKey, bool down);
+    void ClientResized(WindowId w);
+    void WindowStateChanged(WindowId w);
+    void ScrollAction(WindowId w, bool vertical, int action);
+    void ScrollReleased(WindowId w, bool vertical);
+    // Around a window's painting; the caret is drawn over the client area
+    // once the procedure has painted it.
+    void BeginPaint(WindowId w);
+    void EndPaint(WindowId w, QPainter& painter);
+    FontCache& Fonts() { return fonts_; }
+    const QtWindowRecord* Record(WindowId w) const;
+
+    // --- for main() and the script driver -----------------------------------
+    WindowId MainWindowId() const;
+    QWidget* TopWidget(WindowId w) const;
+    ClientWidget* Client(WindowId w) const;
+    // The menu bar of a main window (menus are added to it by the caller).
+    QMenuBar* MenuBar(WindowId w) const;
+    // The modal dialog the user works in now (the innermost), or null.
+    QtDialog* ActiveModalDialog() const;
+    const std::vector<QtDialog*>& OpenDialogs() const { return dialogs_; }
+    void DialogOpened(QtDialog* d);
+    void DialogClosed(QtDialog* d);
+    // The virtual clock: delivers timer id once to the open modal dialog,
+    // another open dialog or the window that has it; false when none has.
+    bool TickTimer(int id);
+    // Beeps since the last call.
+    int TakeBeeps();
+    void SetScriptPointer(Point screen) { scriptPointer_ = screen; }
+    // True while ProcessPendingEvents runs (the program is busy, not idle).
+    bool Pumping() const { return pumping_ > 0; }
+    // True once the program has asked for the end of its message loop.
+    bool Quitting() const { return quitPosted_; }
+    // The help viewer's title and text when it is open.
+    bool HelpShown(std::string& title, std::string& text) const;
+    // Runs the script's actions from the event loops; call before the program starts.
+    void StartScript(std::vector<std::string> lines, DumpHook dump, QuitHook quit);
+
+protected:
+    void customEvent(QEvent* e) override;
+
+private:
+    QtWindowRecord* Find(WindowId w);
+    const QtWindowRecord* Find(WindowId w) const;
+    void UpdateCaretArea();
+    void PaintCaret(QPainter& painter) const;
+    void ApplyPointer();
+    void RelayoutFrame(QtWindowRecord& rec);
+
+    bool scripted_;
+    std::map<WindowId, std::unique_ptr<QtWindowRecord>> windows_;
+    WindowId nextId_ = 1;
+    WindowId focusRecord_ = 0;
+    WindowId capture_ = 0;
+
+    // Timers: real ones, or under the virtual clock only their intervals.
+    std::map<std::pair<WindowId, int>, std::unique_ptr<QTimer>> timers_;
+    std::map<std::pair<WindowId, int>, int> virtualTimers_;
+
+    struct Caret {
+        WindowId window = 0;
+        int width = 0;
+        int height = 0;
+        int x = 0;
+        int y = 0;
+        bool shown = false;
+        bool blinkOn = true;
+    } caret_;
+    QTimer caretBlink_;
+    WindowId painting_ = 0;          // the window whose paint is running
+    bool caretShownAtPaint_ = false; // the caret's state when that paint began
+
+    PointerShape pointerShape_ = PointerShape::Arrow;
+    bool pointerShown_ = true;
+    bool overrideCursor_ = false;
+    Point scriptPointer_{512, 384};
+
+    Qt::KeyboardModifiers inputMods_ = Qt::NoModifier;
+    std::set<int> keysDown_;
+
+    bool quitPosted_ = false;
+    bool quitRequested_ = false;
+    int exitCode_ = 0;
+    QEventLoop* mainLoop_ = nullptr;
+    int pumping_ = 0;
+    int beeps_ = 0;
+
+    FontCache fonts_;
+    std::unique_ptr<QtCanvas> measuring_;
+    std::vector<QtDialog*> dialogs_;  // open dialogs, in the order they opened
+    std::vector<std::unique_ptr<QtDialog>> modeless_;
+    std::unique_ptr<HelpViewer> help_;
+    std::unique_ptr<ScriptDriver> script_;
+};
+
+}  // namespace vrk

@@ -1,0 +1,339 @@
+// The host's services beside windows: timers, caret, pointer, keyboard
+// state, screen, sound, dialogs, clipboard, help and the script hooks.
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QMimeData>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/qt/help_viewer.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_windows.h"
+
+namespace vrk {
+
+// --- timers ------------------------------------------------------------------
+
+void QtHost::SetTimer(WindowId w, int id, int ms) {
+    if (!Find(w)) return;
+    if (scripted_) {
+        virtualTimers_[{w, id}] = ms;
+        return;
+    }
+    auto& timer = timers_[{w, id}];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, this, [this, w, id] {
+            Message m;
+            m.kind = MsgKind::Timer;
+            m.wParam = id;
+            Deliver(w, m);
+        });
+    }
+    timer->start(std::max(1, ms));
+}
+
+void QtHost::KillTimer(WindowId w, int id) {
+    timers_.erase({w, id});
+    virtualTimers_.erase({w, id});
+}
+
+bool QtHost::TickTimer(int id) {
+    // The dialog the user works in first, then the other open dialogs, then the windows.
+    QtDialog* active = ActiveModalDialog();
+    if (active && active->HasTimer(id)) {
+        active->DeliverTimer(id);
+        return true;
+    }
+    for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it) {
+        if (*it != active && !(*it)->Ended() && (*it)->HasTimer(id)) {
+            (*it)->DeliverTimer(id);
+            return true;
+        }
+    }
+    for (const auto& [key, ms] : virtualTimers_) {
+        if (key.second != id) continue;
+        Message m;
+        m.kind = MsgKind::Timer;
+        m.wParam = id;
+        Deliver(key.first, m);
+        return true;
+    }
+    return false;
+}
+
+// --- caret -------------------------------------------------------------------
+
+void QtHost::UpdateCaretArea() {
+    if (ClientWidget* c = Client(caret_.window))
+        c->update(QRect(caret_.x, caret_.y, caret_.width, caret_.height));
+}
+
+void QtHost::CreateCaret(WindowId w, int width, int height) {
+    DestroyCaret();
+    if (!Find(w)) return;
+    caret_.window = w;
+    caret_.width = width > 0 ? width : 2;
+    caret_.height = height > 0 ? height : 16;
+    caret_.shown = false;  // a new caret is hidden until shown
+    caret_.blinkOn = true;
+    if (!scripted_) caretBlink_.start();
+}
+
+void QtHost::DestroyCaret() {
+    if (!caret_.window) return;
+    UpdateCaretArea();
+    caret_ = Caret{};
+    caretBlink_.stop();
+}
+
+void QtHost::SetCaretPos(int x, int y) {
+    if (caret_.x == x && caret_.y == y) return;
+    UpdateCaretArea();
+    caret_.x = x;
+    caret_.y = y;
+    caret_.blinkOn = true;
+    UpdateCaretArea();
+}
+
+void QtHost::ShowCaret() {
+    if (!caret_.window || caret_.shown) return;
+    caret_.shown = true;
+    // While its window paints, the caret is drawn when the paint ends (and
+    // keeps its blink phase: the paint may be the blink's own).
+    if (painting_ == caret_.window) return;
+    caret_.blinkOn = true;
+    UpdateCaretArea();
+}
+
+void QtHost::HideCaret() {
+    if (!caret_.window || !caret_.shown) return;
+    caret_.shown = false;
+    if (painting_ != caret_.window) UpdateCaretArea();
+}
+
+void QtHost::BeginPaint(WindowId w) {
+    painting_ = w;
+    caretShownAtPaint_ = caret_.shown;
+}
+
+void QtHost::EndPaint(WindowId w, QPainter& painter) {
+    painting_ = 0;
+    if (caret_.window != w) return;
+    PaintCaret(painter);
+    // Shown or hidden during the paint: the part outside the painted area follows.
+    if (caret_.shown != caretShownAtPaint_) UpdateCaretArea();
+}
+
+void QtHost::PaintCaret(QPainter& painter) const {
+    if (!caret_.shown || !caret_.blinkOn) return;
+    // Inverted like the old caret, so the character under it stays readable.
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.fillRect(QRect(caret_.x, caret_.y, caret_.width, caret_.height), Qt::white);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// --- pointer, capture, keyboard ----------------------------------------------
+
+void QtHost::ApplyPointer() {
+    const bool global = !pointerShown_ || pointerShape_ == PointerShape::Hourglass;
+    if (global) {
+        const QCursor cursor(pointerShown_ ? Qt::WaitCursor : Qt::BlankCursor);
+        if (overrideCursor_) {
+            QApplication::changeOverrideCursor(cursor);
+        } else {
+            QApplication::setOverrideCursor(cursor);
+            overrideCursor_ = true;
+        }
+        return;
+    }
+    if (overrideCursor_) {
+        QApplication::restoreOverrideCursor();
+        overrideCursor_ = false;
+    }
+    const Qt::CursorShape shape = pointerShape_ == PointerShape::IBeam ? Qt::IBeamCursor : Qt::ArrowCursor;
+    for (const auto& [id, rec] : windows_) rec->client->setCursor(shape);
+}
+
+void QtHost::SetPointer(PointerShape shape) {
+    pointerShape_ = shape;
+    ApplyPointer();
+}
+
+void QtHost::ShowPointer(bool on) {
+    pointerShown_ = on;
+    ApplyPointer();
+}
+
+void QtHost::MovePointer(Point screen) {
+    if (scripted_)
+        scriptPointer_ = screen;
+    else
+        QCursor::setPos(screen.x, screen.y);
+}
+
+Point QtHost::PointerPos() const {
+    if (scripted_) return scriptPointer_;
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+Point QtHost::ScreenToClient(WindowId w, Point screen) const {
+    const QtWindowRecord* rec = Find(w);
+    if (!rec) return screen;
+    const QPoint p = rec->client->mapFromGlobal(QPoint(screen.x, screen.y));
+    return {p.x(), p.y()};
+}
+
+Point QtHost::ClientToScreen(WindowId w, Point client) const {
+    const QtWindowRecord* rec = Find(w);
+    if (!rec) return client;
+    const QPoint p = rec->client->mapToGlobal(QPoint(client.x, client.y));
+    return {p.x(), p.y()};
+}
+
+void QtHost::SetCapture(WindowId w) { capture_ = Find(w) ? w : 0; }
+
+void QtHost::ReleaseCapture() { capture_ = 0; }
+
+WindowId QtHost::Capture() const { return capture_; }
+
+void QtHost::NoteInput(Qt::KeyboardModifiers mods) { inputMods_ = mods; }
+
+void QtHost::NoteKey(int virtualKey, bool down) {
+    if (down)
+        keysDown_.insert(virtualKey);
+    else
+        keysDown_.erase(virtualKey);
+}
+
+bool QtHost::KeyHeld(int virtualKey) const {
+    switch (virtualKey) {
+    case vk::Shift: return inputMods_ & Qt::ShiftModifier;
+    case vk::Control: return inputMods_ & Qt::ControlModifier;
+    case vk::Menu: return inputMods_ & Qt::AltModifier;
+    default: return keysDown_.count(virtualKey) > 0;
+    }
+}
+
+// --- screen, sound, measuring -------------------------------------------------
+
+Rect QtHost::ScreenRect() const {
+    if (scripted_) return {0, 0, 1024, 768};
+    if (QScreen* s = QGuiApplication::primaryScreen()) return FromQRect(s->geometry());
+    return {0, 0, 1024, 768};
+}
+
+void QtHost::Beep() {
+    ++beeps_;
+    if (!scripted_) QApplication::beep();
+}
+
+int QtHost::TakeBeeps() {
+    const int n = beeps_;
+    beeps_ = 0;
+    return n;
+}
+
+Canvas& QtHost::MeasuringCanvas() {
+    if (!measuring_) measuring_ = std::make_unique<QtCanvas>(fonts_, nullptr, QRect(0, 0, 1024, 768));
+    return *measuring_;
+}
+
+// --- dialogs -------------------------------------------------------------------
+
+void QtHost::DialogOpened(QtDialog* d) { dialogs_.push_back(d); }
+
+void QtHost::DialogClosed(QtDialog* d) { dialogs_.erase(std::remove(dialogs_.begin(), dialogs_.end(), d), dialogs_.end()); }
+
+QtDialog* QtHost::ActiveModalDialog() const {
+    for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it)
+        if ((*it)->isModal() && !(*it)->Ended() && (*it)->isVisible()) return *it;
+    return nullptr;
+}
+
+int QtHost::RunModalDialog(const DialogTemplate& tpl, const DialogProc& proc) {
+    QtDialog dialog(*this, tpl, proc, true);
+    // The owner is disabled while the dialog runs and enabled again as the
+    // dialog ends, before it closes, so that the owner is activated again.
+    const WindowId owner = MainWindowId();
+    bool disabled = false;
+    bool wasActive = false;
+    auto enableOwner = [this, owner, &disabled, &wasActive, &dialog] {
+        wasActive = wasActive || dialog.isActiveWindow();
+        if (disabled && WindowExists(owner)) EnableWindow(owner, true);
+        disabled = false;
+    };
+    dialog.onEnd = enableOwner;
+    dialog.DeliverInit();
+    if (!dialog.Ended()) {
+        if (owner && IsEnabled(owner)) {
+            EnableWindow(owner, false);
+            disabled = true;
+        }
+        dialog.exec();
+    }
+    enableOwner();
+    // The owner takes the activation back from the dialog the user worked in.
+    if (wasActive && !ActiveModalDialog()) {
+        if (QWidget* top = TopWidget(owner); top && top->isVisible()) top->activateWindow();
+    }
+    return dialog.Ended() ? dialog.Result() : -1;
+}
+
+Dialog* QtHost::OpenModelessDialog(const DialogTemplate& tpl, const DialogProc& proc) {
+    auto dialog = std::make_unique<QtDialog>(*this, tpl, proc, false);
+    QtDialog* d = dialog.get();
+    modeless_.push_back(std::move(dialog));
+    d->DeliverInit();
+    d->show();
+    return d;
+}
+
+void QtHost::CloseModelessDialog(Dialog* dialog) {
+    for (auto it = modeless_.begin(); it != modeless_.end(); ++it) {
+        if (static_cast<Dialog*>(it->get()) != dialog) continue;
+        (*it)->hide();
+        modeless_.erase(it);
+        return;
+    }
+}
+
+// --- clipboard and help ----------------------------------------------------------
+
+bool QtHost::GetClipboardText(std::string& cp1252) {
+    cp1252.clear();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (!data || !data->hasText()) return false;
+    // Characters the program's character set lacks become '?', as the old
+    // system's text format made them.
+    cp1252 = ToAnsiLines(clipboard->text());
+    return true;
+}
+
+void QtHost::SetClipboardText(const std::string& cp1252) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(FromAnsiLines(cp1252));
+}
+
+void QtHost::ShowHelpViewer(const std::string& title, const std::string& text) {
+    if (!help_) help_ = std::make_unique<HelpViewer>();
+    help_->ShowTopic(title, text);
+}
+
+void QtHost::CloseHelpViewer() {
+    if (help_) help_->hide();
+}
+
+bool QtHost::HelpShown(std::string& title, std::string& text) const {
+    if (!help_ || help_->isHidden()) return false;
+    title = help_->Title();
+    text = help_->Text();
+    return true;
+}
+
+}  // namespace vrk

@@ -1,0 +1,320 @@
+#include "platform/qt/qt_windows.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QUrl>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_text.h"
+
+namespace vrk {
+namespace {
+
+int MouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    int state = 0;
+    if (buttons & Qt::LeftButton) state |= MkLButton;
+    if (buttons & Qt::RightButton) state |= MkRButton;
+    if (mods & Qt::ShiftModifier) state |= MkShift;
+    if (mods & Qt::ControlModifier) state |= MkControl;
+    return state;
+}
+
+// The local files of a drag, as the program's names; names the program's
+// character set cannot hold are left out.
+std::vector<std::string> DroppedFiles(const QMimeData* data, bool& skipped) {
+    std::vector<std::string> names;
+    skipped = false;
+    if (!data || !data->hasUrls()) return names;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        std::string name;
+        if (ToAnsi(url.toLocalFile(), name))
+            names.push_back(name);
+        else
+            skipped = true;
+    }
+    return names;
+}
+
+}  // namespace
+
+ClientWidget::ClientWidget(QtHost& host, WindowId id, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), host_(host), id_(id) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+    setAttribute(Qt::WA_KeyCompression, false);
+}
+
+bool ClientWidget::event(QEvent* e) {
+    // Tab belongs to the program, not to the focus chain.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Keys with Alt stay menu shortcuts; all others reach the program first.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!(k->modifiers() & Qt::AltModifier)) {
+            e->accept();
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* e) {
+    QPainter painter(this);
+    QtCanvas canvas(host_.Fonts(), &painter, rect());
+    Message m;
+    m.kind = MsgKind::Paint;
+    m.canvas = &canvas;
+    m.paintArea = FromQRect(e->rect());
+    host_.BeginPaint(id_);
+    host_.Deliver(id_, m);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    host_.EndPaint(id_, painter);
+}
+
+void ClientWidget::resizeEvent(QResizeEvent*) { host_.ClientResized(id_); }
+
+void ClientWidget::keyPressEvent(QKeyEvent* e) {
+    host_.NoteInput(e->modifiers());
+    const int code = VirtualKeyFromQt(e->key(), e->modifiers());
+    const bool alt = e->modifiers() & Qt::AltModifier;
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    if (code) {
+        host_.NoteKey(code, true);
+        Message m;
+        m.kind = alt ? MsgKind::SysKeyDown : MsgKind::KeyDown;
+        m.wParam = code;
+        host_.Deliver(id_, m);
+    }
+    if (ctrl || alt || !host_.WindowExists(id_)) return;
+    std::vector<int> chars;
+    const int fixed = FixedKeyChar(e->key());
+    if (fixed >= 0) {
+        chars.push_back(fixed);
+    } else {
+        for (char32_t u : e->text().toUcs4()) {
+            const int c = CharToAnsi(u);
+            if (c > 0)
+                chars.push_back(c);
+            else if (u >= 0x20)
+                host_.Beep();  // a character the program's character set cannot hold
+        }
+    }
+    for (int c : chars) {
+        if (!host_.WindowExists(id_)) return;
+        Message m;
+        m.kind = MsgKind::Char;
+        m.wParam = c;
+        host_.Deliver(id_, m);
+    }
+}
+
+void ClientWidget::keyReleaseEvent(QKeyEvent* e) {
+    host_.NoteInput(e->modifiers());
+    if (e->isAutoRepeat()) return;
+    const int code = VirtualKeyFromQt(e->key(), e->modifiers());
+    if (!code) return;
+    host_.NoteKey(code, false);
+    Message m;
+    m.kind = MsgKind::KeyUp;
+    m.wParam = code;
+    host_.Deliver(id_, m);
+}
+
+void ClientWidget::SendMouse(MsgKind kind, QMouseEvent* e) {
+    host_.NoteInput(e->modifiers());
+    Message m;
+    m.kind = kind;
+    const QPoint p = e->position().toPoint();
+    m.x = p.x();
+    m.y = p.y();
+    m.buttons = MouseKeyState(e->buttons(), e->modifiers());
+    host_.Deliver(id_, m);
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        SendMouse(MsgKind::LButtonDown, e);
+    else if (e->button() == Qt::RightButton)
+        SendMouse(MsgKind::RButtonDown, e);
+}
+
+void ClientWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) SendMouse(MsgKind::LButtonUp, e);
+}
+
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton)
+        SendMouse(MsgKind::LButtonDblClk, e);
+    else if (e->button() == Qt::RightButton)
+        SendMouse(MsgKind::RButtonDown, e);
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* e) { SendMouse(MsgKind::MouseMove, e); }
+
+void ClientWidget::wheelEvent(QWheelEvent* e) {
+    // The wheel scrolls like clicks on the bar's arrows, three lines a notch.
+    const QtWindowRecord* rec = host_.Record(id_);
+    if (!rec || !rec->frame || !rec->vbar.Shown()) return;
+    const int notches = e->angleDelta().y() / 120;
+    for (int i = 0; i < 3 * std::abs(notches); ++i) {
+        Message m;
+        m.kind = MsgKind::VScroll;
+        m.wParam = notches > 0 ? SbLineUp : SbLineDown;
+        m.x = rec->vbar.pos;
+        if (!host_.WindowExists(id_)) return;
+        host_.Deliver(id_, m);
+    }
+    e->accept();
+}
+
+void ClientWidget::focusInEvent(QFocusEvent* e) {
+    if (e->reason() == Qt::PopupFocusReason) return;
+    Message m;
+    m.kind = MsgKind::SetFocus;
+    host_.Deliver(id_, m);
+}
+
+void ClientWidget::focusOutEvent(QFocusEvent* e) {
+    if (e->reason() == Qt::PopupFocusReason) return;
+    Message m;
+    m.kind = MsgKind::KillFocus;
+    host_.Deliver(id_, m);
+}
+
+void ClientWidget::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange && isWindow()) {
+        Message m;
+        m.kind = MsgKind::Activate;
+        m.wParam = isActiveWindow() ? 1 : 0;
+        host_.Deliver(id_, m);
+    }
+    QWidget::changeEvent(e);
+}
+
+void ClientWidget::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    Message m;
+    m.kind = MsgKind::SysCommand;
+    m.wParam = ScClose;
+    host_.Deliver(id_, m);
+}
+
+void ClientWidget::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void ClientWidget::dragMoveEvent(QDragMoveEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void ClientWidget::dropEvent(QDropEvent* e) {
+    bool skipped = false;
+    std::vector<std::string> names = DroppedFiles(e->mimeData(), skipped);
+    if (skipped) host_.Beep();
+    if (names.empty()) return;
+    e->acceptProposedAction();
+    Message m;
+    m.kind = MsgKind::DropFiles;
+    const QPoint p = e->position().toPoint();
+    m.x = p.x();
+    m.y = p.y();
+    m.files = std::move(names);
+    host_.Deliver(id_, m);
+}
+
+MainFrame::MainFrame(QtHost& host, WindowId id)
+    : QWidget(nullptr, Qt::Window), host_(host), id_(id) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    client_ = new ClientWidget(host, id, this);
+    vbar_ = new QScrollBar(Qt::Vertical, this);
+    hbar_ = new QScrollBar(Qt::Horizontal, this);
+    for (QScrollBar* bar : {vbar_, hbar_}) {
+        const bool vertical = bar == vbar_;
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->setRange(0, 0);
+        bar->hide();
+        connect(bar, &QAbstractSlider::actionTriggered, this,
+                [this, vertical](int action) { host_.ScrollAction(id_, vertical, action); });
+        connect(bar, &QAbstractSlider::sliderReleased, this,
+                [this, vertical] { host_.ScrollReleased(id_, vertical); });
+    }
+    setFocusProxy(client_);
+}
+
+void MainFrame::Relayout() {
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int w = width();
+    const int menuHeight = MenuHeight(w);
+    const bool v = !vbar_->isHidden();
+    const bool h = !hbar_->isHidden();
+    const int hgt = height();
+    menuBar_->setGeometry(0, 0, w, menuHeight);
+    const int clientW = std::max(0, w - (v ? extent : 0));
+    const int clientH = std::max(0, hgt - menuHeight - (h ? extent : 0));
+    client_->setGeometry(0, menuHeight, clientW, clientH);
+    if (v) vbar_->setGeometry(clientW, menuHeight, extent, clientH);
+    if (h) hbar_->setGeometry(0, menuHeight + clientH, clientW, extent);
+}
+
+int MainFrame::MenuHeight(int frameWidth) const {
+    if (menuBar_->isHidden()) return 0;
+    const int h = menuBar_->heightForWidth(frameWidth);
+    return h > 0 ? h : menuBar_->sizeHint().height();
+}
+
+QSize MainFrame::FrameSizeFor(int clientWidth, int clientHeight) const {
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int frameWidth = clientWidth + (vbar_->isHidden() ? 0 : extent);
+    return QSize(frameWidth, clientHeight + MenuHeight(frameWidth) + (hbar_->isHidden() ? 0 : extent));
+}
+
+bool MainFrame::event(QEvent* e) {
+    // Menus added to or taken from the bar change its height.
+    if (e->type() == QEvent::LayoutRequest) Relayout();
+    return QWidget::event(e);
+}
+
+void MainFrame::resizeEvent(QResizeEvent*) { Relayout(); }
+
+void MainFrame::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    Message m;
+    m.kind = MsgKind::SysCommand;
+    m.wParam = ScClose;
+    host_.Deliver(id_, m);
+}
+
+void MainFrame::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::ActivationChange) {
+        Message m;
+        m.kind = MsgKind::Activate;
+        m.wParam = isActiveWindow() ? 1 : 0;
+        host_.Deliver(id_, m);
+    } else if (e->type() == QEvent::WindowStateChange) {
+        host_.WindowStateChanged(id_);
+    }
+    QWidget::changeEvent(e);
+}
+
+}  // namespace vrk

@@ -1,0 +1,82 @@
+// The widgets behind the host's windows: the client area that turns Qt
+// events into the program's messages, and the main window's frame with
+// its menu bar and scroll bars.
+#pragma once
+
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "platform/host.h"
+
+namespace vrk {
+
+class QtHost;
+
+// The client area of a window (for a child or frameless window, the
+// whole window). Every input and paint event becomes a message for the
+// window's procedure.
+class ClientWidget : public QWidget {
+public:
+    ClientWidget(QtHost& host, WindowId id, QWidget* parent, Qt::WindowFlags flags = {});
+    WindowId Id() const { return id_; }
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void SendMouse(MsgKind kind, QMouseEvent* e);
+
+    QtHost& host_;
+    WindowId id_;
+};
+
+// The main window: menu bar on top, the client area, a vertical scroll
+// bar at the right and a horizontal one at the bottom. A bar that is
+// hidden gives its room to the client area.
+class MainFrame : public QWidget {
+public:
+    MainFrame(QtHost& host, WindowId id);
+
+    QMenuBar* menuBar() const { return menuBar_; }
+    ClientWidget* client() const { return client_; }
+    QScrollBar* bar(bool vertical) const { return vertical ? vbar_ : hbar_; }
+    // Places the menu bar, the client area and the bars for the frame's size.
+    void Relayout();
+    // The frame size that gives the client area this size.
+    QSize FrameSizeFor(int clientWidth, int clientHeight) const;
+    // The menu bar's height at a frame width (menus may wrap to more rows).
+    int MenuHeight(int frameWidth) const;
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    QtHost& host_;
+    WindowId id_;
+    QMenuBar* menuBar_;
+    ClientWidget* client_;
+    QScrollBar* vbar_;
+    QScrollBar* hbar_;
+};
+
+}  // namespace vrk

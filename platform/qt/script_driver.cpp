@@ -1,0 +1,431 @@
+#include "platform/qt/script_driver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QUrl>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/json.h"
+#include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/qt_windows.h"
+#include "platform/qt/script_parse.h"
+
+// Delivers a key event the way the window system does (shortcuts first,
+// then the window's focused widget); exported by Qt Gui for test drivers.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text = QString(), bool autorep = false, ushort count = 1);
+
+namespace vrk {
+namespace {
+
+void SendKey(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text) {
+    qt_handleKeyEvent(window, type, key, mods, text);
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(QtHost& host, std::vector<std::string> lines, DumpHook dump, QuitHook quit)
+    : host_(host), lines_(std::move(lines)), dump_(std::move(dump)), quit_(std::move(quit)) {
+    timer_.setSingleShot(true);
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
+}
+
+void ScriptDriver::Start() { timer_.start(); }
+
+void ScriptDriver::Finish(int code) {
+    if (quit_) quit_();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+}
+
+void ScriptDriver::Step() {
+    // Re-armed before the action runs: an action that opens a modal dialog
+    // lets the following actions run inside that dialog's loop.
+    timer_.start();
+    if (host_.Pumping()) return;  // the program is busy, not waiting for input
+    QCoreApplication::sendPostedEvents();
+    if (host_.Quitting()) return;  // the program is ending; no more input reaches it
+    ActivateTarget();
+    if (next_ >= lines_.size()) Finish(0);
+    const std::size_t number = ++next_;
+    std::string line = lines_[number - 1];
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ScriptLine parsed;
+    if (!ParseScriptLine(line, parsed)) return;
+    std::string error;
+    if (!Run(parsed.verb, parsed.rest, error)) {
+        std::fprintf(stderr, "vrk: script line %zu: %s: %s\n", number, error.c_str(), line.c_str());
+        Finish(2);
+    }
+}
+
+bool ScriptDriver::NeedMainWindow(std::string& error) const {
+    if (!host_.MainWindowId()) {
+        error = "the main window does not exist";
+        return false;
+    }
+    if (host_.ActiveModalDialog()) {
+        error = "a dialog is open";
+        return false;
+    }
+    return true;
+}
+
+void ScriptDriver::ActivateTarget() {
+    // The window the user works in is the active one before each action,
+    // as when the user has clicked into it (the window system activates
+    // new windows only later, which would make runs depend on timing).
+    QWidget* target = host_.ActiveModalDialog();
+    if (!target) target = host_.TopWidget(host_.MainWindowId());
+    if (target && target->isVisible() && target->isEnabled() && QApplication::activeWindow() != target)
+        QApplication::setActiveWindow(target);
+}
+
+QWindow* ScriptDriver::KeyWindow(std::string& error) const {
+    QWidget* target = host_.ActiveModalDialog();
+    if (!target) target = host_.TopWidget(host_.MainWindowId());
+    if (!target || !target->isVisible() || !target->windowHandle()) {
+        error = "no window is there to take keys";
+        return nullptr;
+    }
+    return target->windowHandle();
+}
+
+bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::string& error) {
+    if (verb == "key") return Key(rest, error);
+    if (verb == "type") {
+        std::string text;
+        if (!Utf8ToAnsiText(Unescape(rest), text)) {
+            error = "the text holds a character the program's character set lacks";
+            return false;
+        }
+        return TypeChars(FromAnsi(text), error);
+    }
+    if (verb == "chars") {
+        QString text;
+        for (const std::string& word : SplitWords(rest)) {
+            int code = 0;
+            if (!ParseInt(word, code) || code < 1 || code > 255) {
+                error = "bad character code " + word;
+                return false;
+            }
+            text += FromAnsi(std::string(1, static_cast<char>(code)));
+        }
+        if (text.isEmpty()) {
+            error = "no character codes";
+            return false;
+        }
+        return TypeChars(text, error);
+    }
+    if (verb == "cmd") {
+        int id = 0;
+        if (!ParseInt(rest, id)) {
+            error = "bad command id";
+            return false;
+        }
+        if (!NeedMainWindow(error)) return false;
+        Message m;
+        m.kind = MsgKind::Command;
+        m.wParam = id;
+        host_.Deliver(host_.MainWindowId(), m);
+        return true;
+    }
+    if (verb == "click" || verb == "set" || verb == "select") return InDialog(verb, rest, error);
+    if (verb == "close") {
+        if (QtDialog* d = host_.ActiveModalDialog()) {
+            d->close();
+            return true;
+        }
+        QWidget* main = host_.TopWidget(host_.MainWindowId());
+        if (!main) {
+            error = "the main window does not exist";
+            return false;
+        }
+        main->close();
+        return true;
+    }
+    if (verb == "mouse") return Mouse(rest, error);
+    if (verb == "resize") {
+        const auto words = SplitWords(rest);
+        int w = 0, h = 0;
+        if (words.size() != 2 || !ParseInt(words[0], w) || !ParseInt(words[1], h) || w < 0 || h < 0) {
+            error = "resize needs a width and a height";
+            return false;
+        }
+        if (!host_.MainWindowId()) {
+            error = "the main window does not exist";
+            return false;
+        }
+        host_.SetClientSize(host_.MainWindowId(), w, h);
+        return true;
+    }
+    if (verb == "tick") return Tick(rest, error);
+    if (verb == "drop") return Drop(rest, error);
+    if (verb == "clip") {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(Unescape(rest).c_str()));
+        return true;
+    }
+    if (verb == "dump") {
+        Dump();
+        return true;
+    }
+    if (verb == "screenshot") return Screenshot(rest, error);
+    if (verb == "quit") Finish(0);
+    error = "unknown action";
+    return false;
+}
+
+bool ScriptDriver::Key(const std::string& spec, std::string& error) {
+    QString name = QString::fromUtf8(spec.c_str()).trimmed();
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    std::vector<int> modifierKeys;
+    for (;;) {
+        const qsizetype plus = name.indexOf(QLatin1Char('+'));
+        if (plus <= 0 || plus == name.size() - 1) break;
+        const QString mod = name.left(plus);
+        if (mod.compare(QLatin1String("Shift"), Qt::CaseInsensitive) == 0) {
+            mods |= Qt::ShiftModifier;
+            modifierKeys.push_back(Qt::Key_Shift);
+        } else if (mod.compare(QLatin1String("Ctrl"), Qt::CaseInsensitive) == 0) {
+            mods |= Qt::ControlModifier;
+            modifierKeys.push_back(Qt::Key_Control);
+        } else if (mod.compare(QLatin1String("Alt"), Qt::CaseInsensitive) == 0) {
+            mods |= Qt::AltModifier;
+            modifierKeys.push_back(Qt::Key_Alt);
+        } else {
+            error = "unknown modifier " + mod.toStdString();
+            return false;
+        }
+        name = name.mid(plus + 1);
+    }
+    bool keypad = false;
+    const int key = QtKeyFromName(name, keypad);
+    if (keypad) mods |= Qt::KeypadModifier;
+    if (!key) {
+        error = "unknown key " + name.toStdString();
+        return false;
+    }
+    QWindow* window = KeyWindow(error);
+    if (!window) return false;
+    // The modifier keys go down first and come up last, as on a keyboard.
+    Qt::KeyboardModifiers held = Qt::NoModifier;
+    auto modifierOf = [](int k) {
+        return k == Qt::Key_Shift ? Qt::ShiftModifier : k == Qt::Key_Control ? Qt::ControlModifier : Qt::AltModifier;
+    };
+    for (int k : modifierKeys) {
+        SendKey(window, QEvent::KeyPress, k, held, {});
+        held |= modifierOf(k);
+    }
+    const QString text = KeyEventText(key, mods);
+    SendKey(window, QEvent::KeyPress, key, mods, text);
+    SendKey(window, QEvent::KeyRelease, key, mods, text);
+    for (auto it = modifierKeys.rbegin(); it != modifierKeys.rend(); ++it) {
+        SendKey(window, QEvent::KeyRelease, *it, held, {});
+        held &= ~modifierOf(*it);
+    }
+    return true;
+}
+
+bool ScriptDriver::TypeChars(const QString& text, std::string& error) {
+    if (text.isEmpty()) return true;
+    QWindow* window = KeyWindow(error);
+    if (!window) return false;
+    for (QChar c : text) {
+        SendKey(window, QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        SendKey(window, QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    }
+    return true;
+}
+
+bool ScriptDriver::Mouse(const std::string& args, std::string& error) {
+    const auto words = SplitWords(args);
+    int x = 0, y = 0;
+    if (words.size() < 3 || !ParseInt(words[1], x) || !ParseInt(words[2], y)) {
+        error = "mouse needs an action, X and Y";
+        return false;
+    }
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    for (std::size_t i = 3; i < words.size(); ++i) {
+        if (words[i] == "shift") {
+            mods |= Qt::ShiftModifier;
+        } else if (words[i] == "ctrl") {
+            mods |= Qt::ControlModifier;
+        } else {
+            error = "unknown mouse modifier " + words[i];
+            return false;
+        }
+    }
+    if (!NeedMainWindow(error)) return false;
+    ClientWidget* client = host_.Client(host_.MainWindowId());
+    const QPointF local(x, y);
+    const QPointF global = client->mapToGlobal(local);
+    host_.SetScriptPointer({static_cast<int>(global.x()), static_cast<int>(global.y())});
+
+    auto send = [&](QEvent::Type type, Qt::MouseButton button) {
+        QMouseEvent e(type, local, global, button, held_, mods);
+        QApplication::sendEvent(client, &e);
+    };
+    const std::string& action = words[0];
+    if (action == "down") {
+        held_ |= Qt::LeftButton;
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+    } else if (action == "up") {
+        held_ &= ~Qt::LeftButton;
+        send(QEvent::MouseButtonRelease, Qt::LeftButton);
+    } else if (action == "dbl") {
+        held_ |= Qt::LeftButton;
+        send(QEvent::MouseButtonDblClick, Qt::LeftButton);
+    } else if (action == "rdown") {
+        held_ |= Qt::RightButton;
+        send(QEvent::MouseButtonPress, Qt::RightButton);
+        held_ &= ~Qt::RightButton;
+        // The release (no message of its own) unless the press ended the window.
+        if (host_.Client(host_.MainWindowId()) == client) send(QEvent::MouseButtonRelease, Qt::RightButton);
+    } else if (action == "move") {
+        send(QEvent::MouseMove, Qt::NoButton);
+    } else {
+        error = "unknown mouse action " + action;
+        return false;
+    }
+    return true;
+}
+
+bool ScriptDriver::Drop(const std::string& args, std::string& error) {
+    const auto words = SplitWords(args);
+    int x = 0, y = 0;
+    if (words.size() < 3 || !ParseInt(words[0], x) || !ParseInt(words[1], y)) {
+        error = "drop needs X, Y and at least one file";
+        return false;
+    }
+    if (!NeedMainWindow(error)) return false;
+    ClientWidget* client = host_.Client(host_.MainWindowId());
+    if (!client->acceptDrops()) return true;  // the window takes no files: nothing happens
+    QList<QUrl> urls;
+    for (std::size_t i = 2; i < words.size(); ++i)
+        urls << QUrl::fromLocalFile(QFileInfo(QString::fromUtf8(words[i].c_str())).absoluteFilePath());
+    QMimeData data;
+    data.setUrls(urls);
+    // As the file manager does it: the drag enters, moves, and drops.
+    const QPoint at(x, y);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &enter);
+    if (!enter.isAccepted()) return true;
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &drop);
+    return true;
+}
+
+bool ScriptDriver::Tick(const std::string& args, std::string& error) {
+    const auto words = SplitWords(args);
+    int id = 0, count = 1;
+    if (words.empty() || words.size() > 2 || !ParseInt(words[0], id) ||
+        (words.size() == 2 && (!ParseInt(words[1], count) || count < 1))) {
+        error = "tick needs a timer id and an optional count";
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) QCoreApplication::sendPostedEvents();
+        if (!host_.TickTimer(id)) {
+            if (i > 0) break;  // the timer ended itself
+            error = "no window or dialog has the timer " + words[0];
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScriptDriver::InDialog(const std::string& verb, const std::string& rest, std::string& error) {
+    QtDialog* d = host_.ActiveModalDialog();
+    if (!d) {
+        error = "no dialog is open";
+        return false;
+    }
+    std::string ref, text;
+    if (!TakeWord(rest, ref, text)) {
+        error = verb + " needs a control";
+        return false;
+    }
+    const int id = d->FindControl(ref, error);
+    if (id < 0) return false;
+    if (verb == "click") {
+        if (!text.empty()) {
+            error = "click takes only a control";
+            return false;
+        }
+        return d->UserClick(id, error);
+    }
+    if (verb == "set") {
+        std::string ansi;
+        if (!Utf8ToAnsiText(Unescape(text), ansi)) {
+            error = "the text holds a character the program's character set lacks";
+            return false;
+        }
+        return d->UserSetText(id, ansi, error);
+    }
+    return d->UserSelect(id, text, error);
+}
+
+bool ScriptDriver::Screenshot(const std::string& file, std::string& error) {
+    QWidget* target = host_.ActiveModalDialog();
+    if (!target) target = host_.TopWidget(host_.MainWindowId());
+    if (!target) {
+        error = "no window to take a picture of";
+        return false;
+    }
+    if (file.empty()) {
+        error = "screenshot needs a file name";
+        return false;
+    }
+    if (!target->grab().save(QString::fromUtf8(file.c_str()), "PNG")) {
+        error = "cannot write the picture";
+        return false;
+    }
+    return true;
+}
+
+void ScriptDriver::Dump() {
+    JsonWriter out;
+    out.BeginObject();
+    if (dump_) dump_(out);
+    out.Key("dialog");
+    if (QtDialog* d = host_.ActiveModalDialog())
+        d->WriteJson(out);
+    else
+        out.Null();
+    out.Key("modeless").BeginArray();
+    for (QtDialog* d : host_.OpenDialogs())
+        if (!d->isModal() && d->isVisible()) d->WriteJson(out);
+    out.EndArray();
+    out.Key("help");
+    std::string title, text;
+    if (host_.HelpShown(title, text)) {
+        out.BeginObject();
+        out.Key("title").String(title);
+        out.Key("text").String(text);
+        out.EndObject();
+    } else {
+        out.Null();
+    }
+    out.Key("menus").BeginArray().EndArray();
+    out.Key("toolbar").BeginArray().EndArray();
+    out.Key("beeps").Int(host_.TakeBeeps());
+    out.EndObject();
+    std::fwrite(out.Text().data(), 1, out.Text().size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace vrk

@@ -1,0 +1,69 @@
+// Script mode: the real program driven by a script, one action a line.
+//
+//   key [Shift+][Ctrl+][Alt+]K   a key pressed and released (K: a letter, a
+//                                digit, F1-F12, Up Down Left Right Home End
+//                                PageUp PageDown Insert Delete Tab Enter
+//                                Escape Backspace Pause Space, or a decimal
+//                                virtual-key code of two or three digits)
+//   type TEXT                    each character as one character message
+//   chars N N ...                character messages by their cp1252 code
+//   cmd ID                       a command to the main window
+//   click C / set C TEXT / select C TEXT|#N / close
+//                                in the open dialog; C is an id, a caption
+//                                in double quotes, or class:N (edit, list,
+//                                combo, button, check, radio, static, group,
+//                                picture; 1-based in creation order)
+//   mouse down|up|dbl|rdown|move X Y [shift] [ctrl]
+//                                in the main window's client area
+//   resize W H / tick ID [N] / drop X Y FILE... / clip TEXT
+//   dump / screenshot FILE / quit
+//
+// In TEXT, \t \r \n and \\ stand for TAB, CR, LF and a backslash. Keys and
+// text go to whatever has the focus: the open dialog's focused control,
+// else the main window. A line that cannot be carried out ends the run
+// with exit code 2; the end of the script ends it like quit.
+#pragma once
+
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_host.h"
+
+class QWindow;
+
+namespace vrk {
+
+class ScriptDriver {
+public:
+    ScriptDriver(QtHost& host, std::vector<std::string> lines, DumpHook dump, QuitHook quit);
+    // Arms the driver: the actions run from the event loops, one a turn.
+    void Start();
+
+private:
+    void Step();
+    bool Run(const std::string& verb, const std::string& rest, std::string& error);
+    bool Key(const std::string& spec, std::string& error);
+    bool TypeChars(const QString& text, std::string& error);
+    bool Mouse(const std::string& args, std::string& error);
+    bool Drop(const std::string& args, std::string& error);
+    bool Tick(const std::string& args, std::string& error);
+    bool InDialog(const std::string& verb, const std::string& rest, std::string& error);
+    bool Screenshot(const std::string& file, std::string& error);
+    void Dump();
+    void ActivateTarget();
+    // The window that gets keys: the open dialog, else the main window.
+    QWindow* KeyWindow(std::string& error) const;
+    bool NeedMainWindow(std::string& error) const;
+    [[noreturn]] void Finish(int code);
+
+    QtHost& host_;
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    DumpHook dump_;
+    QuitHook quit_;
+    QTimer timer_;
+    Qt::MouseButtons held_ = Qt::NoButton;
+};
+
+}  // namespace vrk

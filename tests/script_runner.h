@@ -1,0 +1,51 @@
+// Runs the real program in script mode for end-to-end tests: the script
+// goes to a temporary file, the program runs with its Windows and program
+// directories in fresh temporary directories (no test touches the user's
+// files), and every dump line of its output is parsed.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/json_reader.h"
+
+namespace vrk::test {
+
+struct ScriptOptions {
+    std::vector<std::string> args;                    // switches and file after the script
+    std::map<std::string, std::string> windowsFiles;  // written into the Windows directory first
+    std::map<std::string, std::string> programFiles;  // written into the program directory first
+    std::map<std::string, std::string> workFiles;     // written into the current directory first
+    bool withResources = false;  // the program directory gets the shipped resources
+    std::map<std::string, std::string> env;           // more environment variables
+    int timeoutSeconds = 60;
+};
+
+class ScratchDirs;
+
+struct ScriptRun {
+    int exitCode = -1;       // -1: did not end by itself (killed after the timeout)
+    std::string out;         // standard output
+    std::string err;         // standard error
+    std::vector<JsonValue> dumps;  // one per dump line, in order
+    std::string dumpError;   // set when a dump line was not valid JSON
+    std::string windowsDir, programDir, workDir;  // exist as long as the run
+
+    // A file the program left in one of its directories ("" when missing).
+    std::string WindowsFile(const std::string& name) const;
+    std::string ProgramFile(const std::string& name) const;
+    std::string WorkFile(const std::string& name) const;
+    const JsonValue& LastDump() const;
+
+    std::shared_ptr<ScratchDirs> dirs;
+};
+
+// The script's lines, joined with line feeds.
+ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& options = {});
+
+// Reads a whole file; "" when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
+}  // namespace vrk::test
