@@ -128,7 +128,7 @@ TEST(ParseHelpFile, KeepsTopicsApartInBrokenFiles) {
 
 // Every key the program asks for has a topic in the shipped help file.
 TEST(ShippedHelpFile, HasATopicForEveryKeyTheProgramUses) {
-    std::ifstream in(std::string(VRK_TEST_DATA) + "/../../resources/VRK.HLP", std::ios::binary);
+    std::ifstream in(std::string(VRK_RESOURCE_DIR) + "/VRK.HLP", std::ios::binary);
     ASSERT_TRUE(in.good());
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<HelpTopic> topics = ParseHelpFile(bytes);

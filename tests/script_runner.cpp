@@ -97,7 +97,7 @@ ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& 
     run.workDir = dirs.Path("work");
 
     if (options.withResources) {
-        const fs::path resources = fs::path(VRK_TEST_DATA) / ".." / ".." / "resources";
+        const fs::path resources = fs::path(VRK_RESOURCE_DIR);
         std::error_code ec;
         fs::copy(resources, run.programDir, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
     }
