@@ -46,8 +46,12 @@ void ApplyDialogColouring(ControlSpec& control, bool optionsDialog) {
         SetColours(control, colours::Magenta, colours::Black);
         return;
     case ControlClass::Static:
-        if (control.id == IdProgressBar)
+        if (control.id == IdProgressBar) {
+            // Green bars on red: the text cells are the filled part.
             SetColours(control, colours::Green, colours::Green);
+            control.hasBrush = true;
+            control.brush = colours::Red;
+        }
         else if (control.id >= IdMessageLine1 && control.id < IdMessageLine1 + 5)
             SetColours(control, colours::Blue, colours::LightGrey);
         else

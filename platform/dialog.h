@@ -50,8 +50,10 @@ struct ControlSpec {
     Rect rect;             // pixels in the dialog's client area
     unsigned style = StyleNone;
     bool hasColours = false;  // use fg/bg instead of the system colours
-    Colour fg;
-    Colour bg;
+    Colour fg;                // text
+    Colour bg;                // behind the text
+    bool hasBrush = false;    // statics: fill the rest of the control with brush, not bg
+    Colour brush;
     bool hasFont = false;     // use font instead of the dialog's own font
     FontSpec font;
 };

@@ -99,6 +99,9 @@ TEST(ApplyDialogColouring, FollowsTheSharedColourTable) {
             EXPECT_EQ(spec.fg, c.fg);
             EXPECT_EQ(spec.bg, c.bg);
         }
+        // Only the progress bar fills its rest with another colour: red.
+        EXPECT_EQ(spec.hasBrush, c.id == IdProgressBar);
+        if (spec.hasBrush) EXPECT_EQ(spec.brush, colours::Red);
     }
 }
 

@@ -88,17 +88,18 @@ void StaticControl::SetText(const QString& text) {
     update();
 }
 
-void StaticControl::SetColours(bool has, QColor text, QColor background) {
+void StaticControl::SetColours(bool has, QColor text, QColor background, QColor brush) {
     hasColours_ = has;
     textColour_ = text;
     background_ = background;
+    brush_ = brush;
     update();
 }
 
 void StaticControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QRect r = rect();
-    if (hasColours_) p.fillRect(r, background_);
+    if (hasColours_) p.fillRect(r, brush_);
     if (style_ & StyleBorder) {
         p.setPen(Qt::black);
         p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -113,6 +114,11 @@ void StaticControl::paintEvent(QPaintEvent*) {
         align |= Qt::AlignLeft;
     p.setFont(font());
     p.setPen(!isEnabled() ? ShadowGrey : hasColours_ ? textColour_ : QColor(Qt::black));
+    if (hasColours_ && brush_ != background_) {
+        // The text sits on its own background, as an opaque text draw does.
+        const QRect cells = p.boundingRect(r, align, text_);
+        p.fillRect(cells & r, background_);
+    }
     p.drawText(r, align, text_);
 }
 

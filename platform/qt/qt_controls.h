@@ -64,7 +64,8 @@ public:
     StaticControl(const QString& text, unsigned style, QWidget* parent);
     void SetText(const QString& text);
     QString Text() const { return text_; }
-    void SetColours(bool has, QColor text, QColor background);
+    // brush fills the control; background lies behind the text only.
+    void SetColours(bool has, QColor text, QColor background, QColor brush);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -74,6 +75,7 @@ protected:
     bool hasColours_ = false;
     QColor textColour_;
     QColor background_;
+    QColor brush_;
 };
 
 // A group box: an etched frame whose caption sits on its top edge. It

@@ -146,7 +146,8 @@ QWidget* QtDialog::MakeControl(const ControlSpec& spec) {
     switch (spec.cls) {
     case ControlClass::Static: {
         auto* s = new StaticControl(caption, spec.style, this);
-        s->SetColours(spec.hasColours, ToQColor(spec.fg), ToQColor(spec.bg));
+        s->SetColours(spec.hasColours, ToQColor(spec.fg), ToQColor(spec.bg),
+                      ToQColor(spec.hasBrush ? spec.brush : spec.bg));
         w = s;
         break;
     }
@@ -178,7 +179,7 @@ QWidget* QtDialog::MakeControl(const ControlSpec& spec) {
     }
     case ControlClass::GroupBox: {
         auto* g = new GroupBoxControl(caption, this);
-        g->SetColours(spec.hasColours, ToQColor(spec.fg), ToQColor(spec.bg));
+        g->SetColours(spec.hasColours, ToQColor(spec.fg), ToQColor(spec.bg), ToQColor(spec.bg));
         w = g;
         break;
     }
