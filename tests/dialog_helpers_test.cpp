@@ -101,7 +101,9 @@ TEST(ApplyDialogColouring, FollowsTheSharedColourTable) {
         }
         // Only the progress bar fills its rest with another colour: red.
         EXPECT_EQ(spec.hasBrush, c.id == IdProgressBar);
-        if (spec.hasBrush) EXPECT_EQ(spec.brush, colours::Red);
+        if (spec.hasBrush) {
+            EXPECT_EQ(spec.brush, colours::Red);
+        }
     }
 }
 
