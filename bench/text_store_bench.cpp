@@ -52,10 +52,10 @@ BENCHMARK(BM_InsertAndDeleteAtTopOfFullStore);
 void BM_PaintFullScreen(benchmark::State& state) {
     FakeHost host;
     App app(host);
-    WindowSpec spec;
-    spec.mainWindow = true;
-    spec.rect = Rect::At(0, 0, 1024, 768);
-    app.mainWnd = host.CreateWindow(spec, nullptr);
+    WindowSpec desc;
+    desc.mainWindow = true;
+    desc.rect = Rect::At(0, 0, 1024, 768);
+    app.mainWnd = host.CreateWindow(desc, nullptr);
     LayoutTextArea(app);
     TextStore& t = app.text;
     for (int i = 1; i <= 200; ++i) {

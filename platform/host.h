@@ -38,7 +38,7 @@ public:
     // --- windows and messages ---------------------------------------------
     // The procedure receives every message of the window; a Paint message
     // carries the canvas to draw on.
-    virtual WindowId CreateWindow(const WindowSpec& spec, WindowProc proc) = 0;
+    virtual WindowId CreateWindow(const WindowSpec& desc, WindowProc proc) = 0;
     virtual void DestroyWindow(WindowId w) = 0;  // sends Destroy to its procedure
     virtual bool WindowExists(WindowId w) const = 0;
     virtual void SetWindowTitle(WindowId w, const std::string& title) = 0;

@@ -13,15 +13,15 @@ namespace {
 class AlertBoxTest : public ::testing::Test {
 protected:
     AlertBoxTest() {
-        WindowSpec spec;
-        spec.mainWindow = true;
-        app.mainWnd = host.CreateWindow(spec, [](const Message&) { return 0; });
+        WindowSpec desc;
+        desc.mainWindow = true;
+        app.mainWnd = host.CreateWindow(desc, [](const Message&) { return 0; });
     }
     FakeDialog& LastDialog() { return *host.dialogs.back().dialog; }
     std::vector<FakeDialog::Control*> Buttons() {
         std::vector<FakeDialog::Control*> out;
         for (FakeDialog::Control& c : LastDialog().controls)
-            if (c.spec.cls == ControlClass::Button) out.push_back(&c);
+            if (c.desc.cls == ControlClass::Button) out.push_back(&c);
         return out;
     }
 
@@ -66,12 +66,12 @@ TEST_F(AlertBoxTest, DefaultButtonHasTheFocus) {
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->text, "&Abbruch");
     EXPECT_EQ(buttons[1]->text, "&OK");
-    EXPECT_EQ(LastDialog().focusId, buttons[1]->spec.id);
-    EXPECT_NE(buttons[1]->spec.style & StyleDefault, 0u);
-    EXPECT_EQ(buttons[0]->spec.style & StyleDefault, 0u);
+    EXPECT_EQ(LastDialog().focusId, buttons[1]->desc.id);
+    EXPECT_NE(buttons[1]->desc.style & StyleDefault, 0u);
+    EXPECT_EQ(buttons[0]->desc.style & StyleDefault, 0u);
     // Out of range: the nearest button.
     ShowAlert(app, 4, "x", 7, "&Abbruch|&OK");
-    EXPECT_EQ(LastDialog().focusId, Buttons()[1]->spec.id);
+    EXPECT_EQ(LastDialog().focusId, Buttons()[1]->desc.id);
 }
 
 TEST_F(AlertBoxTest, BoxFitsItsTextAndIsCentred) {
@@ -84,20 +84,20 @@ TEST_F(AlertBoxTest, BoxFitsItsTextAndIsCentred) {
     EXPECT_EQ(box.top, static_cast<int>(768 / 2.0 - box.Height() / 2.0));
     std::vector<const FakeDialog::Control*> lines;
     for (const FakeDialog::Control& c : d.controls)
-        if (c.spec.cls == ControlClass::Static) lines.push_back(&c);
+        if (c.desc.cls == ControlClass::Static) lines.push_back(&c);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]->text, "kurz");
     EXPECT_EQ(lines[1]->text, longLine);
-    EXPECT_GE(lines[1]->spec.rect.Width(), 480);
-    EXPECT_LE(lines[1]->spec.rect.right, box.Width());
-    EXPECT_LT(lines[0]->spec.rect.bottom, Buttons()[0]->spec.rect.top);
-    EXPECT_LE(Buttons()[0]->spec.rect.bottom, box.Height());
+    EXPECT_GE(lines[1]->desc.rect.Width(), 480);
+    EXPECT_LE(lines[1]->desc.rect.right, box.Width());
+    EXPECT_LT(lines[0]->desc.rect.bottom, Buttons()[0]->desc.rect.top);
+    EXPECT_LE(Buttons()[0]->desc.rect.bottom, box.Height());
     // The picture sits at the left of the text.
     const FakeDialog::Control* picture = nullptr;
     for (const FakeDialog::Control& c : d.controls)
-        if (c.spec.cls == ControlClass::Picture) picture = &c;
+        if (c.desc.cls == ControlClass::Picture) picture = &c;
     ASSERT_NE(picture, nullptr);
-    EXPECT_LE(picture->spec.rect.right, lines[0]->spec.rect.left);
+    EXPECT_LE(picture->desc.rect.right, lines[0]->desc.rect.left);
 }
 
 TEST_F(AlertBoxTest, IsRecordedAsAnAlert) {

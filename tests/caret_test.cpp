@@ -15,10 +15,10 @@ namespace {
 class CaretTest : public ::testing::Test {
 protected:
     CaretTest() {
-        WindowSpec spec;
-        spec.mainWindow = true;
-        spec.rect = Rect::At(0, 0, 640, 480);
-        app.mainWnd = host.CreateWindow(spec, nullptr);
+        WindowSpec desc;
+        desc.mainWindow = true;
+        desc.rect = Rect::At(0, 0, 640, 480);
+        app.mainWnd = host.CreateWindow(desc, nullptr);
         LayoutTextArea(app);
     }
     FakeHost host;

@@ -89,20 +89,20 @@ TEST(ApplyDialogColouring, FollowsTheSharedColourTable) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " " + c.caption);
-        ControlSpec spec;
-        spec.cls = c.cls;
-        spec.id = c.id;
-        spec.caption = c.caption;
-        ApplyDialogColouring(spec, c.options);
-        EXPECT_EQ(spec.hasColours, c.coloured);
+        ControlSpec desc;
+        desc.cls = c.cls;
+        desc.id = c.id;
+        desc.caption = c.caption;
+        ApplyDialogColouring(desc, c.options);
+        EXPECT_EQ(desc.hasColours, c.coloured);
         if (c.coloured) {
-            EXPECT_EQ(spec.fg, c.fg);
-            EXPECT_EQ(spec.bg, c.bg);
+            EXPECT_EQ(desc.fg, c.fg);
+            EXPECT_EQ(desc.bg, c.bg);
         }
         // Only the progress bar fills its rest with another colour: red.
-        EXPECT_EQ(spec.hasBrush, c.id == IdProgressBar);
-        if (spec.hasBrush) {
-            EXPECT_EQ(spec.brush, colours::Red);
+        EXPECT_EQ(desc.hasBrush, c.id == IdProgressBar);
+        if (desc.hasBrush) {
+            EXPECT_EQ(desc.brush, colours::Red);
         }
     }
 }

@@ -18,11 +18,11 @@ protected:
     EditorViewTest() { MakeWindow(640, 480); }
 
     void MakeWindow(int w, int h) {
-        WindowSpec spec;
-        spec.mainWindow = true;
-        spec.rect = Rect::At(0, 0, w, h);
+        WindowSpec desc;
+        desc.mainWindow = true;
+        desc.rect = Rect::At(0, 0, w, h);
         if (app.mainWnd) host.DestroyWindow(app.mainWnd);
-        app.mainWnd = host.CreateWindow(spec, nullptr);
+        app.mainWnd = host.CreateWindow(desc, nullptr);
         LayoutTextArea(app);
     }
 

@@ -21,25 +21,25 @@ int RecordingCanvas::TextWidth(const std::string& text) {
 // --- FakeDialog -------------------------------------------------------------
 
 FakeDialog::FakeDialog(const DialogTemplate& t) : tpl(t) {
-    for (const ControlSpec& spec : t.controls) {
+    for (const ControlSpec& desc : t.controls) {
         Control c;
-        c.spec = spec;
-        c.text = spec.caption;
-        c.visible = (spec.style & StyleHidden) == 0;
-        c.enabled = (spec.style & StyleDisabled) == 0;
+        c.desc = desc;
+        c.text = desc.caption;
+        c.visible = (desc.style & StyleHidden) == 0;
+        c.enabled = (desc.style & StyleDisabled) == 0;
         controls.push_back(c);
     }
 }
 
 FakeDialog::Control* FakeDialog::Find(int id) {
     for (Control& c : controls)
-        if (c.spec.id == id) return &c;
+        if (c.desc.id == id) return &c;
     return nullptr;
 }
 
 const FakeDialog::Control* FakeDialog::Find(int id) const {
     for (const Control& c : controls)
-        if (c.spec.id == id) return &c;
+        if (c.desc.id == id) return &c;
     return nullptr;
 }
 
@@ -87,7 +87,7 @@ void FakeDialog::ClearItems(int id) {
 void FakeDialog::AddItem(int id, const std::string& text) {
     Control* c = Find(id);
     if (!c) return;
-    if (c->spec.style & StyleSorted)
+    if (c->desc.style & StyleSorted)
         c->items.insert(std::upper_bound(c->items.begin(), c->items.end(), text), text);
     else
         c->items.push_back(text);
@@ -113,7 +113,7 @@ void FakeDialog::SetSelection(int id, int index) {
     Control* c = Find(id);
     if (!c) return;
     c->selection = (index >= 0 && index < static_cast<int>(c->items.size())) ? index : -1;
-    if (c->selection >= 0 && c->spec.cls == ControlClass::ComboBox) c->text = c->items[index];
+    if (c->selection >= 0 && c->desc.cls == ControlClass::ComboBox) c->text = c->items[index];
 }
 
 // --- FakeHost ---------------------------------------------------------------
@@ -136,7 +136,7 @@ void FakeHost::QueueClickCaption(const std::string& caption) {
         if (!c) return;
         DialogEvent e;
         e.kind = DialogEventKind::Command;
-        e.id = c->spec.id;
+        e.id = c->desc.id;
         deliver(e);
     });
 }
@@ -177,13 +177,13 @@ bool FakeHost::Tick(int id) {
     return false;
 }
 
-WindowId FakeHost::CreateWindow(const WindowSpec& spec, WindowProc proc) {
+WindowId FakeHost::CreateWindow(const WindowSpec& desc, WindowProc proc) {
     WindowId id = nextId_++;
     Window w;
-    w.spec = spec;
+    w.desc = desc;
     w.proc = std::move(proc);
-    w.visible = spec.visible;
-    w.client = {0, 0, spec.rect.Width(), spec.rect.Height()};
+    w.visible = desc.visible;
+    w.client = {0, 0, desc.rect.Width(), desc.rect.Height()};
     windows[id] = w;
     return id;
 }
@@ -203,12 +203,12 @@ void FakeHost::DestroyWindow(WindowId w) {
 bool FakeHost::WindowExists(WindowId w) const { return windows.count(w) != 0; }
 
 void FakeHost::SetWindowTitle(WindowId w, const std::string& title) {
-    if (Window* win = Find(w)) win->spec.title = title;
+    if (Window* win = Find(w)) win->desc.title = title;
 }
 
 std::string FakeHost::WindowTitle(WindowId w) const {
     auto it = windows.find(w);
-    return it == windows.end() ? "" : it->second.spec.title;
+    return it == windows.end() ? "" : it->second.desc.title;
 }
 
 Rect FakeHost::ClientRect(WindowId w) const {
@@ -218,13 +218,13 @@ Rect FakeHost::ClientRect(WindowId w) const {
 
 Rect FakeHost::WindowRect(WindowId w) const {
     auto it = windows.find(w);
-    return it == windows.end() ? Rect{} : it->second.spec.rect;
+    return it == windows.end() ? Rect{} : it->second.desc.rect;
 }
 
 void FakeHost::MoveWindow(WindowId w, const Rect& rect) {
     Window* win = Find(w);
     if (!win) return;
-    win->spec.rect = rect;
+    win->desc.rect = rect;
     win->client = {0, 0, rect.Width(), rect.Height()};
 }
 
@@ -232,8 +232,8 @@ void FakeHost::SetClientSize(WindowId w, int width, int height) {
     Window* win = Find(w);
     if (!win) return;
     win->client = {0, 0, width, height};
-    win->spec.rect.right = win->spec.rect.left + width;
-    win->spec.rect.bottom = win->spec.rect.top + height;
+    win->desc.rect.right = win->desc.rect.left + width;
+    win->desc.rect.bottom = win->desc.rect.top + height;
 }
 
 void FakeHost::ShowWindow(WindowId w, ShowKind how) {

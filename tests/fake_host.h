@@ -45,7 +45,7 @@ public:
 class FakeDialog : public Dialog {
 public:
     struct Control {
-        ControlSpec spec;
+        ControlSpec desc;
         std::string text;
         bool checked = false;
         bool enabled = true;
@@ -99,7 +99,7 @@ public:
 class FakeHost : public Host {
 public:
     struct Window {
-        WindowSpec spec;
+        WindowSpec desc;
         WindowProc proc;
         Rect client;
         bool visible = true;
@@ -166,7 +166,7 @@ public:
     RecordingCanvas measure;
 
     // --- Host ---
-    WindowId CreateWindow(const WindowSpec& spec, WindowProc proc) override;
+    WindowId CreateWindow(const WindowSpec& desc, WindowProc proc) override;
     void DestroyWindow(WindowId w) override;
     bool WindowExists(WindowId w) const override;
     void SetWindowTitle(WindowId w, const std::string& title) override;

@@ -14,10 +14,10 @@ namespace {
 class MessageDialogTest : public ::testing::Test {
 protected:
     MessageDialogTest() {
-        WindowSpec spec;
-        spec.mainWindow = true;
-        spec.rect = Rect::At(30, 30, 964, 708);
-        app.mainWnd = host.CreateWindow(spec, [](const Message&) { return 0; });
+        WindowSpec desc;
+        desc.mainWindow = true;
+        desc.rect = Rect::At(30, 30, 964, 708);
+        app.mainWnd = host.CreateWindow(desc, [](const Message&) { return 0; });
         app.env.HelpFile = "/nonexistent/VRK.HLP";
     }
     FakeDialog& LastDialog() { return *host.dialogs.back().dialog; }
@@ -74,23 +74,23 @@ TEST_F(MessageDialogTest, LayoutFollowsTheFixedTable) {
     EXPECT_EQ(d.tpl.rect, Rect::At(259, 279, 505, 218));
     EXPECT_EQ(d.tpl.font, DialogOwnFont());
     EXPECT_EQ(d.tpl.background, colours::LightGrey);
-    EXPECT_EQ(Ctl(IdMessagePicture).spec.rect, Rect::At(5, 10, 48, 48));
-    EXPECT_EQ(Ctl(IdPausePicture).spec.rect, Rect::At(5, 10, 48, 48));
+    EXPECT_EQ(Ctl(IdMessagePicture).desc.rect, Rect::At(5, 10, 48, 48));
+    EXPECT_EQ(Ctl(IdPausePicture).desc.rect, Rect::At(5, 10, 48, 48));
     EXPECT_FALSE(Ctl(IdPausePicture).visible);
     for (int n = 1; n <= 5; ++n)
-        EXPECT_EQ(Ctl(IdMessageLine1 + n - 1).spec.rect, Rect::At(60, 10 + 20 * (n - 1), 420, 20));
-    EXPECT_EQ(Ctl(IdBottomLine).spec.rect, Rect::At(10, 170, 300, 20));
-    EXPECT_EQ(Ctl(IdHelpButton).spec.rect, Rect::At(10, 130, 80, 32));
+        EXPECT_EQ(Ctl(IdMessageLine1 + n - 1).desc.rect, Rect::At(60, 10 + 20 * (n - 1), 420, 20));
+    EXPECT_EQ(Ctl(IdBottomLine).desc.rect, Rect::At(10, 170, 300, 20));
+    EXPECT_EQ(Ctl(IdHelpButton).desc.rect, Rect::At(10, 130, 80, 32));
     for (int k = 1; k <= 4; ++k) {
         const FakeDialog::Control& slot = Ctl(IdButtonSlot1 + k - 1);
-        EXPECT_EQ(slot.spec.rect, Rect::At(100 * k, 130, 90, 32));
-        EXPECT_EQ(slot.spec.font, DialogFont());
-        EXPECT_EQ((slot.spec.style & StyleDefault) != 0, k == 4);
+        EXPECT_EQ(slot.desc.rect, Rect::At(100 * k, 130, 90, 32));
+        EXPECT_EQ(slot.desc.font, DialogFont());
+        EXPECT_EQ((slot.desc.style & StyleDefault) != 0, k == 4);
     }
-    EXPECT_EQ(Ctl(IdHelpButton).spec.font, DialogFont());
+    EXPECT_EQ(Ctl(IdHelpButton).desc.font, DialogFont());
     EXPECT_EQ(d.focusId, IdButtonSlot1 + 3);
-    EXPECT_EQ(Ctl(IdMessageLine1).spec.fg, colours::Blue);
-    EXPECT_EQ(Ctl(IdBottomLine).spec.fg, colours::Black);
+    EXPECT_EQ(Ctl(IdMessageLine1).desc.fg, colours::Blue);
+    EXPECT_EQ(Ctl(IdBottomLine).desc.fg, colours::Black);
 }
 
 TEST_F(MessageDialogTest, TitleGetsThePrefixAndTheEnglishName) {
@@ -289,7 +289,7 @@ TEST_F(MessageDialogTest, ProgramIconAndNoPictureDoNotRest) {
         EXPECT_TRUE(d.IsVisible(IdMessagePicture));
     });
     ShowMessage(app, 5, "Meldung", "x", "", "&OK");
-    EXPECT_EQ(Ctl(IdMessagePicture).spec.style & StyleClickable, 0u);
+    EXPECT_EQ(Ctl(IdMessagePicture).desc.style & StyleClickable, 0u);
 
     ShowMessage(app, 0, "Meldung", "x", "", "&OK");
     EXPECT_EQ(LastDialog().Find(IdMessagePicture), nullptr);

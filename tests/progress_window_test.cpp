@@ -13,9 +13,9 @@ namespace {
 class ProgressWindowTest : public ::testing::Test {
 protected:
     ProgressWindowTest() {
-        WindowSpec spec;
-        spec.mainWindow = true;
-        app.mainWnd = host.CreateWindow(spec, [](const Message&) { return 0; });
+        WindowSpec desc;
+        desc.mainWindow = true;
+        app.mainWnd = host.CreateWindow(desc, [](const Message&) { return 0; });
     }
     FakeDialog& Window() { return *host.dialogs.back().dialog; }
 
@@ -35,10 +35,10 @@ TEST_F(ProgressWindowTest, OpensModelessAndWideEnoughForAHundredBars) {
     EXPECT_EQ(app.dialogs.progressWidth, 600);
     // Centred for 270 x 150, then widened to W + 60.
     EXPECT_EQ(d.tpl.rect, Rect::At(377, 309, 660, 150));
-    EXPECT_EQ(d.Find(IdProgressTitle)->spec.rect, Rect::At(30, 25, 600, 20));
-    EXPECT_EQ(d.Find(IdProgressValue)->spec.rect, Rect::At(30, 50, 600, 20));
-    EXPECT_NE(d.Find(IdProgressValue)->spec.style & StyleCentre, 0u);
-    const ControlSpec& bar = d.Find(IdProgressBar)->spec;
+    EXPECT_EQ(d.Find(IdProgressTitle)->desc.rect, Rect::At(30, 25, 600, 20));
+    EXPECT_EQ(d.Find(IdProgressValue)->desc.rect, Rect::At(30, 50, 600, 20));
+    EXPECT_NE(d.Find(IdProgressValue)->desc.style & StyleCentre, 0u);
+    const ControlSpec& bar = d.Find(IdProgressBar)->desc;
     EXPECT_EQ(bar.rect, Rect::At(30, 75, 600, 15));
     EXPECT_NE(bar.style & StyleBorder, 0u);
     EXPECT_EQ(bar.bg, colours::Green);

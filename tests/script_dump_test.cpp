@@ -14,9 +14,9 @@ namespace {
 TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
     FakeHost host;
     App app(host);
-    WindowSpec spec;
-    spec.title = "-A- VRK [unbenannt]";
-    app.mainWnd = host.CreateWindow(spec, nullptr);
+    WindowSpec desc;
+    desc.title = "-A- VRK [unbenannt]";
+    app.mainWnd = host.CreateWindow(desc, nullptr);
     app.text.TextLines[1] = "K\xE4se";
     app.text.TextLines[2] = "\"x\"";
     app.text.LineCount = 2;

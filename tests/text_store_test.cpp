@@ -16,10 +16,10 @@ namespace {
 class TextStoreTest : public ::testing::Test {
 protected:
     TextStoreTest() {
-        WindowSpec spec;
-        spec.mainWindow = true;
-        spec.rect = Rect::At(0, 0, 640, 480);
-        app.mainWnd = host.CreateWindow(spec, nullptr);
+        WindowSpec desc;
+        desc.mainWindow = true;
+        desc.rect = Rect::At(0, 0, 640, 480);
+        app.mainWnd = host.CreateWindow(desc, nullptr);
         LayoutTextArea(app);
     }
 

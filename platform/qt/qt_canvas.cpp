@@ -20,53 +20,53 @@ QFont::Weight WeightFor(int w) {
 
 }  // namespace
 
-QString FontCache::FamilyFor(const FontSpec& spec) {
-    if (spec.fixedPitch || SameFace(spec.face, "Courier") || SameFace(spec.face, "Courier New") ||
-        SameFace(spec.face, "Fixedsys") || SameFace(spec.face, "Terminal"))
+QString FontCache::FamilyFor(const FontSpec& desc) {
+    if (desc.fixedPitch || SameFace(desc.face, "Courier") || SameFace(desc.face, "Courier New") ||
+        SameFace(desc.face, "Fixedsys") || SameFace(desc.face, "Terminal"))
         return QStringLiteral("Liberation Mono");
-    if (SameFace(spec.face, "Times New Roman") || SameFace(spec.face, "Times") ||
-        SameFace(spec.face, "Tms Rmn") || SameFace(spec.face, "MS Serif"))
+    if (SameFace(desc.face, "Times New Roman") || SameFace(desc.face, "Times") ||
+        SameFace(desc.face, "Tms Rmn") || SameFace(desc.face, "MS Serif"))
         return QStringLiteral("Liberation Serif");
-    if (spec.face.empty() || SameFace(spec.face, "Arial") || SameFace(spec.face, "MS Sans Serif") ||
-        SameFace(spec.face, "System") || SameFace(spec.face, "Helv") ||
-        SameFace(spec.face, "Helvetica"))
+    if (desc.face.empty() || SameFace(desc.face, "Arial") || SameFace(desc.face, "MS Sans Serif") ||
+        SameFace(desc.face, "System") || SameFace(desc.face, "Helv") ||
+        SameFace(desc.face, "Helvetica"))
         return QStringLiteral("Liberation Sans");
-    return QString::fromStdString(spec.face);
+    return QString::fromStdString(desc.face);
 }
 
-const QFont& FontCache::Get(const FontSpec& spec) {
-    Key key{spec.face, spec.height, spec.width, spec.weight, spec.pointSize, spec.fixedPitch};
+const QFont& FontCache::Get(const FontSpec& desc) {
+    Key key{desc.face, desc.height, desc.width, desc.weight, desc.pointSize, desc.fixedPitch};
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
 
     QFont font;
     // Both family fields, so that painting on a widget keeps the face.
-    font.setFamily(FamilyFor(spec));
-    font.setFamilies({FamilyFor(spec)});
-    font.setWeight(WeightFor(spec.weight));
+    font.setFamily(FamilyFor(desc));
+    font.setFamilies({FamilyFor(desc)});
+    font.setWeight(WeightFor(desc.weight));
     font.setKerning(false);
-    if (spec.fixedPitch) {
+    if (desc.fixedPitch) {
         font.setFixedPitch(true);
         font.setStyleHint(QFont::TypeWriter);
     }
-    if (spec.height > 0) {
+    if (desc.height > 0) {
         // The cell height (ascent + descent) is what the program asks for.
         QFont probe = font;
         probe.setPixelSize(100);
         const QFontMetricsF m(probe);
         const double cell = m.ascent() + m.descent();
-        const int pixels = cell > 0 ? static_cast<int>(std::lround(spec.height * 100.0 / cell)) : spec.height;
+        const int pixels = cell > 0 ? static_cast<int>(std::lround(desc.height * 100.0 / cell)) : desc.height;
         font.setPixelSize(std::max(1, pixels));
-    } else if (spec.height < 0) {
-        font.setPixelSize(-spec.height);  // the character height without leading
+    } else if (desc.height < 0) {
+        font.setPixelSize(-desc.height);  // the character height without leading
     } else {
-        font.setPointSize(spec.pointSize > 0 ? spec.pointSize : 10);
+        font.setPointSize(desc.pointSize > 0 ? desc.pointSize : 10);
     }
-    if (spec.width > 0) {
+    if (desc.width > 0) {
         const QFontMetricsF m(font);
-        const double natural = spec.fixedPitch ? m.horizontalAdvance(QLatin1Char('M')) : m.averageCharWidth();
+        const double natural = desc.fixedPitch ? m.horizontalAdvance(QLatin1Char('M')) : m.averageCharWidth();
         if (natural > 0) {
-            const int stretch = static_cast<int>(std::lround(100.0 * spec.width / natural));
+            const int stretch = static_cast<int>(std::lround(100.0 * desc.width / natural));
             if (std::abs(stretch - 100) > 3) font.setStretch(std::clamp(stretch, 50, 200));
         }
     }

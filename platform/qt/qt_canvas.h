@@ -18,8 +18,8 @@ namespace vrk {
 // twins of the original faces.
 class FontCache {
 public:
-    const QFont& Get(const FontSpec& spec);
-    static QString FamilyFor(const FontSpec& spec);
+    const QFont& Get(const FontSpec& desc);
+    static QString FamilyFor(const FontSpec& desc);
 
 private:
     using Key = std::tuple<std::string, int, int, int, int, bool>;

@@ -38,12 +38,12 @@ public:
     }
 };
 
-void SetColourRoles(QWidget* w, const ControlSpec& spec, std::initializer_list<QPalette::ColorRole> fgRoles,
+void SetColourRoles(QWidget* w, const ControlSpec& desc, std::initializer_list<QPalette::ColorRole> fgRoles,
                     std::initializer_list<QPalette::ColorRole> bgRoles) {
-    if (!spec.hasColours) return;
+    if (!desc.hasColours) return;
     QPalette pal = w->palette();
-    for (auto role : fgRoles) pal.setColor(role, ToQColor(spec.fg));
-    for (auto role : bgRoles) pal.setColor(role, ToQColor(spec.bg));
+    for (auto role : fgRoles) pal.setColor(role, ToQColor(desc.fg));
+    for (auto role : bgRoles) pal.setColor(role, ToQColor(desc.bg));
     w->setPalette(pal);
 }
 
@@ -102,17 +102,17 @@ void QtDialog::Build(const DialogTemplate& tpl) {
     setPalette(pal);
     setAutoFillBackground(true);
     Move(tpl.rect);
-    for (const ControlSpec& spec : tpl.controls) {
+    for (const ControlSpec& desc : tpl.controls) {
         Control c;
-        c.spec = spec;
-        c.widget = MakeControl(spec);
+        c.desc = desc;
+        c.widget = MakeControl(desc);
         controls_.push_back(c);
     }
     // Group boxes lie beneath the controls they frame; the radio buttons
     // in one group box exclude each other.
     for (const Control& c : controls_) {
-        if (c.spec.cls == ControlClass::GroupBox) c.widget->lower();
-        if (c.spec.cls == ControlClass::Radio) GroupFor(c.spec)->addButton(static_cast<QRadioButton*>(c.widget));
+        if (c.desc.cls == ControlClass::GroupBox) c.widget->lower();
+        if (c.desc.cls == ControlClass::Radio) GroupFor(c.desc)->addButton(static_cast<QRadioButton*>(c.widget));
     }
 }
 
@@ -122,12 +122,12 @@ QButtonGroup* QtDialog::GroupFor(const ControlSpec& radio) {
     long long bestArea = -1;
     const QRect r = ToQRect(radio.rect);
     for (const Control& c : controls_) {
-        if (c.spec.cls != ControlClass::GroupBox) continue;
-        const QRect g = ToQRect(c.spec.rect);
+        if (c.desc.cls != ControlClass::GroupBox) continue;
+        const QRect g = ToQRect(c.desc.rect);
         const long long area = static_cast<long long>(g.width()) * g.height();
         if (g.contains(r.center()) && (bestArea < 0 || area < bestArea)) {
             bestArea = area;
-            groupId = c.spec.id;
+            groupId = c.desc.id;
         }
     }
     QButtonGroup*& group = radioGroups_[groupId];
@@ -138,32 +138,32 @@ QButtonGroup* QtDialog::GroupFor(const ControlSpec& radio) {
     return group;
 }
 
-QWidget* QtDialog::MakeControl(const ControlSpec& spec) {
-    const QString caption = FromAnsi(spec.caption);
-    const int id = spec.id;
+QWidget* QtDialog::MakeControl(const ControlSpec& desc) {
+    const QString caption = FromAnsi(desc.caption);
+    const int id = desc.id;
     QWidget* w = nullptr;
-    QRect rect = ToQRect(spec.rect);
-    switch (spec.cls) {
+    QRect rect = ToQRect(desc.rect);
+    switch (desc.cls) {
     case ControlClass::Static: {
-        auto* s = new StaticControl(caption, spec.style, this);
-        s->SetColours(spec.hasColours, ToQColor(spec.fg), ToQColor(spec.bg),
-                      ToQColor(spec.hasBrush ? spec.brush : spec.bg));
+        auto* s = new StaticControl(caption, desc.style, this);
+        s->SetColours(desc.hasColours, ToQColor(desc.fg), ToQColor(desc.bg),
+                      ToQColor(desc.hasBrush ? desc.brush : desc.bg));
         w = s;
         break;
     }
     case ControlClass::Button: {
         auto* b = new RaisedButton(caption, this);
-        b->SetColours(spec.hasColours, ToQColor(spec.fg), ToQColor(spec.bg));
+        b->SetColours(desc.hasColours, ToQColor(desc.fg), ToQColor(desc.bg));
         b->setAutoDefault(true);
-        if (spec.style & StyleDefault) b->setDefault(true);
+        if (desc.style & StyleDefault) b->setDefault(true);
         connect(b, &QPushButton::clicked, this, [this, id] { Notify(id, NotifyClicked); });
         w = b;
         break;
     }
     case ControlClass::CheckBox: {
         auto* b = new CheckBoxControl(caption, this);
-        SetColourRoles(b, spec, {QPalette::WindowText}, {QPalette::Window});
-        b->setAutoFillBackground(spec.hasColours);
+        SetColourRoles(b, desc, {QPalette::WindowText}, {QPalette::Window});
+        b->setAutoFillBackground(desc.hasColours);
         connect(b, &QCheckBox::clicked, this, [this, id] { Notify(id, NotifyClicked); });
         w = b;
         break;
@@ -171,23 +171,23 @@ QWidget* QtDialog::MakeControl(const ControlSpec& spec) {
     case ControlClass::Radio: {
         auto* b = new RadioControl(caption, this);
         b->setAutoExclusive(false);
-        SetColourRoles(b, spec, {QPalette::WindowText}, {QPalette::Window});
-        b->setAutoFillBackground(spec.hasColours);
+        SetColourRoles(b, desc, {QPalette::WindowText}, {QPalette::Window});
+        b->setAutoFillBackground(desc.hasColours);
         connect(b, &QRadioButton::clicked, this, [this, id] { Notify(id, NotifyClicked); });
         w = b;
         break;
     }
     case ControlClass::GroupBox: {
         auto* g = new GroupBoxControl(caption, this);
-        g->SetColours(spec.hasColours, ToQColor(spec.fg), ToQColor(spec.bg), ToQColor(spec.bg));
+        g->SetColours(desc.hasColours, ToQColor(desc.fg), ToQColor(desc.bg), ToQColor(desc.bg));
         w = g;
         break;
     }
     case ControlClass::Edit: {
-        if (spec.style & StyleMultiline) {
+        if (desc.style & StyleMultiline) {
             auto* e = new QPlainTextEdit(this);
-            e->setPlainText(FromAnsiLines(spec.caption));
-            e->setReadOnly(spec.style & StyleReadOnly);
+            e->setPlainText(FromAnsiLines(desc.caption));
+            e->setReadOnly(desc.style & StyleReadOnly);
             e->setTabChangesFocus(true);
             connect(e, &QPlainTextEdit::textChanged, this, [this, id] {
                 if (!quiet_) Notify(id, NotifyEditChange);
@@ -195,20 +195,20 @@ QWidget* QtDialog::MakeControl(const ControlSpec& spec) {
             w = e;
         } else {
             auto* e = new QLineEdit(caption, this);
-            e->setReadOnly(spec.style & StyleReadOnly);
-            if (spec.style & StylePassword) e->setEchoMode(QLineEdit::Password);
+            e->setReadOnly(desc.style & StyleReadOnly);
+            if (desc.style & StylePassword) e->setEchoMode(QLineEdit::Password);
             connect(e, &QLineEdit::textEdited, this, [this, id] { Notify(id, NotifyEditChange); });
             w = e;
         }
-        SetColourRoles(w, spec, {QPalette::Text}, {QPalette::Base});
+        SetColourRoles(w, desc, {QPalette::Text}, {QPalette::Base});
         break;
     }
     case ControlClass::ListBox: {
         auto* l = new QListWidget(this);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        l->setVerticalScrollBarPolicy((spec.style & StyleVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-        SetColourRoles(l, spec, {QPalette::Text}, {QPalette::Base});
+        l->setVerticalScrollBarPolicy((desc.style & StyleVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        SetColourRoles(l, desc, {QPalette::Text}, {QPalette::Base});
         connect(l, &QListWidget::currentRowChanged, this, [this, id](int) {
             if (!quiet_) Notify(id, NotifySelChange);
         });
@@ -218,15 +218,15 @@ QWidget* QtDialog::MakeControl(const ControlSpec& spec) {
     }
     case ControlClass::ComboBox: {
         auto* c = new DropCombo(this);
-        c->setEditable(spec.style & StyleEditable);
+        c->setEditable(desc.style & StyleEditable);
         if (c->isEditable()) {
             c->setInsertPolicy(QComboBox::NoInsert);
             connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, id] { Notify(id, NotifyEditChange); });
         }
         c->onDropDown = [this, id] { Notify(id, NotifyDropDown); };
-        SetColourRoles(c, spec, {QPalette::Text, QPalette::ButtonText}, {QPalette::Base, QPalette::Button});
+        SetColourRoles(c, desc, {QPalette::Text, QPalette::ButtonText}, {QPalette::Base, QPalette::Button});
         connect(c, &QComboBox::activated, this, [this, id](int) { Notify(id, NotifySelChange); });
-        if (spec.hasFont) c->setFont(host_.Fonts().Get(spec.font));
+        if (desc.hasFont) c->setFont(host_.Fonts().Get(desc.font));
         const int field = std::min(rect.height(), c->sizeHint().height());
         const int itemHeight = std::max(1, c->fontMetrics().height() + 2);
         c->setMaxVisibleItems(std::max(1, (rect.height() - field) / itemHeight));
@@ -243,27 +243,27 @@ QWidget* QtDialog::MakeControl(const ControlSpec& spec) {
             Deliver(e);
         };
         std::function<void()> click;
-        if (spec.style & StyleClickable) click = [this, id] { Notify(id, NotifyClicked); };
+        if (desc.style & StyleClickable) click = [this, id] { Notify(id, NotifyClicked); };
         w = new PictureControl(host_.Fonts(), draw, click, this);
         break;
     }
     }
-    if (spec.hasFont) w->setFont(host_.Fonts().Get(spec.font));
+    if (desc.hasFont) w->setFont(host_.Fonts().Get(desc.font));
     w->setGeometry(rect);
-    if (spec.style & StyleDisabled) w->setEnabled(false);
-    if (spec.style & StyleHidden) w->hide();
+    if (desc.style & StyleDisabled) w->setEnabled(false);
+    if (desc.style & StyleHidden) w->hide();
     return w;
 }
 
 QtDialog::Control* QtDialog::Find(int id) {
     for (Control& c : controls_)
-        if (c.spec.id == id) return &c;
+        if (c.desc.id == id) return &c;
     return nullptr;
 }
 
 const QtDialog::Control* QtDialog::Find(int id) const {
     for (const Control& c : controls_)
-        if (c.spec.id == id) return &c;
+        if (c.desc.id == id) return &c;
     return nullptr;
 }
 
@@ -306,7 +306,7 @@ void QtDialog::SetText(int id, const std::string& text) {
         else if (int i = combo->findText(s, Qt::MatchExactly); i >= 0)
             combo->setCurrentIndex(i);
     }
-    c->spec.caption = text;
+    c->desc.caption = text;
 }
 
 std::string QtDialog::GetText(int id) const {
@@ -326,7 +326,7 @@ std::string QtDialog::GetText(int id) const {
     } else if (auto* list = qobject_cast<const QListWidget*>(c->widget)) {
         if (list->currentRow() >= 0) s = list->currentItem()->text();
     } else {
-        return c->spec.caption;
+        return c->desc.caption;
     }
     std::string out;
     ToAnsi(s, out);
@@ -392,7 +392,7 @@ void QtDialog::AddItem(int id, const std::string& text) {
     if (!c) return;
     Quiet q(quiet_);
     const QString s = FromAnsi(text);
-    const bool sorted = c->spec.style & StyleSorted;
+    const bool sorted = c->desc.style & StyleSorted;
     if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
         list->insertItem(sorted ? SortedPosition(ItemsOf(list), s) : list->count(), s);
     } else if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {

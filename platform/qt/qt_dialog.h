@@ -79,13 +79,13 @@ protected:
 
 private:
     struct Control {
-        ControlSpec spec;
+        ControlSpec desc;
         QWidget* widget = nullptr;
     };
     Control* Find(int id);
     const Control* Find(int id) const;
     void Build(const DialogTemplate& tpl);
-    QWidget* MakeControl(const ControlSpec& spec);
+    QWidget* MakeControl(const ControlSpec& desc);
     void Notify(int id, int code);
     void Deliver(const DialogEvent& e);
     QButtonGroup* GroupFor(const ControlSpec& radio);

@@ -58,7 +58,7 @@ int QtDialog::FindControl(const std::string& ref, std::string& error) const {
             return -1;
         }
         for (const Control& c : controls_)
-            if (GetText(c.spec.id) == caption || c.spec.caption == caption) return c.spec.id;
+            if (GetText(c.desc.id) == caption || c.desc.caption == caption) return c.desc.id;
         error = "no control with the caption " + ref;
         return -1;
     }
@@ -72,7 +72,7 @@ int QtDialog::FindControl(const std::string& ref, std::string& error) const {
         for (const ClassName& name : ClassNames) {
             if (cls != name.script) continue;
             for (const Control& c : controls_)
-                if (c.spec.cls == name.cls && --n == 0) return c.spec.id;
+                if (c.desc.cls == name.cls && --n == 0) return c.desc.id;
             error = "no control " + ref;
             return -1;
         }
@@ -93,11 +93,11 @@ int QtDialog::FindControl(const std::string& ref, std::string& error) const {
 
 bool QtDialog::UsableForUser(const Control& c, std::string& error) const {
     if (c.widget->isHidden()) {
-        error = "the control " + std::to_string(c.spec.id) + " is hidden";
+        error = "the control " + std::to_string(c.desc.id) + " is hidden";
         return false;
     }
     if (!c.widget->isEnabled()) {
-        error = "the control " + std::to_string(c.spec.id) + " is disabled";
+        error = "the control " + std::to_string(c.desc.id) + " is disabled";
         return false;
     }
     return true;
@@ -111,7 +111,7 @@ bool QtDialog::UserClick(int id, std::string& error) {
         b->click();
         return true;
     }
-    if (c->spec.cls == ControlClass::Picture && (c->spec.style & StyleClickable)) {
+    if (c->desc.cls == ControlClass::Picture && (c->desc.style & StyleClickable)) {
         Notify(id, NotifyClicked);
         return true;
     }
@@ -204,20 +204,20 @@ void QtDialog::WriteJson(JsonWriter& out) const {
     out.Key("controls").BeginArray();
     for (const Control& c : controls_) {
         out.BeginObject();
-        out.Key("id").Int(c.spec.id);
-        out.Key("class").String(DumpName(c.spec.cls));
-        out.Key("text").String(GetText(c.spec.id));
-        out.Key("checked").Bool(GetCheck(c.spec.id));
+        out.Key("id").Int(c.desc.id);
+        out.Key("class").String(DumpName(c.desc.cls));
+        out.Key("text").String(GetText(c.desc.id));
+        out.Key("checked").Bool(GetCheck(c.desc.id));
         out.Key("enabled").Bool(c.widget->isEnabled());
         out.Key("visible").Bool(!c.widget->isHidden());
         std::vector<std::string> items;
-        for (int i = 0, n = ItemCount(c.spec.id); i < n; ++i) {
+        for (int i = 0, n = ItemCount(c.desc.id); i < n; ++i) {
             std::string text;
-            ItemText(c.spec.id, i, text);
+            ItemText(c.desc.id, i, text);
             items.push_back(text);
         }
         out.Key("items").StringArray(items);
-        out.Key("selection").Int(GetSelection(c.spec.id));
+        out.Key("selection").Int(GetSelection(c.desc.id));
         out.EndObject();
     }
     out.EndArray();

@@ -61,7 +61,7 @@ QtHost::~QtHost() {
     help_.reset();
     timers_.clear();
     for (auto& [id, rec] : windows_)
-        if (!rec->spec.parent) delete rec->Top();
+        if (!rec->desc.parent) delete rec->Top();
     windows_.clear();
     if (overrideCursor_) QApplication::restoreOverrideCursor();
 }
@@ -78,25 +78,25 @@ const QtWindowRecord* QtHost::Find(WindowId w) const {
 
 const QtWindowRecord* QtHost::Record(WindowId w) const { return Find(w); }
 
-WindowId QtHost::CreateWindow(const WindowSpec& spec, WindowProc proc) {
+WindowId QtHost::CreateWindow(const WindowSpec& desc, WindowProc proc) {
     QtWindowRecord* parent = nullptr;
-    if (spec.parent) {
-        parent = Find(spec.parent);
+    if (desc.parent) {
+        parent = Find(desc.parent);
         if (!parent) return 0;
     }
     const WindowId id = nextId_++;
     auto owned = std::make_unique<QtWindowRecord>();
     QtWindowRecord& rec = *owned;
     rec.id = id;
-    rec.spec = spec;
+    rec.desc = desc;
     rec.proc = std::move(proc);
     windows_[id] = std::move(owned);
 
-    const QRect r = ToQRect(spec.rect);
-    if (spec.mainWindow) {
+    const QRect r = ToQRect(desc.rect);
+    if (desc.mainWindow) {
         rec.frame = new MainFrame(*this, id);
         rec.client = rec.frame->client();
-        rec.frame->setWindowTitle(FromAnsi(spec.title));
+        rec.frame->setWindowTitle(FromAnsi(desc.title));
         rec.frame->move(r.topLeft());
         rec.frame->resize(std::max(1, r.width()), std::max(1, r.height()));
         rec.frame->Relayout();
@@ -106,14 +106,14 @@ WindowId QtHost::CreateWindow(const WindowSpec& spec, WindowProc proc) {
         rec.client->setGeometry(r);
     } else {
         Qt::WindowFlags flags = Qt::Window;
-        if (spec.topMost) flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool;
+        if (desc.topMost) flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool;
         rec.client = new ClientWidget(*this, id, nullptr, flags);
-        rec.client->setWindowTitle(FromAnsi(spec.title));
+        rec.client->setWindowTitle(FromAnsi(desc.title));
         rec.client->move(r.topLeft());
         rec.client->resize(std::max(1, r.width()), std::max(1, r.height()));
     }
-    SetBackground(rec.client, spec.background);
-    if (spec.visible) rec.Top()->show();
+    SetBackground(rec.client, desc.background);
+    if (desc.visible) rec.Top()->show();
     rec.creating = false;
     if (rec.sizePending) {
         // The first size arrives through the queue, after the caller knows the window.
@@ -135,7 +135,7 @@ void QtHost::DestroyWindow(WindowId w) {
     Deliver(w, m);
     std::vector<WindowId> children;
     for (auto& [id, rec] : windows_)
-        if (rec->spec.parent == w) children.push_back(id);
+        if (rec->desc.parent == w) children.push_back(id);
     for (WindowId child : children) DestroyWindow(child);
     QtWindowRecord* rec = Find(w);
     if (!rec) return;  // the procedure destroyed it itself
@@ -157,13 +157,13 @@ bool QtHost::WindowExists(WindowId w) const { return Find(w) != nullptr; }
 void QtHost::SetWindowTitle(WindowId w, const std::string& title) {
     QtWindowRecord* rec = Find(w);
     if (!rec) return;
-    rec->spec.title = title;
+    rec->desc.title = title;
     rec->Top()->setWindowTitle(FromAnsi(title));
 }
 
 std::string QtHost::WindowTitle(WindowId w) const {
     const QtWindowRecord* rec = Find(w);
-    return rec ? rec->spec.title : std::string();
+    return rec ? rec->desc.title : std::string();
 }
 
 Rect QtHost::ClientRect(WindowId w) const {
@@ -484,7 +484,7 @@ void QtHost::ScrollReleased(WindowId w, bool vertical) {
 
 WindowId QtHost::MainWindowId() const {
     for (const auto& [id, rec] : windows_)
-        if (rec->spec.mainWindow) return id;
+        if (rec->desc.mainWindow) return id;
     return 0;
 }
 

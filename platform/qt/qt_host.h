@@ -39,7 +39,7 @@ struct ScrollBarState {
 
 struct QtWindowRecord {
     WindowId id = 0;
-    WindowSpec spec;
+    WindowSpec desc;
     WindowProc proc;
     MainFrame* frame = nullptr;      // main windows only
     ClientWidget* client = nullptr;  // the client area
@@ -63,7 +63,7 @@ public:
     ~QtHost() override;
 
     // --- Host ---------------------------------------------------------------
-    WindowId CreateWindow(const WindowSpec& spec, WindowProc proc) override;
+    WindowId CreateWindow(const WindowSpec& desc, WindowProc proc) override;
     void DestroyWindow(WindowId w) override;
     bool WindowExists(WindowId w) const override;
     void SetWindowTitle(WindowId w, const std::string& title) override;

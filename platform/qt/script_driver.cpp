@@ -186,8 +186,8 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
     return false;
 }
 
-bool ScriptDriver::Key(const std::string& spec, std::string& error) {
-    QString name = QString::fromUtf8(spec.c_str()).trimmed();
+bool ScriptDriver::Key(const std::string& desc, std::string& error) {
+    QString name = QString::fromUtf8(desc.c_str()).trimmed();
     Qt::KeyboardModifiers mods = Qt::NoModifier;
     std::vector<int> modifierKeys;
     for (;;) {
