@@ -19,12 +19,13 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window) {
     heading_->setTextFormat(Qt::PlainText);
     view_ = new QPlainTextEdit(this);
     view_->setReadOnly(true);
-    QFont body(QStringLiteral("Liberation Sans"));
+    // Topics line up their columns with blanks: a fixed-pitch face keeps them.
+    QFont body(QStringLiteral("Liberation Mono"));
     body.setPixelSize(14);
     view_->setFont(body);
     layout->addWidget(heading_);
     layout->addWidget(view_, 1);
-    resize(520, 420);
+    resize(640, 460);
 }
 
 void HelpViewer::ShowTopic(const std::string& title, const std::string& text) {
