@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/charset.h"
+
 namespace vrk::test {
 
 struct JsonValue {
@@ -77,23 +79,6 @@ private:
         i_ += w.size();
         return true;
     }
-    static void AppendUtf8(std::string& out, unsigned u) {
-        if (u < 0x80) {
-            out += static_cast<char>(u);
-        } else if (u < 0x800) {
-            out += static_cast<char>(0xC0 | (u >> 6));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            out += static_cast<char>(0xE0 | (u >> 12));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (u >> 18));
-            out += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (u & 0x3F));
-        }
-    }
     bool Hex4(unsigned& u) {
         if (i_ + 4 > s_.size()) return false;
         u = 0;
@@ -137,7 +122,7 @@ private:
                     if (!Hex4(low)) return false;
                     u = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
                 }
-                AppendUtf8(out, u);
+                AppendUtf8(out, static_cast<char32_t>(u));
                 break;
             }
             default: return false;

@@ -80,20 +80,31 @@ void CursorLeft(App& app) {
     SyncCursor(t);
 }
 
+namespace {
+
+// One column to the right: within the view, or by scrolling the view
+// eight columns on when the cursor stands at its right edge.
+void OneColumnRight(App& app, bool withinView) {
+    TextStore& t = app.text;
+    if (withinView) {
+        ++t.CursorScreenCol;
+        SyncCursor(t);
+        UpdateCaret(app);
+    } else {
+        t.FirstCol += 8;
+        t.CursorScreenCol -= 7;
+        SyncCursor(t);
+        RepaintAll(app);
+    }
+}
+
+}  // namespace
+
 void CursorRight(App& app) {
     TextStore& t = app.text;
     SyncCursor(t);
     if (t.CursorCol <= LineLength(t, t.CursorLine)) {
-        if (t.CursorScreenCol < t.VisibleCols) {
-            ++t.CursorScreenCol;
-            SyncCursor(t);
-            UpdateCaret(app);
-        } else {
-            t.FirstCol += 8;
-            t.CursorScreenCol -= 7;
-            SyncCursor(t);
-            RepaintAll(app);
-        }
+        OneColumnRight(app, t.CursorScreenCol < t.VisibleCols);
     } else if (t.CursorLine < t.LineCount) {
         t.CursorScreenCol = 1;
         if (t.FirstCol > 1) {
@@ -109,16 +120,7 @@ void CursorRight(App& app) {
 void StepRight(App& app) {
     TextStore& t = app.text;
     SyncCursor(t);
-    if (t.CursorScreenCol <= t.VisibleCols) {
-        ++t.CursorScreenCol;
-        SyncCursor(t);
-        UpdateCaret(app);
-    } else {
-        t.FirstCol += 8;
-        t.CursorScreenCol -= 7;
-        SyncCursor(t);
-        RepaintAll(app);
-    }
+    OneColumnRight(app, t.CursorScreenCol <= t.VisibleCols);
 }
 
 void ClampColumn(App& app) {
