@@ -2,7 +2,7 @@
 // an optional help button and a picture that rests for three seconds
 // when it is clicked.
 #include <array>
-#include <ctime>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -133,12 +133,9 @@ DialogTemplate BuildTemplate(App& app, int kind, const MessageLayout& m) {
     return tpl;
 }
 
-std::string LocalTimeText() {
-    std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
+std::string TimeOfDayText(const DateTime& now) {
     char buf[16];
-    std::strftime(buf, sizeof buf, "%H:%M:%S", &parts);
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", now.hour, now.minute, now.second);
     return buf;
 }
 
@@ -157,7 +154,7 @@ std::string PauseRemark(App& app) {
     switch (r) {
     case 1: return "Hallo Du da!";
     case 2:
-        return "Tach auch. Es ist " + (app.dialogs.TimeText ? app.dialogs.TimeText() : LocalTimeText()) +
+        return "Tach auch. Es ist " + TimeOfDayText(app.host.Now()) +
                " Uhr.";
     case 3: return "Pause f\xFCr 3 Sekunden.";
     case 4: return "Finga wech sonst Finga wech!";

@@ -33,9 +33,6 @@ struct MessageDialogState {
     // The picture pause's remark is picked by a number in [0, 1) from
     // here; empty: a fresh random number. Tests pin it.
     std::function<double()> Random;
-    // The clock text of the second remark ("hh:mm:ss"); empty: the local
-    // time of day.
-    std::function<std::string()> TimeText;
 };
 
 // Ids of the message dialog's controls.

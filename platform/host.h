@@ -130,6 +130,11 @@ public:
     virtual void ShowHelpViewer(const std::string& title, const std::string& text) = 0;
     virtual void CloseHelpViewer() = 0;
 
+    // --- clock ------------------------------------------------------------
+    // The wall clock (local time). Every part reads the time only here, so
+    // tests and scripts can set it.
+    virtual DateTime Now() const = 0;
+
     // --- run mode ---------------------------------------------------------
     // True when a script drives the program (virtual clock, no start picture).
     virtual bool Scripted() const = 0;

@@ -44,6 +44,18 @@ inline constexpr Colour Magenta{255, 0, 255};
 inline constexpr Colour Yellow{255, 255, 0};
 }  // namespace colours
 
+// A moment of the wall clock, local time. weekday: 0 Sunday .. 6 Saturday.
+struct DateTime {
+    int year = 2000;
+    int month = 1;
+    int day = 1;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int weekday = 6;
+    bool operator==(const DateTime&) const = default;
+};
+
 // A font described the way the program asks for it. The host maps the
 // face names onto installed fonts ("Arial" and "MS Sans Serif" onto a
 // sans-serif face, "Courier" and "Courier New" onto a fixed-pitch one).

@@ -162,6 +162,7 @@ public:
     std::string helpTitle, helpText;
     bool helpOpen = false;
     bool scripted = true;
+    DateTime now{2026, 12, 24, 18, 5, 0, 4};  // a Thursday
     Rect screen{0, 0, 1024, 768};
     RecordingCanvas measure;
 
@@ -225,6 +226,7 @@ public:
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
     void CloseHelpViewer() override { helpOpen = false; }
     bool Scripted() const override { return scripted; }
+    DateTime Now() const override { return now; }
 
 private:
     WindowId nextId_ = 1;

@@ -268,7 +268,7 @@ TEST_F(MessageDialogTest, PauseRemarkIsPickedByTheRandomNumber) {
         {0.8, "Sonst nix zu tun oder wat?"},
         {0.9999, "Ein Mann ohne Beine hat Erdn\xFCsse..."},
     };
-    app.dialogs.TimeText = [] { return std::string("12:34:56"); };
+    host.now = DateTime{2026, 12, 24, 12, 34, 56, 4};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.remark);
         app.dialogs.Random = [n = c.number] { return n; };

@@ -127,6 +127,7 @@ public:
     void CloseHelpViewer() override;
 
     bool Scripted() const override { return scripted_; }
+    DateTime Now() const override;
 
     // --- for the widgets of this layer --------------------------------------
     // Calls the window's procedure now; 0 when the window is gone.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <ctime>
 
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_dialog.h"
@@ -64,6 +65,14 @@ bool QtHost::TickTimer(int id) {
         return true;
     }
     return false;
+}
+
+DateTime QtHost::Now() const {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&now, &parts);
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
+            parts.tm_min,         parts.tm_sec,     parts.tm_wday};
 }
 
 // --- caret -------------------------------------------------------------------
