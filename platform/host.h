@@ -52,6 +52,7 @@ public:
     virtual void SetClientSize(WindowId w, int width, int height) = 0;
     virtual void ShowWindow(WindowId w, ShowKind how) = 0;
     virtual bool IsMinimized(WindowId w) const = 0;
+    virtual bool IsMaximized(WindowId w) const = 0;
     virtual bool IsVisible(WindowId w) const = 0;
     virtual void EnableWindow(WindowId w, bool on) = 0;
     virtual bool IsEnabled(WindowId w) const = 0;

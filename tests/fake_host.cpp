@@ -258,6 +258,11 @@ void FakeHost::ShowWindow(WindowId w, ShowKind how) {
     }
 }
 
+bool FakeHost::IsMaximized(WindowId w) const {
+    auto it = windows.find(w);
+    return it != windows.end() && it->second.maximized;
+}
+
 bool FakeHost::IsMinimized(WindowId w) const {
     auto it = windows.find(w);
     return it != windows.end() && it->second.minimized;

@@ -227,6 +227,11 @@ bool QtHost::IsMinimized(WindowId w) const {
     return rec && rec->Top()->isWindow() && rec->Top()->isMinimized();
 }
 
+bool QtHost::IsMaximized(WindowId w) const {
+    const QtWindowRecord* rec = Find(w);
+    return rec && rec->Top()->isWindow() && rec->Top()->isMaximized();
+}
+
 bool QtHost::IsVisible(WindowId w) const {
     const QtWindowRecord* rec = Find(w);
     return rec && rec->Top()->isVisible();

@@ -74,6 +74,7 @@ public:
     void SetClientSize(WindowId w, int width, int height) override;
     void ShowWindow(WindowId w, ShowKind how) override;
     bool IsMinimized(WindowId w) const override;
+    bool IsMaximized(WindowId w) const override;
     bool IsVisible(WindowId w) const override;
     void EnableWindow(WindowId w, bool on) override;
     bool IsEnabled(WindowId w) const override;
