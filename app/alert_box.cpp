@@ -56,8 +56,10 @@ int EscapeAnswer(const std::vector<std::string>& captions) {
 
 }  // namespace
 
-int ShowAlert(App& app, int icon, const std::string& text, int defaultButton,
-              const std::string& buttons) {
+namespace {
+
+int RunBox(App& app, int icon, const std::string& title, const std::string& text, int defaultButton,
+           const std::string& buttons, bool system) {
     std::vector<std::string> lines = SplitBars(text);
     std::vector<std::string> captions = SplitBars(buttons);
     bool anyCaption = std::any_of(captions.begin(), captions.end(),
@@ -93,7 +95,7 @@ int ShowAlert(App& app, int icon, const std::string& text, int defaultButton,
     int buttonsY = Margin + contentHeight + Margin;
     int height = buttonsY + ButtonHeight + Margin;
 
-    DialogTemplate tpl = MakeDialogTemplate(app, AlertDialogNumber, ProductAbbrev, width, height);
+    DialogTemplate tpl = MakeDialogTemplate(app, AlertDialogNumber, title, width, height);
     if (hasPicture)
         tpl.controls.push_back(MakeControl(IdAlertPicture, ControlClass::Picture, "",
                                        Rect::At(Margin, Margin, MessagePictureSize, MessagePictureSize)));
@@ -136,15 +138,27 @@ int ShowAlert(App& app, int icon, const std::string& text, int defaultButton,
     if (answer < 0 || answer > count) answer = escapeAnswer;
 
     ShownMessage shown;
-    shown.alert = true;
+    shown.alert = !system;
+    shown.system = system;
     shown.kind = icon;
-    shown.title = ProductAbbrev;
+    shown.title = title;
     shown.lines = lines;
     for (const std::string& caption : captions)
         if (!caption.empty()) shown.buttons.push_back(caption);
     shown.answer = answer;
     app.dialogs.shown.push_back(shown);
     return answer;
+}
+
+}  // namespace
+
+int ShowAlert(App& app, int icon, const std::string& text, int defaultButton,
+              const std::string& buttons) {
+    return RunBox(app, icon, ProductAbbrev, text, defaultButton, buttons, false);
+}
+
+void ShowSystemMessage(App& app, int icon, const std::string& title, const std::string& text) {
+    RunBox(app, icon, title, text, 1, "OK", true);
 }
 
 }  // namespace vrk

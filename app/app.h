@@ -6,11 +6,14 @@
 
 #include "app/environment.h"
 #include "app/main_window.h"
+#include "app/menus.h"
 #include "app/message_dialog.h"
 #include "app/settings.h"
 #include "app/status_line.h"
+#include "files/system_files.h"
 #include "platform/host.h"
 #include "text/text_store.h"
+#include "text/undo_state.h"
 #include "text/view_state.h"
 
 namespace vrk {
@@ -34,6 +37,9 @@ struct App {
     MainWindowState mainWindow;
     MessageDialogState dialogs;
     StatusLineState status;
+    MenuState menus;
+    UndoState undo;
+    SystemFileState systemFiles;
 
     WindowId mainWnd = 0;
 

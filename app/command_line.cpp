@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/menu_state.h"
 #include "app/title.h"
 #include "files/load_text.h"
 #include "platform/files.h"
@@ -129,9 +130,7 @@ void InterpretCommandLine(App& app) {
         SetTitle(app, first);
         LoadTextFile(app, first);
     }
-    // The menu state is refreshed here once the menus exist; it also
-    // refreshes the title.
-    RefreshTitle(app);
+    RefreshMenuState(app);
     RepaintAll(app);
 }
 

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "app/app.h"
+#include "app/dispatch.h"
+#include "app/menu_state.h"
 #include "app/quit.h"
 #include "app/title.h"
 #include "files/autosave.h"
@@ -55,7 +57,7 @@ int OnTimer(App& app, const Message& msg) {
     switch (msg.wParam) {
     case 3:
         SetScrollPositions(app);
-        // The Undo caption is refreshed here once the menus exist.
+        RefreshUndoCaption(app);
         break;
     case DragTimerId:
         // The drag auto-scroll comes with the mouse selection.
@@ -150,8 +152,7 @@ void OnChar(App& app, const Message& msg) {
     HandleChar(app, msg.wParam & 0xFF);
     if (app.keys.KeyHandled) t.TextModified = true;
     ++t.EditCount;
-    // The menu state is refreshed here too once the menus exist.
-    if (first) RefreshTitle(app);
+    if (first) RefreshMenuState(app);
 }
 
 void OnMenuSelect(App& app, const Message& msg) {
@@ -332,8 +333,9 @@ int Route(App& app, const Message& msg) {
         return 0;
     case MsgKind::MenuSelect: OnMenuSelect(app, msg); return 0;
     case MsgKind::Command:
-        // Toolbar lists and menu commands reach the command dispatcher
-        // here once the menus exist.
+        // The clipbook lists of the toolbar are handled here once
+        // clipbooks exist; every other command goes to the dispatcher.
+        if (msg.wParam != 817 && msg.wParam != 818) DispatchCommand(app, msg.wParam);
         Focus(app);
         return 0;
     case MsgKind::Destroy: app.host.PostQuit(0); return 0;

@@ -16,6 +16,7 @@ struct App;
 // dump and for tests.
 struct ShownMessage {
     bool alert = false;        // alert box instead of message dialog
+    bool system = false;       // the system's plain message box
     int kind = 0;              // picture kind, or the alert's icon
     std::string title;         // as shown, with the prefix
     std::vector<std::string> lines;
@@ -66,6 +67,10 @@ void OpenProgress(App& app, int x, int y, const std::string& title);
 void SetProgressTitle(App& app, const std::string& text);
 void SetProgressValue(App& app, const std::string& label, int percent);
 void CloseProgress(App& app);
+
+// The system's plain message box: the title as given, the text ("|"
+// between lines) and an "OK" button; icon as kind above.
+void ShowSystemMessage(App& app, int icon, const std::string& title, const std::string& text);
 
 struct ScreenPos {
     int x = 0;

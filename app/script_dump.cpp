@@ -36,12 +36,37 @@ void WriteSettings(const Settings& s, JsonWriter& out) {
     out.EndObject();
 }
 
+// Every item of the main window's menus as the host shows them.
+void WriteMenus(App& app, JsonWriter& out) {
+    out.BeginArray();
+    for (const ShownMenuItem& m : app.host.ShownMenus(app.mainWnd)) {
+        out.BeginObject();
+        out.Key("id");
+        if (m.kind == MenuKind::Popup)
+            out.Null();
+        else
+            out.Int(m.id);
+        out.Key("caption").String(m.caption);
+        out.Key("enabled").Bool(m.enabled);
+        out.Key("checked").Bool(m.checked);
+        out.Key("popup");
+        if (m.inPopup)
+            out.String(m.popupCaption);
+        else
+            out.Null();
+        out.Key("break").Bool(m.columnBreak);
+        out.EndObject();
+    }
+    out.EndArray();
+}
+
 void WriteMessages(std::vector<ShownMessage>& shown, JsonWriter& out) {
     out.BeginArray();
     for (const ShownMessage& m : shown) {
         out.BeginObject();
         out.Key("kind").Int(m.kind);
         out.Key("alert").Bool(m.alert);
+        out.Key("system").Bool(m.system);
         out.Key("title").String(m.title);
         out.Key("lines").StringArray(m.lines);
         out.Key("help").String(m.helpCaption);
@@ -90,6 +115,8 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("message").String(app.status.MessageText);
     out.Key("position").String(app.status.PositionText);
     out.EndObject();
+    out.Key("menus");
+    WriteMenus(app, out);
     out.Key("messages");
     WriteMessages(app.dialogs.shown, out);
 }

@@ -16,6 +16,9 @@ struct Settings {
     bool FensterVollbild = false;
     // [DateiZugriff]
     std::string LetzterFilter = "%&/";
+    std::array<std::string, 10> RecentFiles;  // FILE01..FILE10
+    // [Floskel] 01..05
+    std::array<std::string, 5> Phrases;
     // [Textverarbeitung]
     int ZeilenUmbruchImmer = 1;
     // [Benutzer]

@@ -2,6 +2,8 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/menu_state.h"
+#include "app/menus.h"
 #include "app/settings_file.h"
 #include "app/start_picture.h"
 #include "app/title.h"
@@ -56,7 +58,11 @@ void MakeScratchFiles(App& app) {
 // False when this instance closes itself because another one runs.
 bool ApplySettings(App& app) {
     Settings& s = app.settings;
-    // The menus switch to English here once they exist.
+    if (app.startup.SettingsRead && !s.GermanUi) {
+        // The menus were built in German.
+        s.GermanUi = true;
+        ToggleLanguage(app);
+    }
     app.startup.ClosingSecondInstance = false;
     if (app.env.InstanceCount > 1 && s.NurEinmalStarten) {
         ShowMessage(app, 3, app.Tr("ABGESICHERTER MODUS", "SECURE-MODE"),
@@ -76,10 +82,11 @@ bool ApplySettings(App& app) {
         s.FenX + s.FenB <= screen.Width() && s.FenY + s.FenH <= screen.Height())
         app.host.MoveWindow(app.mainWnd, Rect::At(s.FenX, s.FenY, s.FenB, s.FenH));
     if (s.FensterVollbild) PostSysCommand(app, ScMaximize);
-    // The phrases, the recent-file captions and the active clipbook are
-    // applied here once those features exist.
+    SetPhraseCaptions(app);
+    SetRecentCaptions(app);
+    // The active clipbook is applied here once clipbooks exist.
     SelectEditorFont(app, s.Zeichensatz);
-    RefreshTitle(app);
+    RefreshMenuState(app);
     return true;
 }
 
@@ -115,7 +122,7 @@ int RunProgram(App& app, const std::string& commandLine) {
     MakeScratchFiles(app);
     // The system-file lists, the character classes and the DES library
     // are prepared here with their features.
-    // The menus are built here once they exist.
+    BuildMenus(app);
     ReadSettingsFile(app);
 
     host.ShowWindow(app.mainWnd, ShowKind::Normal);
@@ -142,7 +149,7 @@ int RunProgram(App& app, const std::string& commandLine) {
         // The template named in the settings is loaded here once
         // templates exist.
         if (app.flags.KeepMaximized) PostSysCommand(app, ScMaximize);
-        RefreshTitle(app);
+        RefreshMenuState(app);
         // Batch printing (/D1, /D2) runs here once printing exists.
     }
 

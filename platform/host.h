@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/dialog.h"
+#include "platform/menu.h"
 #include "platform/message.h"
 #include "platform/types.h"
 
@@ -123,6 +124,25 @@ public:
     // host owns it until CloseModelessDialog.
     virtual Dialog* OpenModelessDialog(const DialogTemplate& tpl, const DialogProc& proc) = 0;
     virtual void CloseModelessDialog(Dialog* dialog) = 0;
+
+    // --- menus --------------------------------------------------------------
+    // Shows a menu tree as the window's menu bar, its context menu or its
+    // system menu, replacing what was there. Highlighting an item sends
+    // MenuSelect (wParam: the item id, 0 for a pop-up title; menuClosed
+    // when the menu closes); choosing an item sends Command (bar and
+    // context menu) or SysCommand (system menu) with its id.
+    virtual void SetMenu(WindowId w, MenuRole role, const std::vector<MenuItem>& items) = 0;
+    // Changes one item (or pop-up title) by id, in whichever menu of the
+    // window holds it.
+    virtual void SetMenuItemCaption(WindowId w, int id, const std::string& caption) = 0;
+    virtual void EnableMenuItem(WindowId w, int id, bool on) = 0;
+    virtual void CheckMenuItem(WindowId w, int id, bool on) = 0;
+    // Opens the context menu at a screen position and returns when it
+    // closes; a chosen item arrives as a Command message.
+    virtual void TrackContextMenu(WindowId w, Point screen) = 0;
+    // Every item of the window's menus as shown: the bar and its pop-ups,
+    // then the context menu, then the system menu.
+    virtual std::vector<ShownMenuItem> ShownMenus(WindowId w) const = 0;
 
     // --- clipboard, help ---------------------------------------------------
     virtual bool GetClipboardText(std::string& cp1252) = 0;

@@ -413,6 +413,55 @@ void FakeHost::CloseModelessDialog(Dialog* dialog) {
     }
 }
 
+void FakeHost::SetMenu(WindowId w, MenuRole role, const std::vector<MenuItem>& items) {
+    Menus& m = menus[w];
+    (role == MenuRole::Bar ? m.bar : role == MenuRole::Context ? m.context : m.system) = items;
+}
+
+namespace {
+
+template <class Fn>
+void ChangeItems(std::map<WindowId, FakeHost::Menus>& menus, WindowId w, int id, Fn fn) {
+    auto it = menus.find(w);
+    if (it == menus.end()) return;
+    for (auto* tree : {&it->second.bar, &it->second.context, &it->second.system})
+        ForEachMenuItem(*tree, id, [](MenuItem& m, const void* arg) { (*static_cast<const Fn*>(arg))(m); }, &fn);
+}
+
+}  // namespace
+
+void FakeHost::SetMenuItemCaption(WindowId w, int id, const std::string& caption) {
+    ChangeItems(menus, w, id, [&caption](MenuItem& m) { m.caption = caption; });
+}
+
+void FakeHost::EnableMenuItem(WindowId w, int id, bool on) {
+    ChangeItems(menus, w, id, [on](MenuItem& m) { m.enabled = on; });
+}
+
+void FakeHost::CheckMenuItem(WindowId w, int id, bool on) {
+    ChangeItems(menus, w, id, [on](MenuItem& m) {
+        if (m.kind == MenuKind::Item) m.checked = on;
+    });
+}
+
+void FakeHost::TrackContextMenu(WindowId, Point) { ++contextMenusShown; }
+
+std::vector<ShownMenuItem> FakeHost::ShownMenus(WindowId w) const {
+    std::vector<ShownMenuItem> out;
+    auto it = menus.find(w);
+    if (it == menus.end()) return out;
+    AppendShownMenu(MenuRole::Bar, it->second.bar, out);
+    AppendShownMenu(MenuRole::Context, it->second.context, out);
+    AppendShownMenu(MenuRole::System, it->second.system, out);
+    return out;
+}
+
+std::optional<ShownMenuItem> FakeHost::ShownItem(WindowId w, int id) const {
+    for (const ShownMenuItem& s : ShownMenus(w))
+        if (s.kind != MenuKind::Separator && s.id == id) return s;
+    return std::nullopt;
+}
+
 bool FakeHost::GetClipboardText(std::string& text) {
     text = clipboard;
     return hasClipboard;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,11 @@ public:
     Window* Find(WindowId w);
 
     std::map<WindowId, Window> windows;
+    struct Menus {
+        std::vector<MenuItem> bar, context, system;
+    };
+    std::map<WindowId, Menus> menus;
+    int contextMenusShown = 0;
     std::vector<std::pair<WindowId, Message>> posted;
     std::map<std::pair<WindowId, int>, int> timers;  // (window, id) -> ms
     std::deque<DialogStep> steps;
@@ -222,6 +228,14 @@ public:
     int RunModalDialog(const DialogTemplate& tpl, const DialogProc& proc) override;
     Dialog* OpenModelessDialog(const DialogTemplate& tpl, const DialogProc& proc) override;
     void CloseModelessDialog(Dialog* dialog) override;
+    void SetMenu(WindowId w, MenuRole role, const std::vector<MenuItem>& items) override;
+    void SetMenuItemCaption(WindowId w, int id, const std::string& caption) override;
+    void EnableMenuItem(WindowId w, int id, bool on) override;
+    void CheckMenuItem(WindowId w, int id, bool on) override;
+    void TrackContextMenu(WindowId w, Point screen) override;
+    std::vector<ShownMenuItem> ShownMenus(WindowId w) const override;
+    // The shown item with that id (bar first), nullptr when none.
+    std::optional<ShownMenuItem> ShownItem(WindowId w, int id) const;
     bool GetClipboardText(std::string& text) override;
     void SetClipboardText(const std::string& text) override;
     void ShowHelpViewer(const std::string& title, const std::string& text) override;

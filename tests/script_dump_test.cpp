@@ -46,7 +46,7 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
         R"("title":"-A- VRK [unbenannt]","settings":{"FenX":-1,)",
         R"("Farbe_6":8,"Farbe_7":4,"Zeichensatz":1,"Sprache":false},)",
         R"("status":{"message":"  Willkommen!","position":"1 1 (2) #075 $4B [4/4]"},)",
-        R"("messages":[{"kind":1,"alert":false,"title":"VRK 0.9724: Fehler",)"
+        R"("messages":[{"kind":1,"alert":false,"system":false,"title":"VRK 0.9724: Fehler",)"
         R"("lines":["Der Speicherplatz ist ersch)" "\xC3\xB6" R"(pft!"],"help":"&Hilfe",)"
         R"("buttons":["&OK"],"answer":1}]})",
     };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/menus.h"
 #include "platform/canvas.h"
 #include "text/caret.h"
 #include "text/text_store.h"
@@ -35,7 +36,8 @@ void SelectEditorFont(App& app, int n) {
     ViewState& v = app.view;
     TextStore& t = app.text;
     app.settings.Zeichensatz = n;
-    // The font menu's tick follows Zeichensatz when the menus refresh.
+    SetMenuChecked(app, 360, n == 1);
+    SetMenuChecked(app, 361, n == 2);
     Canvas& c = app.host.MeasuringCanvas();
     c.SelectFont(EditorFontSpec(n));
     int width = c.TextWidth("w");

@@ -10,6 +10,7 @@
 
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_menus.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/qt/script_driver.h"
@@ -57,6 +58,7 @@ QtHost::QtHost(bool scripted) : scripted_(scripted) {
 
 QtHost::~QtHost() {
     script_.reset();
+    menus_.clear();
     modeless_.clear();
     help_.reset();
     timers_.clear();
@@ -147,6 +149,7 @@ void QtHost::DestroyWindow(WindowId w) {
     if (capture_ == w) capture_ = 0;
     if (focusRecord_ == w) focusRecord_ = 0;
     QWidget* top = rec->Top();
+    menus_.erase(w);
     windows_.erase(w);
     top->hide();
     top->deleteLater();

@@ -28,6 +28,7 @@ class HelpViewer;
 class JsonWriter;
 class MainFrame;
 class QtDialog;
+class QtMenus;
 class ScriptDriver;
 
 struct ScrollBarState {
@@ -121,6 +122,13 @@ public:
     int RunModalDialog(const DialogTemplate& tpl, const DialogProc& proc) override;
     Dialog* OpenModelessDialog(const DialogTemplate& tpl, const DialogProc& proc) override;
     void CloseModelessDialog(Dialog* dialog) override;
+
+    void SetMenu(WindowId w, MenuRole role, const std::vector<MenuItem>& items) override;
+    void SetMenuItemCaption(WindowId w, int id, const std::string& caption) override;
+    void EnableMenuItem(WindowId w, int id, bool on) override;
+    void CheckMenuItem(WindowId w, int id, bool on) override;
+    void TrackContextMenu(WindowId w, Point screen) override;
+    std::vector<ShownMenuItem> ShownMenus(WindowId w) const override;
 
     bool GetClipboardText(std::string& cp1252) override;
     void SetClipboardText(const std::string& cp1252) override;
@@ -227,6 +235,8 @@ private:
     std::vector<QtDialog*> dialogs_;  // open dialogs, in the order they opened
     std::vector<std::unique_ptr<QtDialog>> modeless_;
     std::unique_ptr<HelpViewer> help_;
+    std::map<WindowId, std::unique_ptr<QtMenus>> menus_;
+    QtMenus* MenusOf(WindowId w);
     std::unique_ptr<ScriptDriver> script_;
 };
 

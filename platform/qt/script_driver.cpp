@@ -419,7 +419,6 @@ void ScriptDriver::Dump() {
     } else {
         out.Null();
     }
-    out.Key("menus").BeginArray().EndArray();
     out.Key("toolbar").BeginArray().EndArray();
     out.Key("beeps").Int(host_.TakeBeeps());
     out.EndObject();

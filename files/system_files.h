@@ -1,0 +1,27 @@
+// The operating system's configuration and log files the File menu
+// offers: entries 1-5 in the system-files pop-up, 6-13 in the
+// protocol-files pop-up. An entry is the file's full path when the file
+// was found, otherwise its bare name.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vrk {
+
+struct SystemFileState {
+    std::array<std::string, 20> SystemFiles = {
+        "AUTOEXEC.BAT", "CONFIG.SYS",   "WIN.INI",     "SYSTEM.INI",  "WINSTART.BAT",
+        "BOOTLOG.TXT",  "SETUPLOG.TXT", "SCANDISK.LOG", "DETLOG.TXT", "MODEMDET.TXT",
+        "NDISLOG.TXT",  "FAULTLOG.TXT", "WPLOG.TXT"};
+};
+
+// The list entry (1-based) of a system-file (150-154) or protocol-file
+// (160-167) command; 0 for other ids.
+inline int SystemFileEntryFor(int id) {
+    if (id >= 150 && id <= 154) return id - 149;
+    if (id >= 160 && id <= 167) return id - 154;
+    return 0;
+}
+
+}  // namespace vrk

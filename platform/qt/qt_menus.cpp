@@ -1,0 +1,223 @@
+#include "platform/qt/qt_menus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_text.h"
+
+namespace vrk {
+
+namespace {
+
+const char* const IdProperty = "vrkId";
+const char* const BreakProperty = "vrkBreak";
+
+int IdOf(const QAction* a) { return a->property(IdProperty).toInt(); }
+
+std::string AnsiText(const QString& s) {
+    std::string out;
+    ToAnsi(s, out);
+    return out;
+}
+
+// The window system's control-menu box: a small button at the left end
+// of the menu bar that opens the system menu.
+QToolButton* MakeSystemButton(QMenuBar* bar) {
+    auto* b = new QToolButton(bar);
+    b->setText(QStringLiteral("\u2261"));
+    b->setToolTip(QStringLiteral("VRK"));
+    b->setPopupMode(QToolButton::InstantPopup);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }"));
+    bar->setCornerWidget(b, Qt::TopLeftCorner);
+    return b;
+}
+
+}  // namespace
+
+QtMenus::QtMenus(QtHost& host, WindowId window, QMenuBar* bar) : host_(host), window_(window), bar_(bar) {}
+
+QtMenus::~QtMenus() {
+    delete context_;
+    delete system_;
+}
+
+void QtMenus::Send(const Message& m) {
+    // Choices arrive once the menu has closed, as queued messages do.
+    const WindowId w = window_;
+    QtHost* host = &host_;
+    QTimer::singleShot(0, &host_, [host, w, m] { host->Deliver(w, m); });
+}
+
+void QtMenus::Forget(MenuRole role) {
+    for (auto it = actions_.begin(); it != actions_.end();) {
+        QAction* a = it->second.data();
+        auto r = a ? roles_.find(a) : roles_.end();
+        if (!a || (r != roles_.end() && r->second == role)) {
+            if (a) roles_.erase(a);
+            it = actions_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+QAction* QtMenus::MakeAction(QMenu* menu, MenuRole role, const MenuItem& item) {
+    QAction* a = nullptr;
+    switch (item.kind) {
+    case MenuKind::Separator: a = menu ? menu->addSeparator() : bar_->addSeparator(); break;
+    case MenuKind::Popup: {
+        QMenu* sub = menu ? menu->addMenu(FromAnsi(item.caption)) : bar_->addMenu(FromAnsi(item.caption));
+        Fill(sub, role, item.items);
+        if (!menu) WatchTopMenu(sub);
+        a = sub->menuAction();
+        break;
+    }
+    case MenuKind::Item: {
+        a = menu ? menu->addAction(FromAnsi(item.caption)) : bar_->addAction(FromAnsi(item.caption));
+        const int id = item.id;
+        const bool system = role == MenuRole::System;
+        connect(a, &QAction::triggered, this, [this, id, system] {
+            Message m;
+            m.kind = system ? MsgKind::SysCommand : MsgKind::Command;
+            m.wParam = id;
+            Send(m);
+        });
+        if (item.checked) {
+            a->setCheckable(true);
+            a->setChecked(true);
+        }
+        break;
+    }
+    }
+    a->setProperty(IdProperty, item.id);
+    a->setProperty(BreakProperty, item.columnBreak);
+    a->setEnabled(item.enabled);
+    a->setMenuRole(QAction::NoRole);
+    actions_.emplace(item.id, a);
+    roles_[a] = role;
+    return a;
+}
+
+void QtMenus::Fill(QMenu* menu, MenuRole role, const std::vector<MenuItem>& items) {
+    menu->setSeparatorsCollapsible(false);
+    for (const MenuItem& item : items) MakeAction(menu, role, item);
+    connect(menu, &QMenu::hovered, this, [this](QAction* a) {
+        Message m;
+        m.kind = MsgKind::MenuSelect;
+        m.wParam = a->menu() ? 0 : IdOf(a);
+        host_.Deliver(window_, m);
+    });
+}
+
+void QtMenus::WatchTopMenu(QMenu* menu) {
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        Message m;
+        m.kind = MsgKind::MenuSelect;
+        m.wParam = 0;
+        host_.Deliver(window_, m);
+    });
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+        // Moving from one pop-up of the bar to the next hides one and
+        // shows the other: the menu has closed only when none is open.
+        QTimer::singleShot(0, this, [this] {
+            if (QApplication::activePopupWidget()) return;
+            Message m;
+            m.kind = MsgKind::MenuSelect;
+            m.wParam = 0;
+            m.flags = 0xFFFF;
+            m.menuClosed = true;
+            host_.Deliver(window_, m);
+        });
+    });
+}
+
+void QtMenus::Set(MenuRole role, const std::vector<MenuItem>& items) {
+    Forget(role);
+    switch (role) {
+    case MenuRole::Bar:
+        bar_->clear();
+        for (const MenuItem& item : items) MakeAction(nullptr, role, item);
+        break;
+    case MenuRole::Context:
+        delete context_;
+        context_ = new QMenu;
+        Fill(context_, role, items);
+        WatchTopMenu(context_);
+        break;
+    case MenuRole::System:
+        delete system_;
+        system_ = new QMenu;
+        Fill(system_, role, items);
+        WatchTopMenu(system_);
+        if (!systemButton_) systemButton_ = MakeSystemButton(bar_);
+        systemButton_->setMenu(system_);
+        break;
+    }
+}
+
+void QtMenus::SetCaption(int id, const std::string& caption) {
+    auto [from, to] = actions_.equal_range(id);
+    for (auto it = from; it != to; ++it)
+        if (QAction* a = it->second.data()) a->setText(FromAnsi(caption));
+}
+
+void QtMenus::Enable(int id, bool on) {
+    auto [from, to] = actions_.equal_range(id);
+    for (auto it = from; it != to; ++it)
+        if (QAction* a = it->second.data()) a->setEnabled(on);
+}
+
+void QtMenus::Check(int id, bool on) {
+    auto [from, to] = actions_.equal_range(id);
+    for (auto it = from; it != to; ++it) {
+        QAction* a = it->second.data();
+        if (!a || a->menu() || a->isSeparator()) continue;
+        if (on) a->setCheckable(true);
+        a->setChecked(on);
+        if (!on) a->setCheckable(false);
+    }
+}
+
+void QtMenus::TrackContext(QPoint screen) {
+    if (context_) context_->exec(screen);
+}
+
+namespace {
+
+void Walk(const QList<QAction*>& actions, MenuRole role, bool inPopup, const std::string& popup,
+          bool reachable, std::vector<ShownMenuItem>& out) {
+    for (QAction* a : actions) {
+        ShownMenuItem s;
+        s.role = role;
+        s.kind = a->isSeparator() ? MenuKind::Separator : a->menu() ? MenuKind::Popup : MenuKind::Item;
+        s.id = IdOf(a);
+        s.caption = s.kind == MenuKind::Separator ? "-" : AnsiText(a->text());
+        s.enabled = a->isEnabled();
+        s.checked = a->isCheckable() && a->isChecked();
+        s.columnBreak = a->property(BreakProperty).toBool();
+        s.inPopup = inPopup;
+        s.popupCaption = popup;
+        s.reachable = reachable;
+        out.push_back(s);
+        if (QMenu* sub = a->menu()) Walk(sub->actions(), role, true, s.caption, reachable && s.enabled, out);
+    }
+}
+
+}  // namespace
+
+std::vector<ShownMenuItem> QtMenus::Shown() const {
+    std::vector<ShownMenuItem> out;
+    Walk(bar_->actions(), MenuRole::Bar, false, "", true, out);
+    if (context_) Walk(context_->actions(), MenuRole::Context, true, "Kontextmen\xFC", true, out);
+    if (system_) Walk(system_->actions(), MenuRole::System, true, "Systemmen\xFC", true, out);
+    return out;
+}
+
+}  // namespace vrk
