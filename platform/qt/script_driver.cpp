@@ -138,6 +138,7 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
         Message m;
         m.kind = MsgKind::Command;
         m.wParam = id;
+        if (!CommandReachable(id, m.kind, error)) return false;
         host_.Deliver(host_.MainWindowId(), m);
         return true;
     }
@@ -184,6 +185,28 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
     if (verb == "quit") Finish(0);
     error = "unknown action";
     return false;
+}
+
+// A command is given as the user gives it: through an item of the menus
+// or a button of the toolbar. A greyed item or a hidden button cannot be
+// chosen; an item of the context menu counts whether or not the menu
+// could be opened now. Ids that no menu holds go to the program as they
+// are (it ignores those it does not know).
+bool ScriptDriver::CommandReachable(int id, MsgKind& kind, std::string& error) const {
+    bool found = false;
+    for (const ShownMenuItem& m : host_.ShownMenus(host_.MainWindowId())) {
+        if (m.kind != MenuKind::Item || m.id != id) continue;
+        found = true;
+        if (m.enabled && m.reachable) {
+            if (m.role == MenuRole::System) kind = MsgKind::SysCommand;
+            return true;
+        }
+    }
+    if (found) {
+        error = "the menu item " + std::to_string(id) + " is greyed";
+        return false;
+    }
+    return true;
 }
 
 bool ScriptDriver::Key(const std::string& desc, std::string& error) {

@@ -44,6 +44,7 @@ private:
     void Step();
     bool Run(const std::string& verb, const std::string& rest, std::string& error);
     bool Key(const std::string& desc, std::string& error);
+    bool CommandReachable(int id, MsgKind& kind, std::string& error) const;
     bool TypeChars(const QString& text, std::string& error);
     bool Mouse(const std::string& args, std::string& error);
     bool Drop(const std::string& args, std::string& error);
