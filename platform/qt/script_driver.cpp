@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QUrl>
 #include <QWindow>
 #include <cstdio>
@@ -412,7 +413,16 @@ bool ScriptDriver::Screenshot(const std::string& file, std::string& error) {
         error = "screenshot needs a file name";
         return false;
     }
-    if (!target->grab().save(QString::fromUtf8(file.c_str()), "PNG")) {
+    QPixmap picture = target->grab();
+    // An open menu lies over the window: take the picture from the screen.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        QRect area = target->frameGeometry().united(popup->frameGeometry());
+        if (QScreen* screen = target->screen()) {
+            QPixmap shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            if (!shot.isNull()) picture = shot;
+        }
+    }
+    if (!picture.save(QString::fromUtf8(file.c_str()), "PNG")) {
         error = "cannot write the picture";
         return false;
     }

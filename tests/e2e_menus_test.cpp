@@ -1,0 +1,73 @@
+// The menus of the real program: what the bar, the context menu and the
+// system menu show, the language switch, and commands given as a user
+// gives them (a greyed item cannot be chosen).
+#include <gtest/gtest.h>
+
+#include "tests/script_runner.h"
+
+namespace vrk::test {
+namespace {
+
+const JsonValue* FindItem(const JsonValue& dump, int id) {
+    for (const JsonValue& m : dump["menus"].items)
+        if (!m["id"].IsNull() && m["id"].Int() == id && m["caption"].Str() != "-") return &m;
+    return nullptr;
+}
+
+std::vector<std::string> BarTitles(const JsonValue& dump) {
+    std::vector<std::string> titles;
+    for (const JsonValue& m : dump["menus"].items)
+        if (m["popup"].IsNull()) titles.push_back(m["caption"].Str());
+    return titles;
+}
+
+TEST(Menus, BarTitlesAndTheLanguageSwitch) {
+    ScriptRun run = RunScript({"dump", "cmd 357", "dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(BarTitles(run.dumps[0]),
+              (std::vector<std::string>{"&Datei", "&Bearbeiten", "Bl&ock", "&Compiler", "&Floskeln",
+                                        "&Einstellungen", "&Hilfe"}));
+    EXPECT_EQ(BarTitles(run.dumps[1]), (std::vector<std::string>{"&File", "&Edit", "&Block", "&Compiler",
+                                                                 "&Shortcuts", "&Options", "&Help"}));
+    const JsonValue* open = FindItem(run.dumps[0], 102);
+    ASSERT_TRUE(open);
+    EXPECT_EQ((*open)["caption"].Str(), "Ö&ffnen...\tF3");
+    EXPECT_EQ((*open)["popup"].Str(), "&Datei");
+    const JsonValue* des = FindItem(run.dumps[1], 284);
+    ASSERT_TRUE(des);
+    EXPECT_TRUE((*des)["break"].Bool());
+    EXPECT_EQ((*des)["popup"].Str(), "Cr&ypt/Uncrypt");
+    const JsonValue* cut = FindItem(run.dumps[0], 270);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ((*cut)["popup"].Str(), "Kontextmenü");
+    const JsonValue* close = FindItem(run.dumps[1], 61536);
+    ASSERT_TRUE(close);
+    EXPECT_EQ((*close)["caption"].Str(), "E&xit VRK...\tAlt+F4");
+    EXPECT_EQ((*close)["popup"].Str(), "Systemmenü");
+    EXPECT_EQ(run.dumps[1]["settings"]["Sprache"].Bool(), false);
+}
+
+TEST(Menus, AGreyedItemCannotBeChosen) {
+    ScriptRun run = RunScript({"dump", "cmd 105"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    const JsonValue* save = FindItem(run.dumps[0], 105);
+    ASSERT_TRUE(save);
+    EXPECT_FALSE((*save)["enabled"].Bool());
+}
+
+TEST(Menus, TypingEnablesSavingAndTheSystemMenuClosesThroughTheQuestion) {
+    ScriptRun run = RunScript({"type a", "dump", "cmd 61536", "dump", "click \"&Nein\"", "cmd 999", "dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 3u);
+    EXPECT_TRUE((*FindItem(run.dumps[0], 105))["enabled"].Bool());
+    EXPECT_TRUE((*FindItem(run.dumps[0], 112))["enabled"].Bool());
+    EXPECT_EQ(run.dumps[0]["title"].Str(), "-A- VRK [(bearbeitet) ]");
+    EXPECT_EQ(run.dumps[1]["dialog"]["title"].Str(), "VRK 0.9724: Warnung");
+    EXPECT_TRUE(run.dumps[2]["dialog"].IsNull());
+}
+
+}  // namespace
+}  // namespace vrk::test
