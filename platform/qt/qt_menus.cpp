@@ -2,6 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <QWidgetAction>
+#include <functional>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -56,6 +61,8 @@ void QtMenus::Send(const Message& m) {
 }
 
 void QtMenus::Forget(MenuRole role) {
+    for (auto it = columnItems_.begin(); it != columnItems_.end();)
+        it = it->second.role == role ? columnItems_.erase(it) : std::next(it);
     for (auto it = actions_.begin(); it != actions_.end();) {
         QAction* a = it->second.data();
         auto r = a ? roles_.find(a) : roles_.end();
@@ -107,6 +114,11 @@ QAction* QtMenus::MakeAction(QMenu* menu, MenuRole role, const MenuItem& item) {
 
 void QtMenus::Fill(QMenu* menu, MenuRole role, const std::vector<MenuItem>& items) {
     menu->setSeparatorsCollapsible(false);
+    for (const MenuItem& item : items)
+        if (item.columnBreak && item.kind == MenuKind::Item) {
+            FillColumns(menu, role, items);
+            return;
+        }
     for (const MenuItem& item : items) MakeAction(menu, role, item);
     connect(menu, &QMenu::hovered, this, [this](QAction* a) {
         Message m;
@@ -114,6 +126,104 @@ void QtMenus::Fill(QMenu* menu, MenuRole role, const std::vector<MenuItem>& item
         m.wParam = a->menu() ? 0 : IdOf(a);
         host_.Deliver(window_, m);
     });
+}
+
+namespace {
+
+// One item of a pop-up laid out in columns: a flat button that carries
+// the item's action (caption, enabled state and choice follow it).
+class ColumnEntry : public QToolButton {
+public:
+    ColumnEntry(QAction* action, std::function<void()> hovered, QWidget* parent)
+        : QToolButton(parent), hovered_(std::move(hovered)) {
+        setDefaultAction(action);
+        setAutoRaise(true);
+        setToolButtonStyle(Qt::ToolButtonTextOnly);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFocusPolicy(Qt::NoFocus);
+        setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding: 3px 18px 3px 18px; border: none; }"
+                                     "QToolButton:hover:enabled { background: palette(highlight);"
+                                     " color: palette(highlighted-text); }"));
+    }
+
+protected:
+    void enterEvent(QEnterEvent* e) override {
+        if (hovered_) hovered_();
+        QToolButton::enterEvent(e);
+    }
+
+private:
+    std::function<void()> hovered_;
+};
+
+}  // namespace
+
+// A pop-up whose items break into columns: Qt's menus have one column,
+// so the items stand as entries in a row of columns, split before every
+// item that starts a new column.
+void QtMenus::FillColumns(QMenu* menu, MenuRole role, const std::vector<MenuItem>& items) {
+    auto* grid = new QWidget(menu);
+    auto* row = new QHBoxLayout(grid);
+    row->setContentsMargins(0, 2, 0, 2);
+    row->setSpacing(0);
+    QVBoxLayout* column = nullptr;
+    Columns& columns = columnItems_[menu];
+    columns.role = role;
+    QList<QAction*>& order = columns.items;
+    order.clear();
+    for (const MenuItem& item : items) {
+        if (!column || item.columnBreak) {
+            if (column) {
+                auto* line = new QFrame(grid);
+                line->setFrameShape(QFrame::VLine);
+                line->setFrameShadow(QFrame::Sunken);
+                row->addWidget(line);
+            }
+            column = new QVBoxLayout;
+            column->setSpacing(0);
+            row->addLayout(column);
+        }
+        auto* a = new QAction(FromAnsi(item.caption), menu);
+        a->setProperty(IdProperty, item.id);
+        a->setProperty(BreakProperty, item.columnBreak);
+        a->setEnabled(item.enabled);
+        actions_.emplace(item.id, a);
+        roles_[a] = role;
+        order << a;
+        if (item.kind == MenuKind::Separator) {
+            a->setSeparator(true);
+            auto* line = new QFrame(grid);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            column->addWidget(line);
+            continue;
+        }
+        const int id = item.id;
+        const bool system = role == MenuRole::System;
+        connect(a, &QAction::triggered, this, [this, id, system] {
+            while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+            Message m;
+            m.kind = system ? MsgKind::SysCommand : MsgKind::Command;
+            m.wParam = id;
+            Send(m);
+        });
+        column->addWidget(new ColumnEntry(a, [this, id] {
+            Message m;
+            m.kind = MsgKind::MenuSelect;
+            m.wParam = id;
+            host_.Deliver(window_, m);
+        }, grid));
+    }
+    for (int i = 0; i < row->count(); ++i)
+        if (auto* c = qobject_cast<QVBoxLayout*>(row->itemAt(i)->layout())) c->addStretch();
+    auto* holder = new QWidgetAction(menu);
+    holder->setDefaultWidget(grid);
+    menu->addAction(holder);
+}
+
+QList<QAction*> QtMenus::ItemsOf(const QMenu* menu) const {
+    auto it = columnItems_.find(menu);
+    return it != columnItems_.end() ? it->second.items : menu->actions();
 }
 
 void QtMenus::WatchTopMenu(QMenu* menu) {
@@ -189,10 +299,8 @@ void QtMenus::TrackContext(QPoint screen) {
     if (context_) context_->exec(screen);
 }
 
-namespace {
-
-void Walk(const QList<QAction*>& actions, MenuRole role, bool inPopup, const std::string& popup,
-          bool reachable, std::vector<ShownMenuItem>& out) {
+void QtMenus::Walk(const QList<QAction*>& actions, MenuRole role, bool inPopup, const std::string& popup,
+                   bool reachable, std::vector<ShownMenuItem>& out) const {
     for (QAction* a : actions) {
         ShownMenuItem s;
         s.role = role;
@@ -206,17 +314,15 @@ void Walk(const QList<QAction*>& actions, MenuRole role, bool inPopup, const std
         s.popupCaption = popup;
         s.reachable = reachable;
         out.push_back(s);
-        if (QMenu* sub = a->menu()) Walk(sub->actions(), role, true, s.caption, reachable && s.enabled, out);
+        if (QMenu* sub = a->menu()) Walk(ItemsOf(sub), role, true, s.caption, reachable && s.enabled, out);
     }
 }
-
-}  // namespace
 
 std::vector<ShownMenuItem> QtMenus::Shown() const {
     std::vector<ShownMenuItem> out;
     Walk(bar_->actions(), MenuRole::Bar, false, "", true, out);
-    if (context_) Walk(context_->actions(), MenuRole::Context, true, "Kontextmen\xFC", true, out);
-    if (system_) Walk(system_->actions(), MenuRole::System, true, "Systemmen\xFC", true, out);
+    if (context_) Walk(ItemsOf(context_), MenuRole::Context, true, "Kontextmen\xFC", true, out);
+    if (system_) Walk(ItemsOf(system_), MenuRole::System, true, "Systemmen\xFC", true, out);
     return out;
 }
 

@@ -36,6 +36,10 @@ public:
 
 private:
     void Fill(QMenu* menu, MenuRole role, const std::vector<MenuItem>& items);
+    void FillColumns(QMenu* menu, MenuRole role, const std::vector<MenuItem>& items);
+    void Walk(const QList<QAction*>& actions, MenuRole role, bool inPopup, const std::string& popup,
+              bool reachable, std::vector<ShownMenuItem>& out) const;
+    QList<QAction*> ItemsOf(const QMenu* menu) const;
     QAction* MakeAction(QMenu* menu, MenuRole role, const MenuItem& item);
     void WatchTopMenu(QMenu* menu);
     void Send(const Message& m);
@@ -50,6 +54,13 @@ private:
     // Every action by id (the pop-ups by theirs) and the role it belongs to.
     std::multimap<int, QPointer<QAction>> actions_;
     std::map<QAction*, MenuRole> roles_;
+    // Pop-ups laid out in columns: their items in order (the menu itself
+    // holds one widget with the columns).
+    struct Columns {
+        MenuRole role;
+        QList<QAction*> items;
+    };
+    std::map<const QMenu*, Columns> columnItems_;
 };
 
 }  // namespace vrk

@@ -415,8 +415,10 @@ bool ScriptDriver::Screenshot(const std::string& file, std::string& error) {
     }
     QPixmap picture = target->grab();
     // An open menu lies over the window: take the picture from the screen.
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        QRect area = target->frameGeometry().united(popup->frameGeometry());
+    if (QApplication::activePopupWidget()) {
+        QRect area = target->frameGeometry();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && (w->windowFlags() & Qt::Popup) == Qt::Popup) area = area.united(w->frameGeometry());
         if (QScreen* screen = target->screen()) {
             QPixmap shot = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
             if (!shot.isNull()) picture = shot;
