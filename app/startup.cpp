@@ -56,7 +56,10 @@ void MakeScratchFiles(App& app) {
 // False when this instance closes itself because another one runs.
 bool ApplySettings(App& app) {
     Settings& s = app.settings;
-    // The menus switch to English here once they exist.
+    // Language: the menus are built in German; when the file chose English
+    // (SettingsRead and GermanUi off) they switch to English right here,
+    // with ToggleLanguage once the menus exist. Every other text follows
+    // GermanUi wherever it is shown.
     app.startup.ClosingSecondInstance = false;
     if (app.env.InstanceCount > 1 && s.NurEinmalStarten) {
         ShowMessage(app, 3, app.Tr("ABGESICHERTER MODUS", "SECURE-MODE"),
@@ -116,7 +119,7 @@ int RunProgram(App& app, const std::string& commandLine) {
     // The system-file lists, the character classes and the DES library
     // are prepared here with their features.
     // The menus are built here once they exist.
-    ReadSettingsFile(app);
+    LoadSettings(app);
 
     host.ShowWindow(app.mainWnd, ShowKind::Normal);
     {
