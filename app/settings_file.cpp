@@ -92,7 +92,9 @@ void ReadLine(App& app, std::string_view line) {
     if (!FindKey(key, row, index) || row->rule == ReadRule::NotRead) return;
     switch (row->kind) {
     case SettingKind::Number: StoreNumber(app, *row, index, value); break;
-    case SettingKind::Switch: *row->flag(app, index) = TruncateToInt(LeadingDecimal(value)) != 0; break;
+    case SettingKind::Switch:
+        *row->flag(app, index) = TruncateToInt(LeadingDecimal(value)) != 0;
+        break;
     case SettingKind::Text: StoreText(app, *row, index, value); break;
     }
 }
