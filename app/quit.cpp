@@ -17,7 +17,7 @@ bool ConfirmQuit(App& app) {
     if (!app.text.TextModified) {
         int answer = ShowMessage(app, 2, "Meldung", head + q, help, "&Nein|&Ja");
         if (answer != 2) return false;
-        WriteSettingsFile(app);
+        SaveSettings(app);
         return true;
     }
 
@@ -26,14 +26,14 @@ bool ConfirmQuit(App& app) {
                "Text contains changes which have not been changed!|");
     int answer = ShowMessage(app, 2, "Warnung", head + changed + q, help, "&Nein|&Ja|&Sichern");
     if (answer == 2) {
-        WriteSettingsFile(app);
+        SaveSettings(app);
         return true;
     }
     if (answer == 3) {
         // Only a text that was really written lets the program close; the
         // settings are written on that way out too.
         if (!SaveText(app)) return false;
-        WriteSettingsFile(app);
+        SaveSettings(app);
         return true;
     }
     return false;

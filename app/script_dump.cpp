@@ -3,36 +3,27 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/settings_table.h"
 #include "platform/json.h"
 
 namespace vrk {
 
 namespace {
 
-void WriteSettings(const Settings& s, JsonWriter& out) {
+// Every key of the settings file under its key as the file writes it,
+// with the value in memory (FenB and FenH as width and height).
+void WriteSettings(App& app, JsonWriter& out) {
     out.BeginObject();
-    out.Key("FenX").Int(s.FenX);
-    out.Key("FenY").Int(s.FenY);
-    out.Key("FenB").Int(s.FenB);
-    out.Key("FenH").Int(s.FenH);
-    out.Key("FensterVollbild").Bool(s.FensterVollbild);
-    out.Key("LetzterFilter").String(s.LetzterFilter);
-    out.Key("ZeilenUmbruchImmer").Int(s.ZeilenUmbruchImmer);
-    out.Key("ZeilenEnden").Bool(s.ZeilenEnden);
-    out.Key("ZeilenEndenZeichen").Int(s.ZeilenEndenZeichen);
-    out.Key("BackUps").Bool(s.BackUps);
-    out.Key("TabSize").Int(s.TabSize);
-    out.Key("NurEinmalStarten").Bool(s.NurEinmalStarten);
-    out.Key("ClipFormat").Int(s.ClipFormat);
-    out.Key("AutoSave").Bool(s.AutoSave);
-    out.Key("AutoSaveMinuten").Int(s.AutoSaveMinuten);
-    out.Key("SyntaxHighlightning").Bool(s.SyntaxHighlightning);
-    out.Key("SyntaxVorlage").String(s.SyntaxVorlage);
-    out.Key("AktivesClipbbook").String(s.AktivesClipbbook);
-    for (std::size_t i = 0; i < s.Farbe.size(); ++i)
-        out.Key("Farbe_" + std::to_string(i + 1)).Int(s.Farbe[i]);
-    out.Key("Zeichensatz").Int(s.Zeichensatz);
-    out.Key("Sprache").Bool(s.GermanUi);
+    for (const SettingKey& row : SettingsTable()) {
+        for (int i = 0; i < row.count; ++i) {
+            out.Key(KeyText(row, i));
+            switch (row.kind) {
+            case SettingKind::Number: out.Int(*row.number(app, i)); break;
+            case SettingKind::Switch: out.Bool(*row.flag(app, i)); break;
+            case SettingKind::Text: out.String(*row.text(app, i)); break;
+            }
+        }
+    }
     out.EndObject();
 }
 
@@ -110,7 +101,7 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("LineHeight").Int(v.LineHeight);
     out.Key("title").String(app.host.WindowTitle(app.mainWnd));
     out.Key("settings");
-    WriteSettings(app.settings, out);
+    WriteSettings(app, out);
     out.Key("status").BeginObject();
     out.Key("message").String(app.status.MessageText);
     out.Key("position").String(app.status.PositionText);

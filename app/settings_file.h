@@ -1,19 +1,34 @@
 // The settings file VRK.INI in the Windows directory: read once at
-// start-up, written when the user confirms quitting.
+// start-up, written when the user confirms quitting. Every key is
+// described once in app/settings_table.h.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace vrk {
 
 struct App;
 
-// Applies the default editor font, then sets SettingsRead when the
-// settings file exists and could be read to its end.
-// This is the basic form: the keys are parsed once the settings file
-// feature is written.
-void ReadSettingsFile(App& app);
+// Sets every key's default (and the default editor font at once), then
+// reads SettingsFile when it exists. SettingsRead is set only when the
+// file was read to its end; a last line without a line break stops the
+// reading there, keeping the values read so far.
+void LoadSettings(App& app);
 
-// Writes the settings file, unless NoSettingsWrite (/I).
-// This is the basic form: it writes nothing yet.
-void WriteSettingsFile(App& app);
+// Writes the whole settings file, unless NoSettingsWrite (/I). In
+// database mode the command file first gets LineCount, even under /I.
+// The old file is replaced only by a completely written new one; when
+// that fails the old file stays and the error message is shown.
+void SaveSettings(App& app);
+
+// The quiet halves. SetSettingDefaults gives every key read from the file
+// its default. ParseSettings reads the file's bytes line by line into the
+// fields (lines of any length); false when the last line has no line
+// break (it is not used). FormatSettings gives the bytes of the file for
+// the present state, the window and the clock.
+void SetSettingDefaults(App& app);
+bool ParseSettings(App& app, std::string_view bytes);
+std::string FormatSettings(App& app);
 
 }  // namespace vrk

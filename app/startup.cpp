@@ -123,7 +123,7 @@ int RunProgram(App& app, const std::string& commandLine) {
     // The system-file lists, the character classes and the DES library
     // are prepared here with their features.
     BuildMenus(app);
-    ReadSettingsFile(app);
+    LoadSettings(app);
 
     host.ShowWindow(app.mainWnd, ShowKind::Normal);
     {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -89,6 +91,56 @@ TEST_F(FilesTest, WritingKeepsTheFileMode) {
     struct stat st;
     ASSERT_EQ(::stat(name.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+// The file is written whole or not at all: whatever fails, the old file
+// keeps its bytes and no temporary file is left beside it.
+TEST_F(FilesTest, AtomicWriteReplacesWholeOrLeavesTheOldFile) {
+    const std::string big(64 * 1024, 'x');
+    struct Case {
+        const char* what;
+        std::string name;   // relative to root
+        std::string bytes;
+        long sizeLimit;     // bytes a process may write into one file, 0: no limit
+        bool ok;
+        std::string left;   // content of Briefe/Privat/Oma.TXT afterwards
+    };
+    const Case cases[] = {
+        {"replaces, found ignoring case", "/briefe/privat/OMA.txt", "neu\r\n", 0, true, "neu\r\n"},
+        {"the disk fills up midway", "/Briefe/Privat/Oma.TXT", big, 4096, false, "Liebe Oma"},
+        {"the name is a directory", "/Briefe/Privat", "x", 0, false, "Liebe Oma"},
+        {"the directory is missing", "/Briefe/Fehlt/Oma.TXT", "x", 0, false, "Liebe Oma"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Touch("/Briefe/Privat/Oma.TXT", "Liebe Oma");
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.sizeLimit) {
+            rlimit small = old;
+            small.rlim_cur = static_cast<rlim_t>(c.sizeLimit);
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        const bool ok = WriteFileAtomically(root + c.name, c.bytes);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+        EXPECT_EQ(ok, c.ok);
+        std::string text;
+        ASSERT_TRUE(ReadWholeFile(root + "/Briefe/Privat/Oma.TXT", text));
+        EXPECT_EQ(text, c.left);
+        EXPECT_EQ(ListMatching(root + "/Briefe/Privat", "*"), (std::vector<std::string>{"Oma.TXT"}));
+    }
+    // A new file gets the bytes and the mode the umask allows.
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(WriteFileAtomically(root + "/Briefe/Neu.ini", "a=1\r\n"));
+    ::umask(mask);
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(root + "/Briefe/Neu.ini", text));
+    EXPECT_EQ(text, "a=1\r\n");
+    struct stat st;
+    ASSERT_EQ(::stat((root + "/Briefe/Neu.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
 }
 
 TEST_F(FilesTest, ANameThatCannotBeRepresentedIsAnError) {

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/main_window.h"
 #include "app/quit.h"
+#include "platform/files.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
 
@@ -23,6 +24,7 @@ protected:
         app.text.TextLines[1] = "eins";
         app.text.TextLines[2] = "zwei";
         app.text.LineCount = 2;
+        app.env.SettingsFile = dir.Path("VRK.INI");
     }
     void Modify() {
         app.text.TextModified = true;
@@ -54,6 +56,8 @@ TEST_F(QuitTest, UnchangedTextAsksTheShortQuestion) {
         app.dialogs.shown.clear();
         host.QueueClickCaption(c.click);
         EXPECT_EQ(ConfirmQuit(app), c.quits);
+        // Only quitting writes the settings.
+        EXPECT_EQ(PathExists(app.env.SettingsFile), c.quits);
         const ShownMessage& m = Shown();
         EXPECT_EQ(m.kind, 2);
         EXPECT_EQ(m.title, "VRK 0.9724: Meldung");
@@ -74,6 +78,7 @@ TEST_F(QuitTest, ChangedTextOffersToSave) {
         app.dialogs.shown.clear();
         host.QueueClickCaption(c.click);
         EXPECT_EQ(ConfirmQuit(app), c.quits);
+        EXPECT_EQ(PathExists(app.env.SettingsFile), c.quits);
         const ShownMessage& m = Shown();
         EXPECT_EQ(m.title, "VRK 0.9724: Warnung");
         EXPECT_EQ(m.lines, ChangedQuestion);

@@ -44,7 +44,9 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
         R"("BlockActive":false,"InsertMode":true,"TextModified":false,"EditCount":0,)"
         R"("LineWidth":32000,"LongestLine":0,"CurrentFileName":"","CharWidth":8,"LineHeight":16,)"
         R"("title":"-A- VRK [unbenannt]","settings":{"FenX":-1,)",
-        R"("Farbe_6":8,"Farbe_7":4,"Zeichensatz":1,"Sprache":false},)",
+        R"("Farbe_6":8,"Farbe_7":4,"SuchenNach":"",)",
+        R"("Zeichensatz":1,"Sprache":false,"Cmp_Show":2,"Cmp_Wort1":"ERROR","Cmp_Wort2":"WARNING",)"
+        R"("Cmp_Wort3":""},)",
         R"("status":{"message":"  Willkommen!","position":"1 1 (2) #075 $4B [4/4]"},)",
         R"("messages":[{"kind":1,"alert":false,"system":false,"title":"VRK 0.9724: Fehler",)"
         R"("lines":["Der Speicherplatz ist ersch)" "\xC3\xB6" R"(pft!"],"help":"&Hilfe",)"

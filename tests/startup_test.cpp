@@ -50,7 +50,9 @@ protected:
         ::mkdir((runtime.Dir() + "vrk").c_str(), 0700);
         runtime.Write("vrk/" + pid + ".pid", pid + "\n");
     }
-    void WriteSettings() { windows.Write("VRK.INI", "[Desktop]\r\nFenX=10\r\n"); }
+    void WriteSettings(const std::string& lines = "[Desktop]\r\nFenX=10\r\n") {
+        windows.Write("VRK.INI", lines);
+    }
 
     ScratchDir windows, program, runtime;
     ScopedEnv windowsEnv{"VRK_WINDOWS_DIR", windows.Dir()};
@@ -167,10 +169,9 @@ TEST_F(StartupTest, SecondInstanceIsRefusedWhenOnlyOneMayRun) {
         SCOPED_TRACE(c.title);
         StartHost h;
         App a{h};
-        a.settings.GermanUi = c.german;
-        a.settings.NurEinmalStarten = true;
         AnotherInstanceRuns();
-        WriteSettings();
+        WriteSettings(std::string("NurEinmalStarten=-1\r\nSprache=") + (c.german ? "-1" : "0") +
+                      "\r\n");
         h.QueueClickCaption(c.button);
         EXPECT_EQ(RunProgram(a, ""), 0);
         ASSERT_EQ(a.dialogs.shown.size(), 1u);  // no quit question
@@ -220,11 +221,10 @@ TEST_F(StartupTest, SavedPlacementIsUsedOnlyWhenItFits) {
         SCOPED_TRACE(c.x);
         StartHost h;
         App a{h};
-        WriteSettings();
-        a.settings.FenX = c.x;
-        a.settings.FenY = c.y;
-        a.settings.FenB = c.w;
-        a.settings.FenH = c.h;
+        // The file holds the right and bottom edges.
+        WriteSettings("[Desktop]\r\nFenX=" + std::to_string(c.x) + "\r\nFenY=" +
+                      std::to_string(c.y) + "\r\nFenB=" + std::to_string(c.x + c.w) +
+                      "\r\nFenH=" + std::to_string(c.y + c.h) + "\r\n");
         Rect placed;
         h.inLoop = [&] { placed = h.WindowRect(a.mainWnd); };
         RunProgram(a, "");

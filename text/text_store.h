@@ -22,9 +22,9 @@ struct TextStore {
     std::vector<std::string> TextLines;
     std::vector<std::string> LineMarks;  // one mark digit per character of the line
     int LineCount = 1;                   // never below 1
-    int LineWidth = MaxLineWidth;        // MinLineWidth..MaxLineWidth
+    int LineWidth = MaxLineWidth;        // MinLineWidth..MaxLineWidth; setting ZeilenBreite
     int LongestLine = 0;
-    int TabSize = 8;                     // 1..16
+    int TabSize = 8;                     // tab stop distance 1..16; setting TabSize
     std::string WordChars;               // characters that form words
 
     // Cursor and view; CursorLine = TopLine + CursorRow - 1 and
