@@ -71,3 +71,27 @@ TEST(Menus, TypingEnablesSavingAndTheSystemMenuClosesThroughTheQuestion) {
 
 }  // namespace
 }  // namespace vrk::test
+
+namespace vrk::test {
+namespace {
+
+TEST(Menus, SettingsInEnglishSwitchTheMenusAndKeepTheFontTick) {
+    ScriptOptions options;
+    options.windowsFiles["VRK.INI"] = "[Floskel]\r\n01=Hallo Welt\r\nSprache=0\r\nZeichensatz=2\r\nFILE01=/tmp/brief.txt\r\n";
+    ScriptRun run = RunScript({"dump"}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    const JsonValue& d = run.dumps[0];
+    EXPECT_EQ((*FindItem(d, 101))["caption"].Str(), "&New");
+    EXPECT_EQ((*FindItem(d, 357))["caption"].Str(), "Activate &german");
+    EXPECT_TRUE((*FindItem(d, 361))["checked"].Bool());
+    EXPECT_FALSE((*FindItem(d, 360))["checked"].Bool());
+    EXPECT_EQ((*FindItem(d, 320))["caption"].Str(), "&1 Hallo Welt\tF5");
+    EXPECT_TRUE((*FindItem(d, 320))["enabled"].Bool());
+    EXPECT_FALSE((*FindItem(d, 321))["enabled"].Bool());
+    EXPECT_EQ((*FindItem(d, 124))["caption"].Str(), "&1 /tmp/brief.txt");
+    EXPECT_EQ(d["title"].Str(), "-A- VRK [noname]");
+}
+
+}  // namespace
+}  // namespace vrk::test
