@@ -6,6 +6,7 @@
 #include "platform/charset.h"
 #include "platform/files.h"
 #include "text/ansi_case.h"
+#include "text/string_helpers.h"
 
 namespace vrk {
 
@@ -46,12 +47,6 @@ std::string ProgramDirectory() {
     return WithSeparator(dir);
 }
 
-std::string TrimBlanks(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
 
 // The filter list of the file dialogs in its first order: description,
 // patterns, description, patterns, ...
@@ -78,20 +73,20 @@ std::string ProfileString(App& app, const std::string& section, const std::strin
     while (pos < bytes.size()) {
         size_t end = bytes.find('\n', pos);
         if (end == std::string::npos) end = bytes.size();
-        std::string line = TrimBlanks(bytes.substr(pos, end - pos));
+        std::string line = TrimSpace(bytes.substr(pos, end - pos));
         pos = end + 1;
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             size_t close = line.find(']');
             inSection = close != std::string::npos &&
-                        UpperCaseAnsi(TrimBlanks(line.substr(1, close - 1))) == wantSection;
+                        UpperCaseAnsi(TrimSpace(line.substr(1, close - 1))) == wantSection;
             continue;
         }
         if (!inSection) continue;
         size_t eq = line.find('=');
-        if (eq == std::string::npos || UpperCaseAnsi(TrimBlanks(line.substr(0, eq))) != wantKey)
+        if (eq == std::string::npos || UpperCaseAnsi(TrimSpace(line.substr(0, eq))) != wantKey)
             continue;
-        std::string value = TrimBlanks(line.substr(eq + 1));
+        std::string value = TrimSpace(line.substr(eq + 1));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
         if (value.size() > 1023) value.resize(1023);  // the 1024-byte buffer

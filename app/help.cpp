@@ -8,6 +8,8 @@
 #include "app/message_dialog.h"
 #include "app/status_line.h"
 #include "platform/files.h"
+#include "text/ansi_case.h"
+#include "text/string_helpers.h"
 
 namespace vrk {
 
@@ -24,13 +26,6 @@ bool AfterTag(const std::string& line, const std::string& tag, std::string& rest
     return true;
 }
 
-std::string TrimBlanks(const std::string& s) {
-    std::size_t first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    std::size_t last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
 // Control bytes (a broken or binary file) become blanks; tabs stay.
 std::string Printable(std::string line) {
     for (char& c : line)
@@ -38,22 +33,12 @@ std::string Printable(std::string line) {
     return line;
 }
 
-// Lower case for a-z and the cp1252 letters 0xC0-0xDE (not the sign 0xD7).
-std::string Folded(const std::string& s) {
-    std::string out = s;
-    for (char& ch : out) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-            ch = static_cast<char>(c + 32);
-    }
-    return out;
-}
 
 void FinishTopic(std::vector<HelpTopic>& topics, std::vector<std::string>& lines) {
     if (topics.empty()) return;
-    while (!lines.empty() && TrimBlanks(lines.back()).empty()) lines.pop_back();
+    while (!lines.empty() && TrimSpace(lines.back()).empty()) lines.pop_back();
     std::size_t first = 0;
-    while (first < lines.size() && TrimBlanks(lines[first]).empty()) ++first;
+    while (first < lines.size() && TrimSpace(lines[first]).empty()) ++first;
     std::string text;
     for (std::size_t i = first; i < lines.size(); ++i) {
         if (i > first) text += '\n';
@@ -121,7 +106,7 @@ std::vector<HelpTopic> ParseHelpFile(const std::string& bytes) {
         std::string rest;
         if (AfterTag(line, "#TOPIC", rest)) {
             if (!skipping) FinishTopic(topics, lines);
-            std::string title = TrimBlanks(Printable(rest));
+            std::string title = TrimSpace(Printable(rest));
             skipping = title.empty();
             inKeys = !skipping;
             if (!skipping) topics.push_back({title, {}, ""});
@@ -129,7 +114,7 @@ std::vector<HelpTopic> ParseHelpFile(const std::string& bytes) {
         }
         if (topics.empty() || skipping) continue;  // comments before the first topic
         if (inKeys && AfterTag(line, "#KEY", rest)) {
-            std::string key = TrimBlanks(Printable(rest));
+            std::string key = TrimSpace(Printable(rest));
             if (!key.empty()) topics.back().keys.push_back(key);
             continue;
         }
@@ -141,18 +126,18 @@ std::vector<HelpTopic> ParseHelpFile(const std::string& bytes) {
 }
 
 const HelpTopic* FindHelpTopic(const std::vector<HelpTopic>& topics, const std::string& key) {
-    std::string wanted = TrimBlanks(key);
+    std::string wanted = TrimSpace(key);
     if (wanted.empty()) return nullptr;
     for (const HelpTopic& t : topics) {
         if (t.title == wanted) return &t;
         for (const std::string& k : t.keys)
             if (k == wanted) return &t;
     }
-    std::string folded = Folded(wanted);
+    std::string folded = LowerCaseAnsi(wanted);
     for (const HelpTopic& t : topics) {
-        if (Folded(t.title) == folded) return &t;
+        if (LowerCaseAnsi(t.title) == folded) return &t;
         for (const std::string& k : t.keys)
-            if (Folded(k) == folded) return &t;
+            if (LowerCaseAnsi(k) == folded) return &t;
     }
     return nullptr;
 }

@@ -28,7 +28,6 @@ void Focus(App& app) { app.host.SetFocus(app.mainWnd); }
 
 void Default(App& app, const Message& msg) { app.host.DefaultProcessing(app.mainWnd, msg); }
 
-int LineLength(const TextStore& t, int n) { return static_cast<int>(t.TextLines[n].size()); }
 
 // The minute timer: counts down to the next autosave in the status line.
 void AutosaveTick(App& app) {

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/message_dialog.h"
 #include "app/message_pictures.h"
+#include "text/string_helpers.h"
 
 namespace vrk {
 
@@ -19,12 +20,6 @@ constexpr int MessageDialogNumber = 30000;
 constexpr int SlotCount = 4;
 constexpr int MaxLines = 6;
 
-std::string TrimBlanks(const std::string& s) {
-    std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    std::size_t last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
 
 std::string EnglishTitle(const std::string& title) {
     if (title == "Meldung") return "Message";

@@ -10,7 +10,6 @@ namespace vrk {
 
 namespace {
 
-int LineLength(const TextStore& t, int n) { return static_cast<int>(t.TextLines[n].size()); }
 
 void Focus(App& app) {
     if (app.mainWnd) app.host.SetFocus(app.mainWnd);

@@ -11,7 +11,6 @@ namespace vrk {
 
 namespace {
 
-int LineLength(const TextStore& t, int n) { return static_cast<int>(t.TextLines[n].size()); }
 
 void ClearBlockIfAny(App& app) {
     if (app.text.BlockStartLine != -1 || app.text.BlockActive) ClearBlockAndRepaint(app);

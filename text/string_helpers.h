@@ -7,8 +7,15 @@
 
 namespace vrk {
 
+// The length of a string in characters (bytes of cp1252), as the 1-based
+// column arithmetic wants it.
+inline int Len(std::string_view s) { return static_cast<int>(s.size()); }
+
 // s without its leading and trailing blanks (' ').
 std::string TrimBlanks(std::string_view s);
+// s without leading and trailing blanks, tabs and carriage returns: for
+// lines of files people edit by hand (profiles, the help file).
+std::string TrimSpace(std::string_view s);
 
 // The decimal number s begins with: blanks before it are skipped, then an
 // optional sign, digits and an optional fraction ("-12", "+7.9", ".5").

@@ -72,6 +72,9 @@ void RestoreBlock(TextStore& t);
 // Clamps a line width into MinLineWidth..MaxLineWidth.
 int ClampLineWidth(int width);
 
+// The length of line n (1..MaxLines) in characters.
+inline int LineLength(const TextStore& t, int n) { return static_cast<int>(t.TextLines[n].size()); }
+
 // Operations that also refresh the caret, status text and scroll ranges.
 void InsertEmptyLine(App& app, int n);
 void DeleteLine(App& app, int n);

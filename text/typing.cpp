@@ -6,6 +6,7 @@
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
+#include "text/string_helpers.h"
 
 namespace vrk {
 
@@ -18,20 +19,12 @@ constexpr int CodeEnter = 13;
 constexpr int CodeEscape = 27;
 
 std::string& Line(TextStore& t, int n) { return t.TextLines[n]; }
-int Length(const std::string& s) { return static_cast<int>(s.size()); }
 
 // The changed line counts as plain text until it is marked for syntax
 // colours again.
 void Remark(TextStore& t, int n) {
     t.LineMarks[n].assign(t.TextLines[n].size(), '0');
-    t.LongestLine = std::max(t.LongestLine, Length(t.TextLines[n]));
-}
-
-std::string TrimSpaces(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
+    t.LongestLine = std::max(t.LongestLine, Len(t.TextLines[n]));
 }
 
 void Delete(App& app) {
@@ -43,10 +36,10 @@ void Delete(App& app) {
             Remark(t, t.CursorLine);
             RepaintAllErase(app);
         }
-    } else if (Length(line) < t.CursorCol) {
+    } else if (Len(line) < t.CursorCol) {
         if (t.CursorLine >= t.LineCount) return;
-        const std::string next = TrimSpaces(Line(t, t.CursorLine + 1));
-        if (Length(line) + Length(next) + 1 > t.LineWidth) {
+        const std::string next = TrimBlanks(Line(t, t.CursorLine + 1));
+        if (Len(line) + Len(next) + 1 > t.LineWidth) {
             app.host.Beep();
             return;
         }
@@ -70,7 +63,7 @@ void Backspace(App& app) {
         return;
     }
     std::string& line = Line(t, t.CursorLine);
-    if (t.CursorCol - 1 <= Length(line)) line.erase(static_cast<size_t>(t.CursorCol - 2), 1);
+    if (t.CursorCol - 1 <= Len(line)) line.erase(static_cast<size_t>(t.CursorCol - 2), 1);
     CursorLeft(app);
     Remark(t, t.CursorLine);
     RepaintRow(app, t.CursorRow);
@@ -116,12 +109,12 @@ void Enter(App& app) {
 bool InsertAtCursor(App& app, const std::string& text) {
     TextStore& t = app.text;
     std::string& line = Line(t, t.CursorLine);
-    const int before = std::max(Length(line), t.CursorCol - 1);
-    if (before + Length(text) > t.LineWidth) {
+    const int before = std::max(Len(line), t.CursorCol - 1);
+    if (before + Len(text) > t.LineWidth) {
         app.host.Beep();
         return false;
     }
-    if (Length(line) < t.CursorCol - 1) line.resize(static_cast<size_t>(t.CursorCol - 1), ' ');
+    if (Len(line) < t.CursorCol - 1) line.resize(static_cast<size_t>(t.CursorCol - 1), ' ');
     line.insert(static_cast<size_t>(t.CursorCol - 1), text);
     for (size_t i = 0; i < text.size(); ++i) StepRight(app);
     Remark(t, t.CursorLine);
@@ -135,7 +128,7 @@ void Tab(App& app) {
     const int target = (t.CursorCol / size + 1) * size;
     if (!t.InsertMode) {
         while (t.CursorCol < target) StepRight(app);
-        while (t.CursorCol > Length(Line(t, t.CursorLine)) && t.CursorCol > 1) CursorLeft(app);
+        while (t.CursorCol > Len(Line(t, t.CursorLine)) && t.CursorCol > 1) CursorLeft(app);
         return;
     }
     InsertAtCursor(app, std::string(static_cast<size_t>(target - t.CursorCol), ' '));
@@ -146,7 +139,7 @@ void Printable(App& app, int code) {
     std::string& line = Line(t, t.CursorLine);
     const char c = static_cast<char>(code);
     if (!t.InsertMode) {
-        if (Length(line) < t.CursorCol) {
+        if (Len(line) < t.CursorCol) {
             t.InsertMode = true;
             DestroyCaret(app);
             CreateCaret(app);
