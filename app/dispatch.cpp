@@ -8,6 +8,7 @@
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
+#include "text/undo.h"
 
 namespace vrk {
 
@@ -65,6 +66,7 @@ void Run(App& app, int id) {
         break;
     case 137:
     case 816: Quit(app); break;
+    case 200: UndoCommand(app); break;
     case 206:
     case 276: ClearBlockAndRepaint(app); break;
     case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;

@@ -183,7 +183,7 @@ void RefreshUndoCaption(App& app) {
     if (!app.menus.Built) return;
     const UndoState& u = app.undo;
     std::string caption;
-    const bool filled = !u.UndoText.empty();
+    const bool filled = u.Filled;
     if (filled)
         caption = app.Tr("R\xFC""ckg\xE4ngig: Zeile ", "Undo: Line ") + std::to_string(u.UndoLine);
     else

@@ -151,6 +151,7 @@ TEST(MenuState, EnabledStatesFollowTheTextTheSwitchesAndTheSettings) {
          [](App& a) {
              a.undo.UndoText = "alt";
              a.undo.UndoLine = 7;
+             a.undo.Filled = true;
          },
          {200}, {}},
     };
@@ -263,6 +264,7 @@ TEST(Menus, UndoCaptionNamesTheLine) {
     MenuProgram p;
     p.app.undo.UndoText = "alt";
     p.app.undo.UndoLine = 12;
+    p.app.undo.Filled = true;
     RefreshUndoCaption(p.app);
     EXPECT_EQ(p.Item(200).caption, "R\xFC""ckg\xE4ngig: Zeile 12\tStrg-Z");
     EXPECT_TRUE(p.Item(200).enabled);

@@ -1,0 +1,24 @@
+// The single undo slot: the line a run of edits changed, kept as it was
+// before the run, so that Ctrl+Z can put it back.
+#pragma once
+
+namespace vrk {
+
+struct App;
+
+// Called before an edit changes line n in place (typing, Delete,
+// Backspace, Tab, the line commands that keep the line count): keeps the
+// line as it is now, unless the slot already holds line n from the
+// current run of edits.
+void NoteLineChange(App& app, int n);
+// Ends the current run of edits (the cursor left the line, another
+// command ran): the next change of a line starts a new run.
+void EndEditRun(App& app);
+// Empties the slot: lines were inserted, deleted, split, joined or
+// wrapped, so the stored number would name another line.
+void ForgetUndo(App& app);
+// Menu command 200 and Ctrl+Z: puts the stored line back (cursor onto
+// it), repaints, and empties the slot. Nothing when it is empty.
+void UndoCommand(App& app);
+
+}  // namespace vrk
