@@ -1,6 +1,7 @@
 // The script format itself, on the real program offscreen.
 #include <gtest/gtest.h>
 
+#include "platform/virtual_clock.h"
 #include "tests/script_runner.h"
 
 namespace vrk::test {
@@ -23,6 +24,9 @@ TEST(ScriptFormat, LineThatCannotBeCarriedOutStopsTheRunNamingIt) {
         {{"type x", "close", "set edit:1 abc"}, 3, "no control edit:1"},
         {{"type x", "close", "mouse down 10 10"}, 3, "a dialog is open"},
         {{"mouse down ten 10"}, 1, "mouse needs an action, X and Y"},
+        {{"dump", "now 2026-02-30 10:00:00"}, 2, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
+        {{"now 2026-01-01"}, 1, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
+        {{"now 2026-01-01 25:00:00"}, 1, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
     };
     for (const Case& c : cases) {
         const ScriptRun run = RunScript(c.lines);
@@ -185,6 +189,43 @@ TEST(ScriptFormat, TickDeliversTheTimerUnderTheVirtualClock) {
     ASSERT_EQ(run.dumps.size(), 2u);
     EXPECT_EQ(run.dumps[0]["status"]["message"].Str(), "Noch 9 Minuten bis AUTOSAVE");
     EXPECT_EQ(run.dumps[1]["status"]["message"].Str(), "Noch 7 Minuten bis AUTOSAVE");
+}
+
+TEST(ScriptFormat, NowSetsTheClockAndTicksMoveItOn) {
+    const ScriptRun run = RunScript({
+        "now 2026-02-28 23:55:30",
+        "dump",
+        "tick 6 10",  // ten of the minute timer
+        "dump",
+        "tick 3 30",  // thirty of the one-second timer
+        "close",      // the quit question
+        "click 30001",  // its picture rests for three seconds on a timer of its own
+        "tick 5",
+        "dump",
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 3u) << run.dumpError;
+    EXPECT_EQ(run.dumps[0]["now"]["time"].Str(), "2026-02-28 23:55:30");
+    EXPECT_EQ(run.dumps[0]["now"]["weekday"].Int(), 6);
+    EXPECT_EQ(run.dumps[1]["now"]["time"].Str(), "2026-03-01 00:05:30");
+    EXPECT_EQ(run.dumps[1]["now"]["weekday"].Int(), 0);
+    EXPECT_FALSE(run.dumps[2]["dialog"].IsNull());
+    EXPECT_EQ(run.dumps[2]["now"]["time"].Str(), "2026-03-01 00:06:03");
+}
+
+TEST(ScriptFormat, WithoutNowTheClockIsTheRealOne) {
+    const ScriptRun run = RunScript({"dump", "tick 6 10", "dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.dumpError;
+    DateTime before, after;
+    ASSERT_TRUE(ParseDateTime(run.dumps[0]["now"]["time"].Str(), before));
+    ASSERT_TRUE(ParseDateTime(run.dumps[1]["now"]["time"].Str(), after));
+    EXPECT_GE(before.year, 2024);
+    // Ten ticks of the minute timer do not move the real clock by ten minutes.
+    VirtualClock clock;
+    clock.Set(before);
+    clock.Advance(5 * 60000);
+    EXPECT_LT(FormatDateTime(after), FormatDateTime(clock.Now()));
 }
 
 }  // namespace

@@ -471,6 +471,12 @@ void QtDialog::KillTimer(int id) {
 
 bool QtDialog::HasTimer(int id) const { return virtualTimers_.count(id) || timers_.count(id); }
 
+int QtDialog::TimerInterval(int id) const {
+    if (auto it = virtualTimers_.find(id); it != virtualTimers_.end()) return it->second;
+    if (auto it = timers_.find(id); it != timers_.end()) return it->second->interval();
+    return 0;
+}
+
 void QtDialog::DeliverTimer(int id) {
     DialogEvent e;
     e.kind = DialogEventKind::Timer;

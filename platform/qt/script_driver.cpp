@@ -18,6 +18,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/qt/script_parse.h"
+#include "platform/virtual_clock.h"
 
 // Delivers a key event the way the window system does (shortcuts first,
 // then the window's focused widget); exported by Qt Gui for test drivers.
@@ -171,6 +172,15 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
         return true;
     }
     if (verb == "tick") return Tick(rest, error);
+    if (verb == "now") {
+        DateTime moment;
+        if (!ParseDateTime(rest, moment)) {
+            error = "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has";
+            return false;
+        }
+        host_.SetScriptClock(moment);
+        return true;
+    }
     if (verb == "drop") return Drop(rest, error);
     if (verb == "clip") {
         QGuiApplication::clipboard()->setText(QString::fromUtf8(Unescape(rest).c_str()));
@@ -419,6 +429,11 @@ void ScriptDriver::Dump() {
     } else {
         out.Null();
     }
+    const DateTime now = host_.Now();
+    out.Key("now").BeginObject();
+    out.Key("time").String(FormatDateTime(now));
+    out.Key("weekday").Int(now.weekday);
+    out.EndObject();
     out.Key("menus").BeginArray().EndArray();
     out.Key("toolbar").BeginArray().EndArray();
     out.Key("beeps").Int(host_.TakeBeeps());

@@ -16,6 +16,11 @@
 //   mouse down|up|dbl|rdown|move X Y [shift] [ctrl]
 //                                in the main window's client area
 //   resize W H / tick ID [N] / drop X Y FILE... / clip TEXT
+//   now YYYY-MM-DD HH:MM:SS      the host's clock shows that moment from
+//                                now on (the weekday follows from the
+//                                date); every tick of a timer moves it on
+//                                by that timer's interval. Without it the
+//                                clock is the real one.
 //   dump / screenshot FILE / quit
 //
 // In TEXT, \t \r \n and \\ stand for TAB, CR, LF and a backslash. Keys and
