@@ -1,7 +1,11 @@
 // The script format itself, on the real program offscreen.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/virtual_clock.h"
+#include "tests/scratch_dir.h"
 #include "tests/script_runner.h"
 
 namespace vrk::test {
@@ -27,6 +31,16 @@ TEST(ScriptFormat, LineThatCannotBeCarriedOutStopsTheRunNamingIt) {
         {{"dump", "now 2026-02-30 10:00:00"}, 2, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
         {{"now 2026-01-01"}, 1, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
         {{"now 2026-01-01 25:00:00"}, 1, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
+        {{"key 256"}, 1, "unknown key 256"},
+        {{"key 00"}, 1, "unknown key 00"},
+        {{"key 0255"}, 1, "unknown key 0255"},
+        {{"key 25x"}, 1, "unknown key 25x"},
+        {{"clip ok\xFF"}, 1, "the text is not valid UTF-8"},
+        {{"clip \xED\xA0\x80"}, 1, "the text is not valid UTF-8"},  // a surrogate
+        {{"type \xC3"}, 1, "the text is not valid UTF-8"},
+        {{"resize 1025 700"}, 1, "the size is larger than the screen (1024 x 768)"},
+        {{"resize 500 769"}, 1, "the size is larger than the screen (1024 x 768)"},
+        {{"resize 2147483647 2147483647"}, 1, "the size is larger than the screen (1024 x 768)"},
     };
     for (const Case& c : cases) {
         const ScriptRun run = RunScript(c.lines);
@@ -171,6 +185,37 @@ TEST(ScriptFormat, ScreenshotWritesAPngOfTheMainWindowOrTheDialog) {
     // quit question's client area is 505 x 218.
     EXPECT_EQ(PngSize(run.WorkFile("main.png")), std::make_pair(964, 708));
     EXPECT_EQ(PngSize(run.WorkFile("dialog.png")), std::make_pair(505, 218));
+}
+
+TEST(ScriptFormat, ScreenshotThatCannotBeWrittenFailsTheLine) {
+    std::vector<std::string> places = {
+        "missing/shot.png",    // a directory that does not exist
+        ".",                   // a directory itself
+        "/proc/vrk-shot.png",  // places nobody may write to
+        "/sys/vrk-shot.png",
+        "/dev/full",           // opens, but the writing fails
+    };
+    // Read-only rights stop everyone but the superuser.
+    ScratchDir readOnly;
+    std::filesystem::permissions(readOnly.Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (geteuid() != 0) places.push_back(readOnly.Path("shot.png"));
+    for (const std::string& place : places) {
+        SCOPED_TRACE(place);
+        const ScriptRun run = RunScript({"dump", "screenshot " + place, "dump"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("vrk: script line 2: cannot write the picture"), std::string::npos) << run.err;
+        EXPECT_EQ(run.dumps.size(), 1u);
+    }
+    std::filesystem::permissions(readOnly.Dir(), std::filesystem::perms::owner_all);
+}
+
+TEST(ScriptFormat, KeyByAnyVirtualKeyCode) {
+    // Codes without a key of their own reach the program and type nothing;
+    // a single digit is the digit's key, "07" the code 7.
+    const ScriptRun run = RunScript({"key 255", "key 07", "key 108", "key 233", "key 7", "key 055", "dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 1u) << run.dumpError;
+    EXPECT_EQ(run.dumps[0]["lines"].Strings(), std::vector<std::string>{"77"});
 }
 
 TEST(ScriptFormat, ResizeGivesTheClientAreaItsSize) {

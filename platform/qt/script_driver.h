@@ -4,7 +4,9 @@
 //                                digit, F1-F12, Up Down Left Right Home End
 //                                PageUp PageDown Insert Delete Tab Enter
 //                                Escape Backspace Pause Space, or a decimal
-//                                virtual-key code of two or three digits)
+//                                virtual-key code 1-255 of up to three
+//                                digits; a single digit is that digit's
+//                                key, 07 the code 7)
 //   type TEXT                    each character as one character message
 //   chars N N ...                character messages by their cp1252 code
 //   cmd ID                       a command to the main window
