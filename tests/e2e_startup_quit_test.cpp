@@ -3,6 +3,8 @@
 // resize rules and the autosave count-down, all in script mode.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/script_runner.h"
 
 namespace vrk::test {
@@ -78,6 +80,31 @@ TEST(StartAndQuit, SwitchesReachTheProgram) {
     ASSERT_EQ(run.dumps.size(), 1u);
     EXPECT_EQ(run.dumps[0]["LineWidth"].Int(), 20);
     EXPECT_FALSE(run.dumps[0]["settings"]["BackUps"].Bool());
+}
+
+TEST(StartAndQuit, EveryWayOutGivesUpTheInstanceEntry) {
+    struct Case {
+        const char* how;
+        std::vector<std::string> lines;
+        int exitCode;
+    } cases[] = {
+        {"quit", {"type x", "quit", "dump"}, 0},
+        {"the end of the script", {"type x"}, 0},
+        {"a bad line", {"type x", "frobnicate"}, 2},
+        {"the quit question", {"close", "click \"&Ja\""}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ScriptRun run = RunScript(c.lines);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        // The registry's directory was made, and no entry is left in it.
+        const std::filesystem::path registry = std::filesystem::path(run.runtimeDir) / "vrk";
+        ASSERT_TRUE(std::filesystem::is_directory(registry));
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(registry))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{});
+    }
 }
 
 TEST(MainWindow, ResizeKeepsTheMinimumAndTheCursorVisible) {
