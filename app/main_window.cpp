@@ -114,7 +114,9 @@ void OnSize(App& app, const Message& msg) {
     SetScrollRanges(app);
     UpdateCaret(app);
     Focus(app);
-    if (app.flags.KeepMaximized && msg.wParam != SizeMaximized) {
+    // Maximized again after every resize; the window's own state, not the
+    // message, tells whether it still is (no request loop either way).
+    if (app.flags.KeepMaximized && !app.host.IsMaximized(app.mainWnd)) {
         Message max;
         max.kind = MsgKind::SysCommand;
         max.wParam = ScMaximize;

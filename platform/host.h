@@ -48,7 +48,8 @@ public:
     // Top-level: the frame on the screen. Child: the rectangle in the parent.
     virtual void MoveWindow(WindowId w, const Rect& rect) = 0;
     // Resizes a top-level window so that its client area gets this size;
-    // the position is kept.
+    // the position is kept. A maximized or minimized window becomes a
+    // normal one first (as when the user drags its border).
     virtual void SetClientSize(WindowId w, int width, int height) = 0;
     virtual void ShowWindow(WindowId w, ShowKind how) = 0;
     virtual bool IsMinimized(WindowId w) const = 0;

@@ -136,6 +136,27 @@ TEST(MainWindow, ResizeKeepsTheMinimumAndTheCursorVisible) {
     EXPECT_EQ(small["CursorCol"].Int(), length);
 }
 
+TEST(MainWindow, KeepMaximizedMaximizesAgainAfterAResize) {
+    const ScriptRun normal = RunScript({"dump", "dump"});
+    ScriptOptions options;
+    options.args = {"/F"};
+    const ScriptRun run = RunScript({"dump", "dump", "resize 500 400", "dump", "dump", "dump"}, options);
+    ASSERT_EQ(normal.exitCode, 0) << normal.err;
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(normal.dumps.size(), 2u);
+    ASSERT_EQ(run.dumps.size(), 5u);
+    // Maximized, the text area is larger than in the window of the first size.
+    const JsonValue& maximized = run.dumps[1];
+    EXPECT_GT(maximized["VisibleLines"].Int(), normal.dumps[1]["VisibleLines"].Int());
+    EXPECT_GT(maximized["VisibleCols"].Int(), normal.dumps[1]["VisibleCols"].Int());
+    // The resize shows for a moment; then the window is maximized again.
+    EXPECT_EQ(run.dumps[2]["VisibleLines"].Int(), (400 - 26 - 21) / run.dumps[2]["LineHeight"].Int());
+    for (std::size_t i : {3u, 4u}) {
+        EXPECT_EQ(run.dumps[i]["VisibleLines"].Int(), maximized["VisibleLines"].Int());
+        EXPECT_EQ(run.dumps[i]["VisibleCols"].Int(), maximized["VisibleCols"].Int());
+    }
+}
+
 TEST(MainWindow, AutosaveCountsDownInTheStatusLine) {
     ScriptRun run = RunScript({"tick 6 8", "dump", "tick 6", "dump", "tick 6", "dump"});
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -231,6 +231,7 @@ void FakeHost::MoveWindow(WindowId w, const Rect& rect) {
 void FakeHost::SetClientSize(WindowId w, int width, int height) {
     Window* win = Find(w);
     if (!win) return;
+    win->minimized = win->maximized = false;
     win->client = {0, 0, width, height};
     win->desc.rect.right = win->desc.rect.left + width;
     win->desc.rect.bottom = win->desc.rect.top + height;

@@ -89,6 +89,50 @@ TEST_F(MainWindowTest, ShrinkingKeepsTheCursorVisibleAndInItsLine) {
     EXPECT_GT(host.Find(app.mainWnd)->invalidations, 0);
 }
 
+TEST_F(MainWindowTest, KeepMaximizedAsksForMaximizeByTheWindowsOwnState) {
+    // The size message's kind may be stale; the window's state decides.
+    struct Case {
+        bool maximized;
+        int sizeKind;
+        bool asks;
+    } cases[] = {
+        {false, SizeRestored, true},
+        {false, SizeMaximized, true},  // a resize that left the window normal
+        {true, SizeMaximized, false},  // no request loop
+        {true, SizeRestored, false},
+    };
+    app.flags.KeepMaximized = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.maximized) + " " + std::to_string(c.sizeKind));
+        host.Find(app.mainWnd)->maximized = c.maximized;
+        host.posted.clear();
+        const Rect client = host.ClientRect(app.mainWnd);
+        Send(MsgKind::Size, c.sizeKind, client.Width(), client.Height());
+        bool asked = false;
+        for (const auto& [w, m] : host.posted)
+            asked = asked || (w == app.mainWnd && m.kind == MsgKind::SysCommand && m.wParam == ScMaximize);
+        EXPECT_EQ(asked, c.asks);
+    }
+}
+
+TEST_F(MainWindowTest, KeepMaximizedMaximizesAgainAfterAResize) {
+    app.flags.KeepMaximized = true;
+    host.ShowWindow(app.mainWnd, ShowKind::Maximized);
+    Resize(500, 400);  // the user's resize leaves the maximized state
+    EXPECT_FALSE(host.IsMaximized(app.mainWnd));
+    host.DeliverPosted();
+    EXPECT_TRUE(host.IsMaximized(app.mainWnd));
+    host.posted.clear();
+    Resize(400, 300);
+    host.DeliverPosted();
+    EXPECT_TRUE(host.IsMaximized(app.mainWnd));
+    // Without the switch a resize stays as it is.
+    app.flags.KeepMaximized = false;
+    Resize(500, 400);
+    host.DeliverPosted();
+    EXPECT_FALSE(host.IsMaximized(app.mainWnd));
+}
+
 TEST_F(MainWindowTest, NarrowingPullsTheCursorIntoTheVisibleColumns) {
     SetLines(5, std::string(100, 'x'));
     PlaceCursor(1, 2, 70);
