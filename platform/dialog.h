@@ -41,6 +41,7 @@ enum ControlStyle : unsigned {
     StyleEditable = 1u << 10,    // combo box with an edit field
     StyleClickable = 1u << 11,   // picture: reports clicks as Command
     StyleVScroll = 1u << 12,
+    StyleNoWrap = 1u << 13,      // statics: one line, never wrapped onto a second row
 };
 
 struct ControlSpec {
