@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -297,6 +298,51 @@ TEST_F(MainWindowTest, RightClickOnABlockWithoutClipbooksTellsSo) {
     EXPECT_EQ(m.title, "VRK 0.9724: Meldung");
     EXPECT_EQ(m.lines, (std::vector<std::string>{"Es stehen keine Clipbooks zur Verf\xFCgung!"}));
     EXPECT_EQ(m.buttons, (std::vector<std::string>{"&Abbruch"}));
+}
+
+// A host whose scroll bars fail on demand, as any service may.
+class FailingHost : public FakeHost {
+public:
+    void SetScrollPos(WindowId w, bool vertical, int pos) override {
+        if (failure == 1) throw std::runtime_error("Zeile 16301 gibt es nicht");
+        if (failure == 2) throw 42;
+        FakeHost::SetScrollPos(w, vertical, pos);
+    }
+    int failure = 0;
+};
+
+TEST(MainWindowFailure, AFailureEndsOnlyItsMessageAndIsToldOnStandardError) {
+    FailingHost host;
+    App app{host};
+    WindowSpec win;
+    win.mainWindow = true;
+    win.rect = Rect::At(30, 30, 640, 480);
+    app.mainWnd = host.CreateWindow(win, [&app](const Message& msg) { return MainWindowProc(app, msg); });
+    SelectEditorFont(app, 1);
+    Message timer;
+    timer.kind = MsgKind::Timer;
+    timer.wParam = 3;
+    struct Case {
+        int failure;
+        const char* told;
+    } cases[] = {
+        {1, "vrk: the main window's Timer message (3) failed: Zeile 16301 gibt es nicht\n"},
+        {2, "vrk: the main window's Timer message (3) failed: an exception of an unknown type\n"},
+        {0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        host.failure = c.failure;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(host.Send(app.mainWnd, timer), 1);  // the timer's own result all the same
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
+    }
+    // The program goes on.
+    Message ch;
+    ch.kind = MsgKind::Char;
+    ch.wParam = 'a';
+    host.Send(app.mainWnd, ch);
+    EXPECT_EQ(app.text.TextLines[1], "a");
 }
 
 }  // namespace
