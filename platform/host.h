@@ -73,7 +73,9 @@ public:
     virtual void ProcessPendingEvents() = 0;
     // What a window does with a message its procedure does not handle:
     // Close destroys the window, SysCommand close posts Close, maximize,
-    // minimize and restore change the window, everything else nothing.
+    // minimize and restore change the window, SysKeyDown of F4 (Alt+F4)
+    // sends SysCommand close to the window's procedure, everything else
+    // nothing.
     virtual void DefaultProcessing(WindowId w, const Message& msg) = 0;
     virtual void DragAcceptFiles(WindowId w, bool on) = 0;
 

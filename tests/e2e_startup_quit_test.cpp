@@ -42,6 +42,16 @@ TEST(StartAndQuit, StartsEmptyAndQuitsThroughTheQuestion) {
     EXPECT_EQ(after["messages"][0]["answer"].Int(), 1);
 }
 
+TEST(StartAndQuit, AltF4AsksTheQuitQuestion) {
+    ScriptRun run = RunScript({"key Alt+F4", "dump", "click \"&Nein\"", "key Alt+F4", "click \"&Ja\"", "dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 1u) << run.out;  // "&Ja" ends the program
+    const JsonValue& question = run.dumps[0]["dialog"];
+    ASSERT_FALSE(question.IsNull());
+    EXPECT_EQ(question["title"].Str(), "VRK 0.9724: Meldung");
+    EXPECT_EQ(Buttons(question), (std::vector<std::string>{"&Nein", "&Ja"}));
+}
+
 TEST(StartAndQuit, ModifiedTextAsksWithSaveAndSaveWithoutNameKeepsRunning) {
     ScriptRun run = RunScript({"type abc", "close", "dump", "click \"&Sichern\"", "dump"});
     ASSERT_EQ(run.exitCode, 0) << run.err;

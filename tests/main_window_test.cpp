@@ -281,6 +281,24 @@ TEST_F(MainWindowTest, AutosaveOffCountsNothing) {
     EXPECT_EQ(app.mainWindow.AutosaveMinutes, 0);
 }
 
+TEST_F(MainWindowTest, AltF4AsksTheQuitQuestion) {
+    host.keysHeld = {{vk::Menu, true}};
+    host.QueueClickCaption("&Nein");
+    Send(MsgKind::SysKeyDown, vk::F1 + 3);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.shown[0].lines,
+              (std::vector<std::string>{"VRK 0.9724:", "Wollen Sie VRK wirklich schon beenden?"}));
+    host.DeliverPosted();
+    EXPECT_TRUE(host.WindowExists(app.mainWnd));
+
+    host.QueueClickCaption("&Ja");
+    Send(MsgKind::SysKeyDown, vk::F1 + 3);
+    EXPECT_EQ(app.dialogs.shown.size(), 2u);
+    host.DeliverPosted();
+    EXPECT_FALSE(host.WindowExists(app.mainWnd));
+    EXPECT_TRUE(host.quitPosted);
+}
+
 TEST_F(MainWindowTest, RightClickOnABlockWithoutClipbooksTellsSo) {
     SetLines(3);
     Send(MsgKind::RButtonDown, 0, 50, 50, MkRButton);

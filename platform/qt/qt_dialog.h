@@ -83,6 +83,7 @@ private:
     struct Control {
         ControlSpec desc;
         QWidget* widget = nullptr;
+        std::vector<std::string> items;  // list and combo boxes: the items (cp1252) in their order
     };
     Control* Find(int id);
     const Control* Find(int id) const;
