@@ -314,12 +314,12 @@ inline void AltF4AsksTheWindowToClose(Hands& h) {
         SCOPED_TRACE(c.what);
         Host& host = h.host();
         std::vector<std::string> heard;
-        WindowSpec spec;
-        spec.title = "VRK";
-        spec.rect = Rect::At(30, 30, 600, 400);
-        spec.mainWindow = true;
+        WindowSpec desc;
+        desc.title = "VRK";
+        desc.rect = Rect::At(30, 30, 600, 400);
+        desc.mainWindow = true;
         WindowId w = 0;
-        w = host.CreateWindow(spec, [&, agrees = c.windowAgrees](const Message& m) {
+        w = host.CreateWindow(desc, [&, agrees = c.windowAgrees](const Message& m) {
             switch (m.kind) {
             case MsgKind::KeyDown: heard.push_back("KeyDown " + std::to_string(m.wParam)); break;
             case MsgKind::SysKeyDown: heard.push_back("SysKeyDown " + std::to_string(m.wParam)); break;
@@ -346,11 +346,11 @@ inline void AltF4AsksTheWindowToClose(Hands& h) {
 
 inline void AResizeMakesAMaximizedOrMinimizedWindowNormal(Hands& h) {
     Host& host = h.host();
-    WindowSpec spec;
-    spec.rect = Rect::At(30, 30, 600, 400);
-    spec.mainWindow = true;
+    WindowSpec desc;
+    desc.rect = Rect::At(30, 30, 600, 400);
+    desc.mainWindow = true;
     WindowId w = 0;
-    w = host.CreateWindow(spec, [&](const Message& m) {
+    w = host.CreateWindow(desc, [&](const Message& m) {
         host.DefaultProcessing(w, m);
         return 0;
     });
