@@ -22,6 +22,7 @@ constexpr int ButtonHeight = 28;
 constexpr int ButtonGap = 10;
 constexpr int MinButtonWidth = 75;
 constexpr int MinBoxWidth = 220;
+constexpr int TextSlack = 4;
 
 std::vector<std::string> SplitBars(const std::string& s) {
     std::vector<std::string> parts;
@@ -70,12 +71,15 @@ int RunBox(App& app, int icon, const std::string& title, const std::string& text
     while (chosenDefault < count && captions[chosenDefault - 1].empty()) ++chosenDefault;
     while (chosenDefault > 1 && captions[chosenDefault - 1].empty()) --chosenDefault;
 
-    // Measure the lines in the box's own font and the buttons in theirs.
+    // Measure the lines in the font they are shown in (the box's own) and
+    // the buttons in theirs. Every line keeps to one row: the box is as
+    // wide as the longest, with a little room for the rounding of the
+    // measured widths.
     Canvas& measure = app.host.MeasuringCanvas();
     measure.SelectFont(DialogOwnFont());
     int lineHeight = std::max(measure.TextHeight("Xg"), 16) + 4;
     int textWidth = 1;
-    for (const std::string& line : lines) textWidth = std::max(textWidth, measure.TextWidth(line));
+    for (const std::string& line : lines) textWidth = std::max(textWidth, measure.TextWidth(line) + TextSlack);
     measure.SelectFont(DialogFont());
     std::vector<int> widths;
     int rowWidth = 0;
@@ -102,7 +106,8 @@ int RunBox(App& app, int icon, const std::string& title, const std::string& text
     for (std::size_t i = 0; i < lines.size(); ++i)
         tpl.controls.push_back(MakeControl(IdAlertLine1 + static_cast<int>(i) + 1, ControlClass::Static, lines[i],
                                        Rect::At(textX, Margin + static_cast<int>(i) * lineHeight,
-                                                width - textX - Margin, lineHeight)));
+                                                width - textX - Margin, lineHeight),
+                                       StyleNoWrap));
     int x = (width - rowWidth) / 2;
     for (int i = 1; i <= count; ++i) {
         if (widths[i - 1] == 0) continue;  // an empty caption keeps its number but shows nothing

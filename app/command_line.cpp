@@ -14,13 +14,6 @@ namespace vrk {
 
 namespace {
 
-std::string TrimSpaces(const std::string& s) {
-    size_t b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(' ');
-    return s.substr(b, e - b + 1);
-}
-
 // The integer part of the number a text starts with (sign and digits;
 // the rest is ignored); 0 when it starts with none. Saturates instead of
 // overflowing.
@@ -94,15 +87,17 @@ void ApplySwitch(App& app, const std::string& word) {
 std::vector<std::string> SplitCommandLine(const std::string& line) {
     if (line.empty()) return {line};
     if (line.find(' ') == std::string::npos) return {line, line};
+    // Taking the trimmed word before the first blank and trimming the rest,
+    // again and again, leaves the runs of non-blanks: one pass finds them.
     std::vector<std::string> args{line};
-    std::string rest = TrimSpaces(line);
-    size_t blank;
-    while ((blank = rest.find(' ')) != std::string::npos) {
-        std::string word = TrimSpaces(rest.substr(0, blank + 1));
-        if (!word.empty()) args.push_back(word);
-        rest = TrimSpaces(rest.substr(blank));
+    const size_t n = line.size();
+    size_t i = 0;
+    while (i < n) {
+        while (i < n && line[i] == ' ') ++i;
+        const size_t start = i;
+        while (i < n && line[i] != ' ') ++i;
+        if (i > start) args.emplace_back(line, start, i - start);
     }
-    if (!rest.empty()) args.push_back(rest);
     return args;
 }
 

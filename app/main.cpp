@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     if (options.scripted) {
         host.StartScript(
             std::move(script), [&app](vrk::JsonWriter& out) { vrk::WriteAppState(app, out); },
-            [&app] { vrk::DeleteTempFiles(app); });
+            [&app] { vrk::CleanUpBeforeExit(app); });
     }
     return vrk::RunProgram(app, options.commandLine);
 }

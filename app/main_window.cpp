@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 
 #include "app/app.h"
@@ -115,7 +116,9 @@ void OnSize(App& app, const Message& msg) {
     SetScrollRanges(app);
     UpdateCaret(app);
     Focus(app);
-    if (app.flags.KeepMaximized && msg.wParam != SizeMaximized) {
+    // Maximized again after every resize; the window's own state, not the
+    // message, tells whether it still is (no request loop either way).
+    if (app.flags.KeepMaximized && !app.host.IsMaximized(app.mainWnd)) {
         Message max;
         max.kind = MsgKind::SysCommand;
         max.wParam = ScMaximize;
@@ -301,6 +304,41 @@ void OnMouseMove(App& app) {
     // Dragging a selection comes with the mouse selection.
 }
 
+const char* KindName(MsgKind kind) {
+    switch (kind) {
+    case MsgKind::Timer: return "Timer";
+    case MsgKind::Size: return "Size";
+    case MsgKind::Activate: return "Activate";
+    case MsgKind::SetFocus: return "SetFocus";
+    case MsgKind::KillFocus: return "KillFocus";
+    case MsgKind::KeyDown: return "KeyDown";
+    case MsgKind::SysKeyDown: return "SysKeyDown";
+    case MsgKind::KeyUp: return "KeyUp";
+    case MsgKind::Char: return "Char";
+    case MsgKind::Paint: return "Paint";
+    case MsgKind::MenuSelect: return "MenuSelect";
+    case MsgKind::Command: return "Command";
+    case MsgKind::Destroy: return "Destroy";
+    case MsgKind::SysCommand: return "SysCommand";
+    case MsgKind::DropFiles: return "DropFiles";
+    case MsgKind::Close: return "Close";
+    case MsgKind::VScroll: return "VScroll";
+    case MsgKind::HScroll: return "HScroll";
+    case MsgKind::LButtonDown: return "LButtonDown";
+    case MsgKind::RButtonDown: return "RButtonDown";
+    case MsgKind::LButtonUp: return "LButtonUp";
+    case MsgKind::LButtonDblClk: return "LButtonDblClk";
+    case MsgKind::MouseMove: return "MouseMove";
+    }
+    return "unknown";
+}
+
+void ReportFailure(const Message& msg, const char* what) {
+    std::fprintf(stderr, "vrk: the main window's %s message (%d) failed: %s\n", KindName(msg.kind), msg.wParam,
+                 what);
+    std::fflush(stderr);
+}
+
 int Route(App& app, const Message& msg) {
     MainWindowState& m = app.mainWindow;
     switch (msg.kind) {
@@ -364,12 +402,16 @@ int MainWindowProc(App& app, const Message& msg) {
     // Messages sent while the window is being created wait for start-up,
     // which lays the window out once it is shown.
     if (!app.mainWnd) return msg.kind == MsgKind::Timer ? 1 : 0;
-    // A failure while one message is handled ends only that message.
+    // A failure while one message is handled ends only that message; it
+    // is told on standard error so that it does not pass unseen.
     try {
         return Route(app, msg);
-    } catch (const std::exception&) {
-        return msg.kind == MsgKind::Timer ? 1 : 0;
+    } catch (const std::exception& e) {
+        ReportFailure(msg, e.what());
+    } catch (...) {
+        ReportFailure(msg, "an exception of an unknown type");
     }
+    return msg.kind == MsgKind::Timer ? 1 : 0;
 }
 
 }  // namespace vrk

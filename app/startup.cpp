@@ -109,6 +109,11 @@ void DeleteTempFiles(App& app) {
     app.startup.TempFiles.clear();
 }
 
+void CleanUpBeforeExit(App& app) {
+    DeleteTempFiles(app);
+    app.startup.Instances.reset();
+}
+
 int RunProgram(App& app, const std::string& commandLine) {
     Host& host = app.host;
     EstablishEnvironment(app, commandLine);

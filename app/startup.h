@@ -14,5 +14,9 @@ int RunProgram(App& app, const std::string& commandLine);
 
 // Deletes the temporary files made at start-up (errors are ignored).
 void DeleteTempFiles(App& app);
+// What every way out of the program leaves done, also one that skips the
+// shutdown: the temporary files deleted and this process no longer
+// counted as a running instance.
+void CleanUpBeforeExit(App& app);
 
 }  // namespace vrk

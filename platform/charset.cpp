@@ -231,6 +231,14 @@ std::string AnsiToUtf8(const std::string& cp1252) {
     return out;
 }
 
+bool IsValidUtf8(const std::string& text) {
+    std::size_t i = 0;
+    char32_t u = 0;
+    while (i < text.size())
+        if (!DecodeUtf8(text, i, u)) return false;
+    return true;
+}
+
 bool Utf8ToAnsi(const std::string& utf8, std::string& out) {
     out.clear();
     out.reserve(utf8.size());

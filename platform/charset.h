@@ -19,6 +19,9 @@ std::string AnsiToUtf8(const std::string& cp1252);
 // False when the text holds a character cp1252 cannot represent (or is
 // not valid UTF-8); out then holds '?' in its place.
 bool Utf8ToAnsi(const std::string& utf8, std::string& out);
+// True when the text is well-formed UTF-8 (no overlong forms, surrogates
+// or code points beyond U+10FFFF).
+bool IsValidUtf8(const std::string& text);
 // Appends the UTF-8 form of one Unicode code point.
 void AppendUtf8(std::string& out, char32_t u);
 // The Unicode code point of one cp1252 byte, and back (-1: none).

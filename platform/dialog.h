@@ -18,7 +18,7 @@ enum class ControlClass {
     Static,
     Button,     // push button, drawn raised with its caption
     CheckBox,
-    Radio,
+    Radio,      // the radio buttons in one group box exclude each other
     GroupBox,
     Edit,
     ListBox,
@@ -37,10 +37,11 @@ enum ControlStyle : unsigned {
     StyleMultiline = 1u << 6,    // edit
     StylePassword = 1u << 7,     // edit
     StyleReadOnly = 1u << 8,     // edit
-    StyleSorted = 1u << 9,       // list and combo boxes
+    StyleSorted = 1u << 9,       // list and combo boxes: items in ANSI upper-case order (dialog_rules.h)
     StyleEditable = 1u << 10,    // combo box with an edit field
     StyleClickable = 1u << 11,   // picture: reports clicks as Command
     StyleVScroll = 1u << 12,
+    StyleNoWrap = 1u << 13,      // statics: one line, never wrapped onto a second row
 };
 
 struct ControlSpec {
@@ -111,8 +112,13 @@ class Dialog {
 public:
     virtual ~Dialog() = default;
 
+    // A drop-down combo box takes no free text: SetText selects the item
+    // with that text, if there is one.
     virtual void SetText(int id, const std::string& text) = 0;
+    // A list box or drop-down combo box: the selected item's text, ""
+    // when none is selected.
     virtual std::string GetText(int id) const = 0;
+    // Checking a radio button clears the others of its group box.
     virtual void SetCheck(int id, bool on) = 0;
     virtual bool GetCheck(int id) const = 0;
     virtual void Enable(int id, bool on) = 0;
@@ -123,6 +129,7 @@ public:
     virtual void Redraw(int id) = 0;
 
     virtual void ClearItems(int id) = 0;
+    // The selection stays on the item it was on.
     virtual void AddItem(int id, const std::string& text) = 0;
     virtual int ItemCount(int id) const = 0;
     // "" and false when the index is out of range or the control has no items.

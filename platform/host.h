@@ -49,7 +49,8 @@ public:
     // Top-level: the frame on the screen. Child: the rectangle in the parent.
     virtual void MoveWindow(WindowId w, const Rect& rect) = 0;
     // Resizes a top-level window so that its client area gets this size;
-    // the position is kept.
+    // the position is kept. A maximized or minimized window becomes a
+    // normal one first (as when the user drags its border).
     virtual void SetClientSize(WindowId w, int width, int height) = 0;
     virtual void ShowWindow(WindowId w, ShowKind how) = 0;
     virtual bool IsMinimized(WindowId w) const = 0;
@@ -73,7 +74,9 @@ public:
     virtual void ProcessPendingEvents() = 0;
     // What a window does with a message its procedure does not handle:
     // Close destroys the window, SysCommand close posts Close, maximize,
-    // minimize and restore change the window, everything else nothing.
+    // minimize and restore change the window, SysKeyDown of F4 (Alt+F4)
+    // sends SysCommand close to the window's procedure, everything else
+    // nothing.
     virtual void DefaultProcessing(WindowId w, const Message& msg) = 0;
     virtual void DragAcceptFiles(WindowId w, bool on) = 0;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -98,6 +100,30 @@ TEST_F(AlertBoxTest, BoxFitsItsTextAndIsCentred) {
         if (c.desc.cls == ControlClass::Picture) picture = &c;
     ASSERT_NE(picture, nullptr);
     EXPECT_LE(picture->desc.rect.right, lines[0]->desc.rect.left);
+}
+
+TEST_F(AlertBoxTest, EveryLineKeepsToOneRowAsWideAsItsText) {
+    // The fake measures 8 pixels a character.
+    const std::string texts[] = {
+        "Ein Fehler ist beim Laden aufgetreten:|Zugriff auf Datei wurde verweigert!",
+        std::string(70, 'w') + "|kurz",
+        "kurz|mittellang|" + std::string(90, 'm'),
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ShowAlert(app, 3, text, 1, "&OK");
+        FakeDialog& d = LastDialog();
+        int shown = 0;
+        for (const FakeDialog::Control& c : d.controls) {
+            if (c.desc.cls != ControlClass::Static) continue;
+            ++shown;
+            EXPECT_NE(c.desc.style & StyleNoWrap, 0u) << c.text;
+            EXPECT_GE(c.desc.rect.Width(), 8 * static_cast<int>(c.text.size())) << c.text;
+            EXPECT_LE(c.desc.rect.right, d.tpl.rect.Width()) << c.text;
+            EXPECT_GE(c.desc.rect.Height(), 16);
+        }
+        EXPECT_EQ(shown, static_cast<int>(std::count(text.begin(), text.end(), '|')) + 1);
+    }
 }
 
 TEST_F(AlertBoxTest, IsRecordedAsAnAlert) {

@@ -97,5 +97,23 @@ TEST(CharsetTest, Utf8ThatCp1252CannotHoldIsReported) {
     }
 }
 
+TEST(CharsetTest, WellFormedUtf8IsToldFromBrokenUtf8) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"abc", true},
+        {"a\xE6\x97\xA5" "b", true},        // a CJK character: well-formed, though cp1252 lacks it
+        {"\xF0\x9F\x98\x80", true},         // beyond the first plane
+        {"\xE2\x82\xAC", true},             // the euro sign
+        {"\xC3", false},                    // cut off
+        {"x\xC3" "A", false},               // a lead byte without its follower
+        {"\xC0\xAF", false},                // overlong
+        {"\xED\xA0\x80", false},            // a surrogate
+        {"\xF4\x90\x80\x80", false},        // beyond U+10FFFF
+        {"\xFF", false},
+        {"ok\x80", false},                  // a follower without a lead byte
+    };
+    for (const auto& [text, valid] : cases) EXPECT_EQ(IsValidUtf8(text), valid) << text;
+}
+
 }  // namespace
 }  // namespace vrk

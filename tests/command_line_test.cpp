@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -52,6 +54,23 @@ TEST_F(CommandLineTest, SplitsAtBlanks) {
         SCOPED_TRACE("[" + c.line + "]");
         EXPECT_EQ(SplitCommandLine(c.line), c.args);
     }
+}
+
+TEST_F(CommandLineTest, SplitsABigLineIntoAllItsWords) {
+    // Words of every length between runs of one to three blanks; tabs
+    // belong to the words.
+    std::string line = "   ";
+    std::vector<std::string> words;
+    for (int i = 0; i < 50000; ++i) {
+        std::string word = std::to_string(i) + std::string(static_cast<size_t>(i % 7), 'x');
+        if (i % 101 == 0) word += "\tz";
+        words.push_back(word);
+        line += word + std::string(static_cast<size_t>(1 + i % 3), ' ');
+    }
+    const std::vector<std::string> args = SplitCommandLine(line);
+    ASSERT_EQ(args.size(), words.size() + 1);
+    EXPECT_EQ(args[0], line);
+    EXPECT_TRUE(std::equal(words.begin(), words.end(), args.begin() + 1));
 }
 
 TEST_F(CommandLineTest, OneWordNamingAFileLoadsIt) {

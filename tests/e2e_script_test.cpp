@@ -1,6 +1,11 @@
 // The script format itself, on the real program offscreen.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "platform/virtual_clock.h"
+#include "tests/scratch_dir.h"
 #include "tests/script_runner.h"
 
 namespace vrk::test {
@@ -23,6 +28,19 @@ TEST(ScriptFormat, LineThatCannotBeCarriedOutStopsTheRunNamingIt) {
         {{"type x", "close", "set edit:1 abc"}, 3, "no control edit:1"},
         {{"type x", "close", "mouse down 10 10"}, 3, "a dialog is open"},
         {{"mouse down ten 10"}, 1, "mouse needs an action, X and Y"},
+        {{"dump", "now 2026-02-30 10:00:00"}, 2, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
+        {{"now 2026-01-01"}, 1, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
+        {{"now 2026-01-01 25:00:00"}, 1, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
+        {{"key 256"}, 1, "unknown key 256"},
+        {{"key 00"}, 1, "unknown key 00"},
+        {{"key 0255"}, 1, "unknown key 0255"},
+        {{"key 25x"}, 1, "unknown key 25x"},
+        {{"clip ok\xFF"}, 1, "the text is not valid UTF-8"},
+        {{"clip \xED\xA0\x80"}, 1, "the text is not valid UTF-8"},  // a surrogate
+        {{"type \xC3"}, 1, "the text is not valid UTF-8"},
+        {{"resize 1025 700"}, 1, "the size is larger than the screen (1024 x 768)"},
+        {{"resize 500 769"}, 1, "the size is larger than the screen (1024 x 768)"},
+        {{"resize 2147483647 2147483647"}, 1, "the size is larger than the screen (1024 x 768)"},
     };
     for (const Case& c : cases) {
         const ScriptRun run = RunScript(c.lines);
@@ -169,6 +187,37 @@ TEST(ScriptFormat, ScreenshotWritesAPngOfTheMainWindowOrTheDialog) {
     EXPECT_EQ(PngSize(run.WorkFile("dialog.png")), std::make_pair(505, 218));
 }
 
+TEST(ScriptFormat, ScreenshotThatCannotBeWrittenFailsTheLine) {
+    std::vector<std::string> places = {
+        "missing/shot.png",    // a directory that does not exist
+        ".",                   // a directory itself
+        "/proc/vrk-shot.png",  // places nobody may write to
+        "/sys/vrk-shot.png",
+        "/dev/full",           // opens, but the writing fails
+    };
+    // Read-only rights stop everyone but the superuser.
+    ScratchDir readOnly;
+    std::filesystem::permissions(readOnly.Dir(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (geteuid() != 0) places.push_back(readOnly.Path("shot.png"));
+    for (const std::string& place : places) {
+        SCOPED_TRACE(place);
+        const ScriptRun run = RunScript({"dump", "screenshot " + place, "dump"});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("vrk: script line 2: cannot write the picture"), std::string::npos) << run.err;
+        EXPECT_EQ(run.dumps.size(), 1u);
+    }
+    std::filesystem::permissions(readOnly.Dir(), std::filesystem::perms::owner_all);
+}
+
+TEST(ScriptFormat, KeyByAnyVirtualKeyCode) {
+    // Codes without a key of their own reach the program and type nothing;
+    // a single digit is the digit's key, "07" the code 7.
+    const ScriptRun run = RunScript({"key 255", "key 07", "key 108", "key 233", "key 7", "key 055", "dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 1u) << run.dumpError;
+    EXPECT_EQ(run.dumps[0]["lines"].Strings(), std::vector<std::string>{"77"});
+}
+
 TEST(ScriptFormat, ResizeGivesTheClientAreaItsSize) {
     const ScriptRun run = RunScript({"resize 500 300", "dump"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -185,6 +234,43 @@ TEST(ScriptFormat, TickDeliversTheTimerUnderTheVirtualClock) {
     ASSERT_EQ(run.dumps.size(), 2u);
     EXPECT_EQ(run.dumps[0]["status"]["message"].Str(), "Noch 9 Minuten bis AUTOSAVE");
     EXPECT_EQ(run.dumps[1]["status"]["message"].Str(), "Noch 7 Minuten bis AUTOSAVE");
+}
+
+TEST(ScriptFormat, NowSetsTheClockAndTicksMoveItOn) {
+    const ScriptRun run = RunScript({
+        "now 2026-02-28 23:55:30",
+        "dump",
+        "tick 6 10",  // ten of the minute timer
+        "dump",
+        "tick 3 30",  // thirty of the one-second timer
+        "close",      // the quit question
+        "click 30001",  // its picture rests for three seconds on a timer of its own
+        "tick 5",
+        "dump",
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 3u) << run.dumpError;
+    EXPECT_EQ(run.dumps[0]["now"]["time"].Str(), "2026-02-28 23:55:30");
+    EXPECT_EQ(run.dumps[0]["now"]["weekday"].Int(), 6);
+    EXPECT_EQ(run.dumps[1]["now"]["time"].Str(), "2026-03-01 00:05:30");
+    EXPECT_EQ(run.dumps[1]["now"]["weekday"].Int(), 0);
+    EXPECT_FALSE(run.dumps[2]["dialog"].IsNull());
+    EXPECT_EQ(run.dumps[2]["now"]["time"].Str(), "2026-03-01 00:06:03");
+}
+
+TEST(ScriptFormat, WithoutNowTheClockIsTheRealOne) {
+    const ScriptRun run = RunScript({"dump", "tick 6 10", "dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.dumpError;
+    DateTime before, after;
+    ASSERT_TRUE(ParseDateTime(run.dumps[0]["now"]["time"].Str(), before));
+    ASSERT_TRUE(ParseDateTime(run.dumps[1]["now"]["time"].Str(), after));
+    EXPECT_GE(before.year, 2024);
+    // Ten ticks of the minute timer do not move the real clock by ten minutes.
+    VirtualClock clock;
+    clock.Set(before);
+    clock.Advance(5 * 60000);
+    EXPECT_LT(FormatDateTime(after), FormatDateTime(clock.Now()));
 }
 
 }  // namespace

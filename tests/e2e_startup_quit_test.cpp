@@ -3,6 +3,8 @@
 // resize rules and the autosave count-down, all in script mode.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/script_runner.h"
 
 namespace vrk::test {
@@ -38,6 +40,16 @@ TEST(StartAndQuit, StartsEmptyAndQuitsThroughTheQuestion) {
     EXPECT_EQ(after["messages"][0]["lines"].Strings(),
               (std::vector<std::string>{"VRK 0.9724:", "Wollen Sie VRK wirklich schon beenden?"}));
     EXPECT_EQ(after["messages"][0]["answer"].Int(), 1);
+}
+
+TEST(StartAndQuit, AltF4AsksTheQuitQuestion) {
+    ScriptRun run = RunScript({"key Alt+F4", "dump", "click \"&Nein\"", "key Alt+F4", "click \"&Ja\"", "dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 1u) << run.out;  // "&Ja" ends the program
+    const JsonValue& question = run.dumps[0]["dialog"];
+    ASSERT_FALSE(question.IsNull());
+    EXPECT_EQ(question["title"].Str(), "VRK 0.9724: Meldung");
+    EXPECT_EQ(Buttons(question), (std::vector<std::string>{"&Nein", "&Ja"}));
 }
 
 TEST(StartAndQuit, ModifiedTextAsksWithSaveAndSaveWithoutNameKeepsRunning) {
@@ -80,6 +92,31 @@ TEST(StartAndQuit, SwitchesReachTheProgram) {
     EXPECT_FALSE(run.dumps[0]["settings"]["BackUps"].Bool());
 }
 
+TEST(StartAndQuit, EveryWayOutGivesUpTheInstanceEntry) {
+    struct Case {
+        const char* how;
+        std::vector<std::string> lines;
+        int exitCode;
+    } cases[] = {
+        {"quit", {"type x", "quit", "dump"}, 0},
+        {"the end of the script", {"type x"}, 0},
+        {"a bad line", {"type x", "frobnicate"}, 2},
+        {"the quit question", {"close", "click \"&Ja\""}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ScriptRun run = RunScript(c.lines);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        // The registry's directory was made, and no entry is left in it.
+        const std::filesystem::path registry = std::filesystem::path(run.runtimeDir) / "vrk";
+        ASSERT_TRUE(std::filesystem::is_directory(registry));
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(registry))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{});
+    }
+}
+
 TEST(MainWindow, ResizeKeepsTheMinimumAndTheCursorVisible) {
     std::vector<std::string> script;
     for (int i = 1; i < 60; ++i) script.push_back("type line " + std::to_string(i) + "\\r");
@@ -107,6 +144,27 @@ TEST(MainWindow, ResizeKeepsTheMinimumAndTheCursorVisible) {
     EXPECT_EQ(small["CursorLine"].Int(), line);
     const int length = static_cast<int>(("line " + std::to_string(line)).size());
     EXPECT_EQ(small["CursorCol"].Int(), length);
+}
+
+TEST(MainWindow, KeepMaximizedMaximizesAgainAfterAResize) {
+    const ScriptRun normal = RunScript({"dump", "dump"});
+    ScriptOptions options;
+    options.args = {"/F"};
+    const ScriptRun run = RunScript({"dump", "dump", "resize 500 400", "dump", "dump", "dump"}, options);
+    ASSERT_EQ(normal.exitCode, 0) << normal.err;
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(normal.dumps.size(), 2u);
+    ASSERT_EQ(run.dumps.size(), 5u);
+    // Maximized, the text area is larger than in the window of the first size.
+    const JsonValue& maximized = run.dumps[1];
+    EXPECT_GT(maximized["VisibleLines"].Int(), normal.dumps[1]["VisibleLines"].Int());
+    EXPECT_GT(maximized["VisibleCols"].Int(), normal.dumps[1]["VisibleCols"].Int());
+    // The resize shows for a moment; then the window is maximized again.
+    EXPECT_EQ(run.dumps[2]["VisibleLines"].Int(), (400 - 26 - 21) / run.dumps[2]["LineHeight"].Int());
+    for (std::size_t i : {3u, 4u}) {
+        EXPECT_EQ(run.dumps[i]["VisibleLines"].Int(), maximized["VisibleLines"].Int());
+        EXPECT_EQ(run.dumps[i]["VisibleCols"].Int(), maximized["VisibleCols"].Int());
+    }
 }
 
 TEST(MainWindow, AutosaveCountsDownInTheStatusLine) {

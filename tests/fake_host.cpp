@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/dialog_rules.h"
+
 namespace vrk {
 
 void RecordingCanvas::FillRect(const Rect& r, Colour c) { fills.emplace_back(r, c); }
@@ -49,15 +51,47 @@ FakeDialog::Control* FakeDialog::FindCaption(const std::string& caption) {
     return nullptr;
 }
 
+namespace {
+
+bool IsDropDown(const FakeDialog::Control& c) {
+    return c.desc.cls == ControlClass::ComboBox && !(c.desc.style & StyleEditable);
+}
+
+bool HasItems(const FakeDialog::Control& c) {
+    return c.desc.cls == ControlClass::ListBox || c.desc.cls == ControlClass::ComboBox;
+}
+
+}  // namespace
+
 void FakeDialog::SetText(int id, const std::string& text) {
-    if (Control* c = Find(id)) c->text = text;
+    Control* c = Find(id);
+    if (!c) return;
+    if (IsDropDown(*c)) {
+        // A drop-down list takes no free text: the item with that text is selected.
+        for (std::size_t i = 0; i < c->items.size(); ++i)
+            if (c->items[i] == text) return SetSelection(id, static_cast<int>(i));
+        return;
+    }
+    c->text = text;
 }
 std::string FakeDialog::GetText(int id) const {
     const Control* c = Find(id);
-    return c ? c->text : "";
+    if (!c) return "";
+    if (c->desc.cls == ControlClass::ListBox || IsDropDown(*c))
+        return c->selection >= 0 ? c->items[static_cast<std::size_t>(c->selection)] : "";
+    return c->text;
 }
 void FakeDialog::SetCheck(int id, bool on) {
-    if (Control* c = Find(id)) c->checked = on;
+    Control* c = Find(id);
+    if (!c || (c->desc.cls != ControlClass::CheckBox && c->desc.cls != ControlClass::Radio)) return;
+    if (on && c->desc.cls == ControlClass::Radio) {
+        std::vector<ControlSpec> descs;
+        for (const Control& other : controls) descs.push_back(other.desc);
+        const int group = RadioGroupOf(descs, c->desc);
+        for (Control& other : controls)
+            if (other.desc.cls == ControlClass::Radio && RadioGroupOf(descs, other.desc) == group) other.checked = false;
+    }
+    c->checked = on;
 }
 bool FakeDialog::GetCheck(int id) const {
     const Control* c = Find(id);
@@ -79,18 +113,20 @@ bool FakeDialog::IsVisible(int id) const {
 }
 void FakeDialog::SetFocus(int id) { focusId = id; }
 void FakeDialog::ClearItems(int id) {
-    if (Control* c = Find(id)) {
-        c->items.clear();
-        c->selection = -1;
-    }
+    Control* c = Find(id);
+    if (!c || !HasItems(*c)) return;
+    c->items.clear();
+    c->selection = -1;
+    if (c->desc.cls == ControlClass::ComboBox) c->text.clear();
 }
 void FakeDialog::AddItem(int id, const std::string& text) {
     Control* c = Find(id);
-    if (!c) return;
-    if (c->desc.style & StyleSorted)
-        c->items.insert(std::upper_bound(c->items.begin(), c->items.end(), text), text);
-    else
-        c->items.push_back(text);
+    if (!c || !HasItems(*c)) return;
+    const int pos = (c->desc.style & StyleSorted) ? SortedInsertPosition(c->items, text)
+                                                   : static_cast<int>(c->items.size());
+    c->items.insert(c->items.begin() + pos, text);
+    // The selection stays on its item.
+    if (c->selection >= pos) ++c->selection;
 }
 int FakeDialog::ItemCount(int id) const {
     const Control* c = Find(id);
@@ -111,9 +147,40 @@ int FakeDialog::GetSelection(int id) const {
 }
 void FakeDialog::SetSelection(int id, int index) {
     Control* c = Find(id);
-    if (!c) return;
+    if (!c || !HasItems(*c)) return;
     c->selection = (index >= 0 && index < static_cast<int>(c->items.size())) ? index : -1;
-    if (c->selection >= 0 && c->desc.cls == ControlClass::ComboBox) c->text = c->items[index];
+    // An editable combo box shows the selected item in its field.
+    if (c->desc.cls == ControlClass::ComboBox) c->text = c->selection >= 0 ? c->items[index] : "";
+}
+
+void FakeDialog::UserClick(int id, const Deliver& deliver) {
+    if (Control* c = Find(id)) {
+        focusId = id;
+        if (c->desc.cls == ControlClass::CheckBox) SetCheck(id, !c->checked);
+        if (c->desc.cls == ControlClass::Radio) SetCheck(id, true);
+    }
+    DialogEvent e;
+    e.kind = DialogEventKind::Command;
+    e.id = id;
+    e.notify = NotifyClicked;
+    deliver(e);
+}
+
+void FakeDialog::UserSelect(int id, int index, const Deliver& deliver) {
+    Control* c = Find(id);
+    if (!c || !HasItems(*c)) return;
+    focusId = id;
+    DialogEvent e;
+    e.kind = DialogEventKind::Command;
+    e.id = id;
+    if (c->desc.cls == ControlClass::ComboBox) {
+        e.notify = NotifyDropDown;  // the list drops down before the pick
+        deliver(e);
+        if (ended || !Find(id)) return;
+    }
+    SetSelection(id, index);
+    e.notify = NotifySelChange;
+    deliver(e);
 }
 
 // --- FakeHost ---------------------------------------------------------------
@@ -121,23 +188,20 @@ void FakeDialog::SetSelection(int id, int index) {
 FakeHost::FakeHost() = default;
 
 void FakeHost::QueueClick(int id) {
-    steps.push_back([id](FakeDialog&, const std::function<void(const DialogEvent&)>& deliver) {
-        DialogEvent e;
-        e.kind = DialogEventKind::Command;
-        e.id = id;
-        e.notify = NotifyClicked;
-        deliver(e);
+    steps.push_back([id](FakeDialog& d, const std::function<void(const DialogEvent&)>& deliver) {
+        d.UserClick(id, deliver);
     });
 }
 
 void FakeHost::QueueClickCaption(const std::string& caption) {
     steps.push_back([caption](FakeDialog& d, const std::function<void(const DialogEvent&)>& deliver) {
-        FakeDialog::Control* c = d.FindCaption(caption);
-        if (!c) return;
-        DialogEvent e;
-        e.kind = DialogEventKind::Command;
-        e.id = c->desc.id;
-        deliver(e);
+        if (FakeDialog::Control* c = d.FindCaption(caption)) d.UserClick(c->desc.id, deliver);
+    });
+}
+
+void FakeHost::QueueSelect(int id, int index) {
+    steps.push_back([id, index](FakeDialog& d, const std::function<void(const DialogEvent&)>& deliver) {
+        d.UserSelect(id, index, deliver);
     });
 }
 
@@ -231,6 +295,7 @@ void FakeHost::MoveWindow(WindowId w, const Rect& rect) {
 void FakeHost::SetClientSize(WindowId w, int width, int height) {
     Window* win = Find(w);
     if (!win) return;
+    win->minimized = win->maximized = false;
     win->client = {0, 0, width, height};
     win->desc.rect.right = win->desc.rect.left + width;
     win->desc.rect.bottom = win->desc.rect.top + height;
@@ -294,6 +359,12 @@ int FakeHost::RunMessageLoop() {
 void FakeHost::DefaultProcessing(WindowId w, const Message& msg) {
     if (msg.kind == MsgKind::Close) {
         DestroyWindow(w);
+    } else if (msg.kind == MsgKind::SysKeyDown && msg.wParam == vk::F1 + 3) {
+        // Alt+F4: the system's close command, to the window's own procedure.
+        Message m;
+        m.kind = MsgKind::SysCommand;
+        m.wParam = ScClose;
+        Send(w, m);
     } else if (msg.kind == MsgKind::SysCommand) {
         Message m;
         switch (msg.wParam & 0xFFF0) {

@@ -47,7 +47,7 @@ class FakeDialog : public Dialog {
 public:
     struct Control {
         ControlSpec desc;
-        std::string text;
+        std::string text;  // what GetText gives, except for list and drop-down combo boxes (their selected item)
         bool checked = false;
         bool enabled = true;
         bool visible = true;
@@ -81,6 +81,14 @@ public:
         ended = true;
         this->result = result;
     }
+
+    // What a user does, as the real host does it: the control's state
+    // changes as on the screen (a check box toggles, a radio button is
+    // checked and the others of its group box cleared, a list item is
+    // selected), then the procedure hears of it through deliver.
+    using Deliver = std::function<void(const DialogEvent&)>;
+    void UserClick(int id, const Deliver& deliver);
+    void UserSelect(int id, int index, const Deliver& deliver);
 
     // nullptr when the dialog has no control with that id.
     Control* Find(int id);
@@ -125,10 +133,12 @@ public:
     FakeHost();
 
     // --- test helpers ---
-    // Queue a click on a control (by id) / on the control with a caption
-    // / Escape, for the next dialog steps.
+    // Queue a user's click on a control (by id) / on the control with a
+    // caption / a pick of a list item by its index / Escape, for the next
+    // dialog steps (FakeDialog::UserClick and UserSelect).
     void QueueClick(int id);
     void QueueClickCaption(const std::string& caption);
+    void QueueSelect(int id, int index);
     void QueueCancel();
     void QueueStep(DialogStep step);
     // Delivers a message to a window's procedure now.

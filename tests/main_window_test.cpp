@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,50 @@ TEST_F(MainWindowTest, ShrinkingKeepsTheCursorVisibleAndInItsLine) {
     EXPECT_EQ(app.text.CursorLine, 12);
     EXPECT_EQ(app.text.CursorCol, 3);
     EXPECT_GT(host.Find(app.mainWnd)->invalidations, 0);
+}
+
+TEST_F(MainWindowTest, KeepMaximizedAsksForMaximizeByTheWindowsOwnState) {
+    // The size message's kind may be stale; the window's state decides.
+    struct Case {
+        bool maximized;
+        int sizeKind;
+        bool asks;
+    } cases[] = {
+        {false, SizeRestored, true},
+        {false, SizeMaximized, true},  // a resize that left the window normal
+        {true, SizeMaximized, false},  // no request loop
+        {true, SizeRestored, false},
+    };
+    app.flags.KeepMaximized = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.maximized) + " " + std::to_string(c.sizeKind));
+        host.Find(app.mainWnd)->maximized = c.maximized;
+        host.posted.clear();
+        const Rect client = host.ClientRect(app.mainWnd);
+        Send(MsgKind::Size, c.sizeKind, client.Width(), client.Height());
+        bool asked = false;
+        for (const auto& [w, m] : host.posted)
+            asked = asked || (w == app.mainWnd && m.kind == MsgKind::SysCommand && m.wParam == ScMaximize);
+        EXPECT_EQ(asked, c.asks);
+    }
+}
+
+TEST_F(MainWindowTest, KeepMaximizedMaximizesAgainAfterAResize) {
+    app.flags.KeepMaximized = true;
+    host.ShowWindow(app.mainWnd, ShowKind::Maximized);
+    Resize(500, 400);  // the user's resize leaves the maximized state
+    EXPECT_FALSE(host.IsMaximized(app.mainWnd));
+    host.DeliverPosted();
+    EXPECT_TRUE(host.IsMaximized(app.mainWnd));
+    host.posted.clear();
+    Resize(400, 300);
+    host.DeliverPosted();
+    EXPECT_TRUE(host.IsMaximized(app.mainWnd));
+    // Without the switch a resize stays as it is.
+    app.flags.KeepMaximized = false;
+    Resize(500, 400);
+    host.DeliverPosted();
+    EXPECT_FALSE(host.IsMaximized(app.mainWnd));
 }
 
 TEST_F(MainWindowTest, NarrowingPullsTheCursorIntoTheVisibleColumns) {
@@ -236,6 +281,25 @@ TEST_F(MainWindowTest, AutosaveOffCountsNothing) {
     EXPECT_EQ(app.mainWindow.AutosaveMinutes, 0);
 }
 
+TEST_F(MainWindowTest, AltF4AsksTheQuitQuestion) {
+    app.flags.NoSettingsWrite = true;  // this test has no settings file to write
+    host.keysHeld = {{vk::Menu, true}};
+    host.QueueClickCaption("&Nein");
+    Send(MsgKind::SysKeyDown, vk::F1 + 3);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.shown[0].lines,
+              (std::vector<std::string>{"VRK 0.9724:", "Wollen Sie VRK wirklich schon beenden?"}));
+    host.DeliverPosted();
+    EXPECT_TRUE(host.WindowExists(app.mainWnd));
+
+    host.QueueClickCaption("&Ja");
+    Send(MsgKind::SysKeyDown, vk::F1 + 3);
+    EXPECT_EQ(app.dialogs.shown.size(), 2u);
+    host.DeliverPosted();
+    EXPECT_FALSE(host.WindowExists(app.mainWnd));
+    EXPECT_TRUE(host.quitPosted);
+}
+
 TEST_F(MainWindowTest, RightClickOnABlockWithoutClipbooksTellsSo) {
     SetLines(3);
     Send(MsgKind::RButtonDown, 0, 50, 50, MkRButton);
@@ -253,6 +317,51 @@ TEST_F(MainWindowTest, RightClickOnABlockWithoutClipbooksTellsSo) {
     EXPECT_EQ(m.title, "VRK 0.9724: Meldung");
     EXPECT_EQ(m.lines, (std::vector<std::string>{"Es stehen keine Clipbooks zur Verf\xFCgung!"}));
     EXPECT_EQ(m.buttons, (std::vector<std::string>{"&Abbruch"}));
+}
+
+// A host whose scroll bars fail on demand, as any service may.
+class FailingHost : public FakeHost {
+public:
+    void SetScrollPos(WindowId w, bool vertical, int pos) override {
+        if (failure == 1) throw std::runtime_error("Zeile 16301 gibt es nicht");
+        if (failure == 2) throw 42;
+        FakeHost::SetScrollPos(w, vertical, pos);
+    }
+    int failure = 0;
+};
+
+TEST(MainWindowFailure, AFailureEndsOnlyItsMessageAndIsToldOnStandardError) {
+    FailingHost host;
+    App app{host};
+    WindowSpec win;
+    win.mainWindow = true;
+    win.rect = Rect::At(30, 30, 640, 480);
+    app.mainWnd = host.CreateWindow(win, [&app](const Message& msg) { return MainWindowProc(app, msg); });
+    SelectEditorFont(app, 1);
+    Message timer;
+    timer.kind = MsgKind::Timer;
+    timer.wParam = 3;
+    struct Case {
+        int failure;
+        const char* told;
+    } cases[] = {
+        {1, "vrk: the main window's Timer message (3) failed: Zeile 16301 gibt es nicht\n"},
+        {2, "vrk: the main window's Timer message (3) failed: an exception of an unknown type\n"},
+        {0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        host.failure = c.failure;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(host.Send(app.mainWnd, timer), 1);  // the timer's own result all the same
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
+    }
+    // The program goes on.
+    Message ch;
+    ch.kind = MsgKind::Char;
+    ch.wParam = 'a';
+    host.Send(app.mainWnd, ch);
+    EXPECT_EQ(app.text.TextLines[1], "a");
 }
 
 }  // namespace

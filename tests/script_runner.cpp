@@ -95,6 +95,7 @@ ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& 
     run.windowsDir = dirs.Path("windows");
     run.programDir = dirs.Path("program");
     run.workDir = dirs.Path("work");
+    run.runtimeDir = dirs.Path("run");
 
     if (options.withResources) {
         const fs::path resources = fs::path(VRK_RESOURCE_DIR);

@@ -32,6 +32,7 @@ struct ScriptRun {
     std::vector<JsonValue> dumps;  // one per dump line, in order
     std::string dumpError;   // set when a dump line was not valid JSON
     std::string windowsDir, programDir, workDir;  // exist as long as the run
+    std::string runtimeDir;  // the user's runtime directory the program saw
 
     // A file the program left in one of its directories ("" when missing).
     std::string WindowsFile(const std::string& name) const;

@@ -57,8 +57,9 @@ private:
     QColor face_;
 };
 
-// Static text: top-aligned, left, centred or right, wrapped at words, the
-// "&" letter underlined, optionally with a black border.
+// Static text: top-aligned, left, centred or right, wrapped at words
+// (unless StyleNoWrap), the "&" letter underlined, optionally with a
+// black border.
 class StaticControl : public QWidget {
 public:
     StaticControl(const QString& text, unsigned style, QWidget* parent);

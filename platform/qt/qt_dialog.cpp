@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "platform/dialog_rules.h"
 #include "platform/qt/qt_controls.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_text.h"
@@ -45,40 +46,6 @@ void SetColourRoles(QWidget* w, const ControlSpec& desc, std::initializer_list<Q
     for (auto role : fgRoles) pal.setColor(role, ToQColor(desc.fg));
     for (auto role : bgRoles) pal.setColor(role, ToQColor(desc.bg));
     w->setPalette(pal);
-}
-
-// The order of sorted lists: case and accents aside ("Äpfel" beside
-// "apfel", "ß" as "ss"), then by the characters themselves.
-QString SortKey(const QString& s) {
-    QString key;
-    for (QChar c : s.normalized(QString::NormalizationForm_D)) {
-        if (c.category() == QChar::Mark_NonSpacing) continue;
-        if (c == QChar(0xDF))
-            key += QLatin1String("ss");
-        else
-            key += c.toCaseFolded();
-    }
-    return key;
-}
-
-bool SortsBefore(const QString& a, const QString& b) {
-    const int byKey = SortKey(a).compare(SortKey(b));
-    return byKey != 0 ? byKey < 0 : a.compare(b) < 0;
-}
-
-int SortedPosition(const QStringList& items, const QString& item) {
-    auto it = std::upper_bound(items.begin(), items.end(), item, SortsBefore);
-    return static_cast<int>(it - items.begin());
-}
-
-QStringList ItemsOf(const QWidget* w) {
-    QStringList out;
-    if (auto* list = qobject_cast<const QListWidget*>(w)) {
-        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    } else if (auto* combo = qobject_cast<const QComboBox*>(w)) {
-        for (int i = 0; i < combo->count(); ++i) out << combo->itemText(i);
-    }
-    return out;
 }
 
 }  // namespace
@@ -117,20 +84,9 @@ void QtDialog::Build(const DialogTemplate& tpl) {
 }
 
 QButtonGroup* QtDialog::GroupFor(const ControlSpec& radio) {
-    // A radio button belongs with the others in the smallest group box around it.
-    int groupId = 0;
-    long long bestArea = -1;
-    const QRect r = ToQRect(radio.rect);
-    for (const Control& c : controls_) {
-        if (c.desc.cls != ControlClass::GroupBox) continue;
-        const QRect g = ToQRect(c.desc.rect);
-        const long long area = static_cast<long long>(g.width()) * g.height();
-        if (g.contains(r.center()) && (bestArea < 0 || area < bestArea)) {
-            bestArea = area;
-            groupId = c.desc.id;
-        }
-    }
-    QButtonGroup*& group = radioGroups_[groupId];
+    std::vector<ControlSpec> descs;
+    for (const Control& c : controls_) descs.push_back(c.desc);
+    QButtonGroup*& group = radioGroups_[RadioGroupOf(descs, radio)];
     if (!group) {
         group = new QButtonGroup(this);
         group->setExclusive(true);
@@ -209,7 +165,9 @@ QWidget* QtDialog::MakeControl(const ControlSpec& desc) {
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setVerticalScrollBarPolicy((desc.style & StyleVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         SetColourRoles(l, desc, {QPalette::Text}, {QPalette::Base});
-        connect(l, &QListWidget::currentRowChanged, this, [this, id](int) {
+        // The selection counts, not the current row: the focus alone makes
+        // the first row current without selecting it.
+        connect(l, &QListWidget::itemSelectionChanged, this, [this, id] {
             if (!quiet_) Notify(id, NotifySelChange);
         });
         connect(l, &QListWidget::itemDoubleClicked, this, [this, id] { Notify(id, NotifyDblClick); });
@@ -221,6 +179,7 @@ QWidget* QtDialog::MakeControl(const ControlSpec& desc) {
         c->setEditable(desc.style & StyleEditable);
         if (c->isEditable()) {
             c->setInsertPolicy(QComboBox::NoInsert);
+            c->setEditText(caption);  // the field starts with the caption
             connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, id] { Notify(id, NotifyEditChange); });
         }
         c->onDropDown = [this, id] { Notify(id, NotifyDropDown); };
@@ -324,7 +283,8 @@ std::string QtDialog::GetText(int id) const {
     } else if (auto* combo = qobject_cast<const QComboBox*>(c->widget)) {
         s = combo->currentText();
     } else if (auto* list = qobject_cast<const QListWidget*>(c->widget)) {
-        if (list->currentRow() >= 0) s = list->currentItem()->text();
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        if (!selected.isEmpty()) s = selected.first()->text();
     } else {
         return c->desc.caption;
     }
@@ -381,10 +341,13 @@ void QtDialog::ClearItems(int id) {
     Control* c = Find(id);
     if (!c) return;
     Quiet q(quiet_);
-    if (auto* list = qobject_cast<QListWidget*>(c->widget))
+    c->items.clear();
+    if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
         list->clear();
-    else if (auto* combo = qobject_cast<QComboBox*>(c->widget))
+    } else if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
         combo->clear();
+        if (combo->isEditable()) combo->clearEditText();  // the field goes with the items
+    }
 }
 
 void QtDialog::AddItem(int id, const std::string& text) {
@@ -393,36 +356,43 @@ void QtDialog::AddItem(int id, const std::string& text) {
     Quiet q(quiet_);
     const QString s = FromAnsi(text);
     const bool sorted = c->desc.style & StyleSorted;
+    // The program's own copy of the items gives the place, in its order.
+    const int pos = sorted ? SortedInsertPosition(c->items, text) : static_cast<int>(c->items.size());
     if (auto* list = qobject_cast<QListWidget*>(c->widget)) {
-        list->insertItem(sorted ? SortedPosition(ItemsOf(list), s) : list->count(), s);
+        c->items.insert(c->items.begin() + pos, text);
+        list->insertItem(pos, s);
     } else if (auto* combo = qobject_cast<QComboBox*>(c->widget)) {
+        c->items.insert(c->items.begin() + pos, text);
         const int current = combo->currentIndex();
-        const int pos = sorted ? SortedPosition(ItemsOf(combo), s) : combo->count();
+        const QString field = combo->currentText();
         combo->insertItem(pos, s);
-        // A new item does not select itself; the selection stays where it was.
+        // A new item does not select itself; the selection stays where it
+        // was, and an editable field keeps its text.
         combo->setCurrentIndex(current < 0 ? -1 : (pos <= current ? current + 1 : current));
+        if (combo->isEditable() && combo->currentText() != field) combo->setEditText(field);
     }
 }
 
 int QtDialog::ItemCount(int id) const {
     const Control* c = Find(id);
-    return c ? static_cast<int>(ItemsOf(c->widget).size()) : 0;
+    return c ? static_cast<int>(c->items.size()) : 0;
 }
 
 bool QtDialog::ItemText(int id, int index, std::string& text) const {
     text.clear();
     const Control* c = Find(id);
-    if (!c) return false;
-    const QStringList items = ItemsOf(c->widget);
-    if (index < 0 || index >= items.size()) return false;
-    ToAnsi(items[index], text);
+    if (!c || index < 0 || index >= static_cast<int>(c->items.size())) return false;
+    text = c->items[static_cast<std::size_t>(index)];
     return true;
 }
 
 int QtDialog::GetSelection(int id) const {
     const Control* c = Find(id);
     if (!c) return -1;
-    if (auto* list = qobject_cast<const QListWidget*>(c->widget)) return list->currentRow();
+    if (auto* list = qobject_cast<const QListWidget*>(c->widget)) {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        return selected.isEmpty() ? -1 : list->row(selected.first());
+    }
     if (auto* combo = qobject_cast<const QComboBox*>(c->widget)) return combo->currentIndex();
     return -1;
 }
@@ -470,6 +440,12 @@ void QtDialog::KillTimer(int id) {
 }
 
 bool QtDialog::HasTimer(int id) const { return virtualTimers_.count(id) || timers_.count(id); }
+
+int QtDialog::TimerInterval(int id) const {
+    if (auto it = virtualTimers_.find(id); it != virtualTimers_.end()) return it->second;
+    if (auto it = timers_.find(id); it != timers_.end()) return it->second->interval();
+    return 0;
+}
 
 void QtDialog::DeliverTimer(int id) {
     DialogEvent e;

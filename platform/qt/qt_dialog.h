@@ -57,6 +57,8 @@ public:
     int Result() const { return result_; }
     int Number() const { return number_; }
     bool HasTimer(int id) const;
+    // The timer's interval in milliseconds (0 when it does not run).
+    int TimerInterval(int id) const;
     void DeliverTimer(int id);
 
     // --- for the script driver: what a user does -----------------------------
@@ -81,6 +83,7 @@ private:
     struct Control {
         ControlSpec desc;
         QWidget* widget = nullptr;
+        std::vector<std::string> items;  // list and combo boxes: the items (cp1252) in their order
     };
     Control* Find(int id);
     const Control* Find(int id) const;

@@ -200,8 +200,10 @@ void QtHost::MoveWindow(WindowId w, const Rect& rect) {
 void QtHost::SetClientSize(WindowId w, int width, int height) {
     QtWindowRecord* rec = Find(w);
     if (!rec) return;
-    if (rec->frame)
+    if (rec->frame) {
+        if (rec->frame->isMaximized() || rec->frame->isMinimized()) rec->frame->showNormal();
         rec->frame->resize(rec->frame->FrameSizeFor(std::max(0, width), std::max(0, height)));
+    }
     else
         rec->client->resize(std::max(1, width), std::max(1, height));
 }

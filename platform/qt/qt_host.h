@@ -15,6 +15,7 @@
 
 #include "platform/host.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/virtual_clock.h"
 
 class QEventLoop;
 class QMenuBar;
@@ -168,7 +169,10 @@ public:
     void DialogClosed(QtDialog* d);
     // The virtual clock: delivers timer id once to the open modal dialog,
     // another open dialog or the window that has it; false when none has.
+    // A set script clock moves on by the timer's interval first.
     bool TickTimer(int id);
+    // From now on Now() gives this moment, moved on by every tick.
+    void SetScriptClock(const DateTime& moment) { clock_.Set(moment); }
     // Beeps since the last call.
     int TakeBeeps();
     void SetScriptPointer(Point screen) { scriptPointer_ = screen; }
@@ -193,6 +197,7 @@ private:
     void RelayoutFrame(QtWindowRecord& rec);
 
     bool scripted_;
+    VirtualClock clock_;  // the script's clock; real time while it is not set
     std::map<WindowId, std::unique_ptr<QtWindowRecord>> windows_;
     WindowId nextId_ = 1;
     WindowId focusRecord_ = 0;

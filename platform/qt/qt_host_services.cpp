@@ -47,17 +47,20 @@ bool QtHost::TickTimer(int id) {
     // The dialog the user works in first, then the other open dialogs, then the windows.
     QtDialog* active = ActiveModalDialog();
     if (active && active->HasTimer(id)) {
+        clock_.Advance(active->TimerInterval(id));
         active->DeliverTimer(id);
         return true;
     }
     for (auto it = dialogs_.rbegin(); it != dialogs_.rend(); ++it) {
         if (*it != active && !(*it)->Ended() && (*it)->HasTimer(id)) {
+            clock_.Advance((*it)->TimerInterval(id));
             (*it)->DeliverTimer(id);
             return true;
         }
     }
     for (const auto& [key, ms] : virtualTimers_) {
         if (key.second != id) continue;
+        clock_.Advance(ms);
         Message m;
         m.kind = MsgKind::Timer;
         m.wParam = id;
@@ -68,6 +71,7 @@ bool QtHost::TickTimer(int id) {
 }
 
 DateTime QtHost::Now() const {
+    if (clock_.IsSet()) return clock_.Now();
     const std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);

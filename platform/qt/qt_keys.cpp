@@ -88,6 +88,7 @@ constexpr std::array<KeyName, 19> KeyNames{{
 }  // namespace
 
 int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers mods) {
+    if (qtKey > RawVirtualKeyBase && qtKey <= RawVirtualKeyBase + 0xFF) return qtKey - RawVirtualKeyBase;
     if (mods & Qt::KeypadModifier) {
         if (int code = KeypadCode(qtKey)) return code;
     }
@@ -166,15 +167,21 @@ int QtKeyFromName(const QString& name, bool& keypad) {
     }
     for (const KeyName& k : KeyNames)
         if (name.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0) return k.qt;
-    bool ok = false;
-    const int code = name.toInt(&ok);
-    if (!ok || code <= 0 || code > 255) return 0;
-    if (code >= 0x60 && code <= 0x6F) {
+    // A code of one to three digits (a single digit is that digit's key above).
+    if (name.isEmpty() || name.size() > 3) return 0;
+    int code = 0;
+    for (QChar c : name) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
+        code = code * 10 + (c.unicode() - '0');
+    }
+    if (code < 1 || code > 255) return 0;
+    if (code >= 0x60 && code <= 0x6F && code != 0x6C) {
         constexpr int pad[] = {Qt::Key_Asterisk, Qt::Key_Plus, 0, Qt::Key_Minus, Qt::Key_Period, Qt::Key_Slash};
         keypad = true;
         return code <= 0x69 ? Qt::Key_0 + (code - 0x60) : pad[code - 0x6A];
     }
-    return QtKeyFromVirtual(code);
+    const int key = QtKeyFromVirtual(code);
+    return key ? key : RawVirtualKeyBase + code;
 }
 
 }  // namespace vrk

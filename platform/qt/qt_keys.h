@@ -6,6 +6,10 @@
 
 namespace vrk {
 
+// A virtual-key code that no Qt key stands for travels in a key event as
+// this base plus the code (a range of values Qt leaves unused).
+inline constexpr int RawVirtualKeyBase = 0x01FE0000;
+
 // The virtual-key code of a Qt key (0 when it has none). Keypad keys
 // (KeypadModifier) give the numeric-pad codes; shifted symbols give the
 // code of the key that carries them on a US keyboard.
@@ -24,7 +28,8 @@ int FixedKeyChar(int qtKey);
 QString KeyEventText(int qtKey, Qt::KeyboardModifiers mods);
 
 // The key named in a script ("A", "7", "F5", "PageUp", "Enter", ... or a
-// virtual-key code of two or three digits); 0 when the name is unknown.
+// virtual-key code 1..255 of one to three digits, where a single digit is
+// the digit's own key and "07" the code 7); 0 when the name is unknown.
 // keypad: the key sits on the numeric pad (codes 0x60..0x6F).
 int QtKeyFromName(const QString& name, bool& keypad);
 

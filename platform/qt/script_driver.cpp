@@ -1,6 +1,7 @@
 #include "platform/qt/script_driver.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -10,15 +11,23 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/charset.h"
 #include "platform/json.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/qt/script_parse.h"
+#include "platform/virtual_clock.h"
 
 // Delivers a key event the way the window system does (shortcuts first,
 // then the window's focused widget); exported by Qt Gui for test drivers.
@@ -30,6 +39,21 @@ namespace {
 
 void SendKey(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text) {
     qt_handleKeyEvent(window, type, key, mods, text);
+}
+
+// The text of a type or set line (UTF-8 with escapes) as the program's
+// characters; false and the reason when it cannot be.
+bool ScriptText(const std::string& rest, std::string& ansi, std::string& error) {
+    const std::string utf8 = Unescape(rest);
+    if (!IsValidUtf8(utf8)) {
+        error = "the text is not valid UTF-8";
+        return false;
+    }
+    if (!Utf8ToAnsiText(utf8, ansi)) {
+        error = "the text holds a character the program's character set lacks";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -107,10 +131,7 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
     if (verb == "key") return Key(rest, error);
     if (verb == "type") {
         std::string text;
-        if (!Utf8ToAnsiText(Unescape(rest), text)) {
-            error = "the text holds a character the program's character set lacks";
-            return false;
-        }
+        if (!ScriptText(rest, text, error)) return false;
         return TypeChars(FromAnsi(text), error);
     }
     if (verb == "chars") {
@@ -165,6 +186,13 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
             error = "resize needs a width and a height";
             return false;
         }
+        // No window grows beyond the screen.
+        const Rect screen = host_.ScreenRect();
+        if (w > screen.Width() || h > screen.Height()) {
+            error = "the size is larger than the screen (" + std::to_string(screen.Width()) + " x " +
+                    std::to_string(screen.Height()) + ")";
+            return false;
+        }
         if (!host_.MainWindowId()) {
             error = "the main window does not exist";
             return false;
@@ -173,9 +201,24 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
         return true;
     }
     if (verb == "tick") return Tick(rest, error);
+    if (verb == "now") {
+        DateTime moment;
+        if (!ParseDateTime(rest, moment)) {
+            error = "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has";
+            return false;
+        }
+        host_.SetScriptClock(moment);
+        return true;
+    }
     if (verb == "drop") return Drop(rest, error);
     if (verb == "clip") {
-        QGuiApplication::clipboard()->setText(QString::fromUtf8(Unescape(rest).c_str()));
+        // Another program may offer any character; only broken UTF-8 is no text.
+        const std::string text = Unescape(rest);
+        if (!IsValidUtf8(text)) {
+            error = "the text is not valid UTF-8";
+            return false;
+        }
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
         return true;
     }
     if (verb == "dump") {
@@ -393,10 +436,7 @@ bool ScriptDriver::InDialog(const std::string& verb, const std::string& rest, st
     }
     if (verb == "set") {
         std::string ansi;
-        if (!Utf8ToAnsiText(Unescape(text), ansi)) {
-            error = "the text holds a character the program's character set lacks";
-            return false;
-        }
+        if (!ScriptText(text, ansi, error)) return false;
         return d->UserSetText(id, ansi, error);
     }
     return d->UserSelect(id, text, error);
@@ -413,6 +453,8 @@ bool ScriptDriver::Screenshot(const std::string& file, std::string& error) {
         error = "screenshot needs a file name";
         return false;
     }
+    QByteArray png;
+    QBuffer buffer(&png);
     QPixmap picture = target->grab();
     // An open menu lies over the window: take the picture from the screen.
     if (QApplication::activePopupWidget()) {
@@ -424,8 +466,35 @@ bool ScriptDriver::Screenshot(const std::string& file, std::string& error) {
             if (!shot.isNull()) picture = shot;
         }
     }
-    if (!picture.save(QString::fromUtf8(file.c_str()), "PNG")) {
-        error = "cannot write the picture";
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+        error = "cannot make the picture";
+        return false;
+    }
+    // Written and closed by hand, so that every failure on the way shows
+    // (Qt's buffered file would report a full disk to nobody).
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = std::string("cannot write the picture: ") + std::strerror(errno);
+        return false;
+    }
+    const char* data = png.constData();
+    std::size_t left = static_cast<std::size_t>(png.size());
+    int failure = 0;
+    while (left > 0 && !failure) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failure = n < 0 ? errno : EIO;
+            break;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && !failure) failure = errno;
+    if (failure) {
+        struct stat st;
+        if (::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.c_str());  // no half picture
+        error = std::string("cannot write the picture: ") + std::strerror(failure);
         return false;
     }
     return true;
@@ -454,6 +523,12 @@ void ScriptDriver::Dump() {
     } else {
         out.Null();
     }
+    const DateTime now = host_.Now();
+    out.Key("now").BeginObject();
+    out.Key("time").String(FormatDateTime(now));
+    out.Key("weekday").Int(now.weekday);
+    out.EndObject();
+    out.Key("menus").BeginArray().EndArray();
     out.Key("toolbar").BeginArray().EndArray();
     out.Key("beeps").Int(host_.TakeBeeps());
     out.EndObject();

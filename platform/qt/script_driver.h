@@ -4,7 +4,9 @@
 //                                digit, F1-F12, Up Down Left Right Home End
 //                                PageUp PageDown Insert Delete Tab Enter
 //                                Escape Backspace Pause Space, or a decimal
-//                                virtual-key code of two or three digits)
+//                                virtual-key code 1-255 of up to three
+//                                digits; a single digit is that digit's
+//                                key, 07 the code 7)
 //   type TEXT                    each character as one character message
 //   chars N N ...                character messages by their cp1252 code
 //   cmd ID                       a command to the main window
@@ -16,6 +18,11 @@
 //   mouse down|up|dbl|rdown|move X Y [shift] [ctrl]
 //                                in the main window's client area
 //   resize W H / tick ID [N] / drop X Y FILE... / clip TEXT
+//   now YYYY-MM-DD HH:MM:SS      the host's clock shows that moment from
+//                                now on (the weekday follows from the
+//                                date); every tick of a timer moves it on
+//                                by that timer's interval. Without it the
+//                                clock is the real one.
 //   dump / screenshot FILE / quit
 //
 // In TEXT, \t \r \n and \\ stand for TAB, CR, LF and a backslash. Keys and
