@@ -15,6 +15,7 @@
 
 #include "platform/host.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_control_set.h"
 
 class QEventLoop;
 class QMenuBar;
@@ -23,6 +24,7 @@ class QWidget;
 
 namespace vrk {
 
+class BorderFrame;
 class ClientWidget;
 class HelpViewer;
 class JsonWriter;
@@ -42,7 +44,9 @@ struct QtWindowRecord {
     WindowSpec desc;
     WindowProc proc;
     MainFrame* frame = nullptr;      // main windows only
+    BorderFrame* border = nullptr;   // bordered child windows only
     ClientWidget* client = nullptr;  // the client area
+    std::unique_ptr<QtControlSet> controls;  // made with the first control
     ScrollBarState vbar, hbar;
     bool acceptsDrops = false;
     bool minimized = false;   // the last Size said minimized
@@ -88,6 +92,11 @@ public:
     void ProcessPendingEvents() override;
     void DefaultProcessing(WindowId w, const Message& msg) override;
     void DragAcceptFiles(WindowId w, bool on) override;
+    void BringWindowToTop(WindowId w) override;
+
+    void CreateControls(WindowId w, const std::vector<ControlSpec>& controls) override;
+    Controls& WindowControls(WindowId w) override;
+    int ControlAt(WindowId w, Point screen) const override;
 
     void SetScrollRange(WindowId w, bool vertical, int min, int max) override;
     void SetScrollPos(WindowId w, bool vertical, int pos) override;
@@ -151,6 +160,8 @@ public:
     WindowId MainWindowId() const;
     QWidget* TopWidget(WindowId w) const;
     ClientWidget* Client(WindowId w) const;
+    // The widget of a control of a window, or null.
+    QWidget* ControlWidget(WindowId w, int id) const;
     // The menu bar of a main window (menus are added to it by the caller).
     QMenuBar* MenuBar(WindowId w) const;
     // The modal dialog the user works in now (the innermost), or null.
@@ -183,6 +194,7 @@ private:
     void PaintCaret(QPainter& painter) const;
     void ApplyPointer();
     void RelayoutFrame(QtWindowRecord& rec);
+    QtControlSet& ControlSetOf(QtWindowRecord& rec);
 
     bool scripted_;
     std::map<WindowId, std::unique_ptr<QtWindowRecord>> windows_;
@@ -223,6 +235,7 @@ private:
     int beeps_ = 0;
 
     FontCache fonts_;
+    NoControls noControls_;
     std::unique_ptr<QtCanvas> measuring_;
     std::vector<QtDialog*> dialogs_;  // open dialogs, in the order they opened
     std::vector<std::unique_ptr<QtDialog>> modeless_;

@@ -242,6 +242,28 @@ void ClientWidget::dropEvent(QDropEvent* e) {
     host_.Deliver(id_, m);
 }
 
+BorderFrame::BorderFrame(QWidget* parent) : QWidget(parent) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void BorderFrame::SetClient(QWidget* client) {
+    client_ = client;
+    client_->setGeometry(rect().adjusted(1, 1, -1, -1));
+}
+
+void BorderFrame::resizeEvent(QResizeEvent*) {
+    if (client_) client_->setGeometry(rect().adjusted(1, 1, -1, -1));
+}
+
+void BorderFrame::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void BorderFrame::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+
+void BorderFrame::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
 MainFrame::MainFrame(QtHost& host, WindowId id)
     : QWidget(nullptr, Qt::Window), host_(host), id_(id) {
     menuBar_ = new QMenuBar(this);
