@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/toolbar.h"
 #include "platform/json.h"
 
 namespace vrk {
@@ -34,6 +35,50 @@ void WriteSettings(const Settings& s, JsonWriter& out) {
     out.Key("Zeichensatz").Int(s.Zeichensatz);
     out.Key("Sprache").Bool(s.GermanUi);
     out.EndObject();
+}
+
+// The status-line fields and the quick info as the windows show them.
+void WriteStatus(App& app, JsonWriter& out) {
+    const StatusLineState& s = app.status;
+    Controls& fields = app.host.WindowControls(s.StatusWnd);
+    out.BeginObject();
+    out.Key("message").String(fields.GetText(StatusTextField));
+    out.Key("position").String(fields.GetText(PositionField));
+    out.Key("clock").String(fields.GetText(ClockField));
+    // The box shows the message field's text.
+    out.Key("quickinfo");
+    if (app.host.WindowExists(s.QuickInfoWnd) && app.host.IsVisible(s.QuickInfoWnd))
+        out.String(fields.GetText(StatusTextField));
+    else
+        out.Null();
+    out.EndObject();
+}
+
+// The toolbar's buttons, then its two lists, as the windows show them.
+void WriteToolbar(App& app, JsonWriter& out) {
+    Controls& bar = app.host.WindowControls(app.status.ToolbarWnd);
+    out.BeginArray();
+    for (const ToolbarButton& b : ToolbarButtons) {
+        out.BeginObject();
+        out.Key("id").Int(b.id);
+        out.Key("visible").Bool(bar.IsVisible(b.id));
+        out.Key("pressed").Bool(bar.IsPressed(b.id));
+        out.EndObject();
+    }
+    for (int id : {ClipbookList, ClipbookEntryList}) {
+        std::vector<std::string> items;
+        for (int i = 0, n = bar.ItemCount(id); i < n; ++i) {
+            std::string text;
+            bar.ItemText(id, i, text);
+            items.push_back(text);
+        }
+        out.BeginObject();
+        out.Key("id").Int(id);
+        out.Key("items").StringArray(items);
+        out.Key("selection").Int(bar.GetSelection(id));
+        out.EndObject();
+    }
+    out.EndArray();
 }
 
 void WriteMessages(std::vector<ShownMessage>& shown, JsonWriter& out) {
@@ -86,10 +131,10 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("title").String(app.host.WindowTitle(app.mainWnd));
     out.Key("settings");
     WriteSettings(app.settings, out);
-    out.Key("status").BeginObject();
-    out.Key("message").String(app.status.MessageText);
-    out.Key("position").String(app.status.PositionText);
-    out.EndObject();
+    out.Key("status");
+    WriteStatus(app, out);
+    out.Key("toolbar");
+    WriteToolbar(app, out);
     out.Key("messages");
     WriteMessages(app.dialogs.shown, out);
 }

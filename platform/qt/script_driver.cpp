@@ -420,7 +420,6 @@ void ScriptDriver::Dump() {
         out.Null();
     }
     out.Key("menus").BeginArray().EndArray();
-    out.Key("toolbar").BeginArray().EndArray();
     out.Key("beeps").Int(host_.TakeBeeps());
     out.EndObject();
     std::fwrite(out.Text().data(), 1, out.Text().size(), stdout);
