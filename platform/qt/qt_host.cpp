@@ -105,6 +105,9 @@ WindowId QtHost::CreateWindow(const WindowSpec& desc, WindowProc proc) {
         if (desc.border) rec.border = new BorderFrame(parent->client);
         rec.client = new ClientWidget(*this, id, rec.border ? static_cast<QWidget*>(rec.border) : parent->client);
         rec.client->setFocusPolicy(Qt::NoFocus);  // a click does not take the focus; SetFocus does
+        // A child window has the arrow of its own, whatever the parent shows.
+        rec.Top()->setCursor(Qt::ArrowCursor);
+        rec.client->setCursor(Qt::ArrowCursor);
         if (rec.border) {
             rec.border->setGeometry(r);
             rec.border->SetClient(rec.client);

@@ -251,11 +251,13 @@ BorderFrame::BorderFrame(QWidget* parent) : QWidget(parent) {
 
 void BorderFrame::SetClient(QWidget* client) {
     client_ = client;
-    client_->setGeometry(rect().adjusted(1, 1, -1, -1));
+    PlaceClient();
 }
 
-void BorderFrame::resizeEvent(QResizeEvent*) {
-    if (client_) client_->setGeometry(rect().adjusted(1, 1, -1, -1));
+void BorderFrame::resizeEvent(QResizeEvent*) { PlaceClient(); }
+
+void BorderFrame::PlaceClient() {
+    if (client_) client_->setGeometry(1, 1, std::max(0, width() - 2), std::max(0, height() - 2));
 }
 
 void BorderFrame::mousePressEvent(QMouseEvent* e) { e->accept(); }

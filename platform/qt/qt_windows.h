@@ -61,6 +61,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    void PlaceClient();
+
     QWidget* client_ = nullptr;
 };
 
