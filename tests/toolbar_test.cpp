@@ -90,7 +90,9 @@ TEST(ToolbarButtonDrawing, EveryButtonShowsItsOwnPieceOfTheStrip) {
             for (int y = 1; y < ToolbarButtonHeight - 1; ++y)
                 for (int x = 1; x < ToolbarButtonWidth - 1; ++x) {
                     const bool inPiece = x >= 3 + d && x < 3 + d + PictureSize && y >= 2 + d && y < 2 + d + PictureSize;
-                    if (!inPiece) ASSERT_EQ(canvas.At(x, y), colours::LightGrey) << x << "," << y;
+                    if (!inPiece) {
+                        ASSERT_EQ(canvas.At(x, y), colours::LightGrey) << x << "," << y;
+                    }
                 }
         }
     }
