@@ -1,5 +1,5 @@
 // Controls by id: the statics, buttons, lists and pictures of a dialog or
-// of any window, described by a table of specs and worked by their ids.
+// of any window, described by a table and worked by their ids.
 // A dialog's controls report to its procedure as DialogEvents, a window's
 // to its window procedure as Command and DrawItem messages; both carry the
 // same notification codes.

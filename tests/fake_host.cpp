@@ -21,8 +21,8 @@ int RecordingCanvas::TextWidth(const std::string& text) {
 // --- FakeControls ------------------------------------------------------------
 
 template <class Base>
-void FakeControlsOf<Base>::Build(const std::vector<ControlSpec>& specs) {
-    for (const ControlSpec& desc : specs) {
+void FakeControlsOf<Base>::Build(const std::vector<ControlSpec>& descs) {
+    for (const ControlSpec& desc : descs) {
         Control c;
         c.desc = desc;
         c.text = desc.caption;

@@ -63,7 +63,7 @@ public:
     // holds the dropped list too.
     static constexpr int ComboFieldHeight = 20;
 
-    void Build(const std::vector<ControlSpec>& specs);
+    void Build(const std::vector<ControlSpec>& descs);
 
     void SetText(int id, const std::string& text) override;
     std::string GetText(int id) const override;

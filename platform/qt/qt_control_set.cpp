@@ -88,9 +88,9 @@ QtControlSet::~QtControlSet() {
     for (Control& c : controls_) delete c.widget.data();
 }
 
-void QtControlSet::Build(const std::vector<ControlSpec>& specs) {
+void QtControlSet::Build(const std::vector<ControlSpec>& descs) {
     const std::size_t first = controls_.size();
-    for (const ControlSpec& desc : specs) {
+    for (const ControlSpec& desc : descs) {
         Control c;
         c.desc = desc;
         c.widget = MakeWidget(desc);

@@ -1,4 +1,4 @@
-// The controls of one dialog or window: a widget per spec at its pixel
+// The controls of one dialog or window: a widget per ControlSpec at its pixel
 // rectangle in the parent, worked by id. Notifications and owner drawing
 // go to the owner's callbacks, which turn them into dialog events or
 // window messages.
@@ -37,10 +37,10 @@ public:
     QtControlSet(const QtControlSet&) = delete;
     QtControlSet& operator=(const QtControlSet&) = delete;
 
-    // Builds the widgets in the order of the specs. Group boxes lie beneath
+    // Builds the widgets in the order of the table. Group boxes lie beneath
     // the controls they frame; the radio buttons in one group box exclude
     // each other.
-    void Build(const std::vector<ControlSpec>& specs);
+    void Build(const std::vector<ControlSpec>& descs);
 
     // --- Controls -----------------------------------------------------------
     void SetText(int id, const std::string& text) override;
