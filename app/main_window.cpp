@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/dispatch.h"
 #include "app/menu_state.h"
+#include "app/menu_help.h"
 #include "app/quit.h"
 #include "app/title.h"
 #include "files/autosave.h"
@@ -79,9 +80,9 @@ void OnSize(App& app, const Message& msg) {
                                std::max(client.Height(), MinClientHeight));
         repaint = true;
     }
-    // The line-width marker and the status line follow the new size once
-    // those windows exist.
+    // The line-width marker and the text area, then the status line.
     LayoutTextArea(app);
+    PlaceStatusLine(app);
 
     SyncCursor(t);
     if (t.CursorScreenCol > t.VisibleCols) {
@@ -132,7 +133,7 @@ void OnKeyDown(App& app, const Message& msg) {
     k.ShiftDown = app.host.KeyHeld(vk::Shift);
     k.CtrlDown = app.host.KeyHeld(vk::Control);
     k.AltDown = app.host.KeyHeld(vk::Menu);
-    // The quick info is hidden here too once it exists.
+    // Both also hide the quick info.
     if (k.AltDown)
         ShowPointer(app);
     else
@@ -164,8 +165,7 @@ void OnMenuSelect(App& app, const Message& msg) {
         CreateCaret(app);
     } else {
         DestroyCaret(app);
-        // The help text of the highlighted item is shown here once the
-        // status line's menu help exists.
+        ShowMenuHelp(app, msg.wParam);
     }
     Focus(app);
 }
@@ -316,6 +316,7 @@ const char* KindName(MsgKind kind) {
     case MsgKind::KeyUp: return "KeyUp";
     case MsgKind::Char: return "Char";
     case MsgKind::Paint: return "Paint";
+    case MsgKind::DrawItem: return "DrawItem";
     case MsgKind::MenuSelect: return "MenuSelect";
     case MsgKind::Command: return "Command";
     case MsgKind::Destroy: return "Destroy";

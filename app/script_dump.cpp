@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/settings_table.h"
+#include "app/toolbar.h"
 #include "platform/json.h"
 
 namespace vrk {
@@ -46,6 +47,50 @@ void WriteMenus(App& app, JsonWriter& out) {
         else
             out.Null();
         out.Key("break").Bool(m.columnBreak);
+        out.EndObject();
+    }
+    out.EndArray();
+}
+
+// The status-line fields and the quick info as the windows show them.
+void WriteStatus(App& app, JsonWriter& out) {
+    const StatusLineState& s = app.status;
+    Controls& fields = app.host.WindowControls(s.StatusWnd);
+    out.BeginObject();
+    out.Key("message").String(fields.GetText(StatusTextField));
+    out.Key("position").String(fields.GetText(PositionField));
+    out.Key("clock").String(fields.GetText(ClockField));
+    // The box shows the message field's text.
+    out.Key("quickinfo");
+    if (app.host.WindowExists(s.QuickInfoWnd) && app.host.IsVisible(s.QuickInfoWnd))
+        out.String(fields.GetText(StatusTextField));
+    else
+        out.Null();
+    out.EndObject();
+}
+
+// The toolbar's buttons, then its two lists, as the windows show them.
+void WriteToolbar(App& app, JsonWriter& out) {
+    Controls& bar = app.host.WindowControls(app.status.ToolbarWnd);
+    out.BeginArray();
+    for (const ToolbarButton& b : ToolbarButtons) {
+        out.BeginObject();
+        out.Key("id").Int(b.id);
+        out.Key("visible").Bool(bar.IsVisible(b.id));
+        out.Key("pressed").Bool(bar.IsPressed(b.id));
+        out.EndObject();
+    }
+    for (int id : {ClipbookList, ClipbookEntryList}) {
+        std::vector<std::string> items;
+        for (int i = 0, n = bar.ItemCount(id); i < n; ++i) {
+            std::string text;
+            bar.ItemText(id, i, text);
+            items.push_back(text);
+        }
+        out.BeginObject();
+        out.Key("id").Int(id);
+        out.Key("items").StringArray(items);
+        out.Key("selection").Int(bar.GetSelection(id));
         out.EndObject();
     }
     out.EndArray();
@@ -102,10 +147,10 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("title").String(app.host.WindowTitle(app.mainWnd));
     out.Key("settings");
     WriteSettings(app, out);
-    out.Key("status").BeginObject();
-    out.Key("message").String(app.status.MessageText);
-    out.Key("position").String(app.status.PositionText);
-    out.EndObject();
+    out.Key("status");
+    WriteStatus(app, out);
+    out.Key("toolbar");
+    WriteToolbar(app, out);
     out.Key("menus");
     WriteMenus(app, out);
     out.Key("messages");

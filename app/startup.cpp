@@ -4,9 +4,11 @@
 #include "app/command_line.h"
 #include "app/menu_state.h"
 #include "app/menus.h"
+#include "app/quick_info.h"
 #include "app/settings_file.h"
 #include "app/start_picture.h"
 #include "app/title.h"
+#include "app/toolbar.h"
 #include "platform/files.h"
 #include "text/editor_view.h"
 
@@ -96,8 +98,10 @@ void ShutDown(App& app) {
     if (host.WindowExists(app.mainWnd)) {
         host.KillTimer(app.mainWnd, AutosaveTimerId);
         host.KillTimer(app.mainWnd, RefreshTimerId);
-        host.DestroyWindow(app.mainWnd);
     }
+    KillToolbarTimers(app);
+    DestroyToolbarWindows(app);
+    if (host.WindowExists(app.mainWnd)) host.DestroyWindow(app.mainWnd);
     app.startup.Instances.reset();
 }
 
@@ -122,8 +126,9 @@ int RunProgram(App& app, const std::string& commandLine) {
     if (!host.Scripted()) ShowStartPicture(app);
 
     CreateMainWindow(app);
-    // The toolbar, the quick info and the status line are created here
-    // once they exist.
+    CreateToolbar(app);
+    CreateQuickInfo(app);
+    CreateStatusLine(app);
     MakeScratchFiles(app);
     // The system-file lists, the character classes and the DES library
     // are prepared here with their features.

@@ -236,6 +236,13 @@ bool IsDirectory(const std::string& ansiName) {
     return !host.empty() && ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+long long FileSize(const std::string& ansiName) {
+    const std::string host = ResolveExisting(ansiName);
+    struct stat st;
+    if (host.empty() || ::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long long>(st.st_size);
+}
+
 bool IsFullPath(const std::string& ansiName) { return ansiName.starts_with('/'); }
 
 std::string JoinPath(const std::string& dir, const std::string& name) {

@@ -30,6 +30,8 @@ bool AnsiToHost(const std::string& ansiName, std::string& hostName);
 
 bool PathExists(const std::string& ansiName);
 bool IsDirectory(const std::string& ansiName);
+// The size in bytes of an existing file; -1 when there is none (or it is a directory).
+long long FileSize(const std::string& ansiName);
 bool IsFullPath(const std::string& ansiName);
 // "dir/" + name, with exactly one separator between them.
 std::string JoinPath(const std::string& dir, const std::string& name);

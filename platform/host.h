@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/message.h"
@@ -30,6 +31,7 @@ struct WindowSpec {
     bool mainWindow = false;   // menu bar, both scroll bars, close box, sizing border
     bool topMost = false;      // top-level windows without a frame (the start picture)
     bool visible = true;
+    bool border = false;       // child: a one-pixel black frame around the client area
 };
 
 class Host {
@@ -79,6 +81,20 @@ public:
     // nothing.
     virtual void DefaultProcessing(WindowId w, const Message& msg) = 0;
     virtual void DragAcceptFiles(WindowId w, bool on) = 0;
+    // Puts a child window above its siblings, without moving or sizing it.
+    virtual void BringWindowToTop(WindowId w) = 0;
+
+    // --- controls of a window ---------------------------------------------
+    // Builds the controls in the window's client area. A control's
+    // notifications reach the window's procedure as Command messages
+    // (wParam and control: the control's id; notify: the code); an
+    // owner-drawn button asks it to paint with a DrawItem message.
+    virtual void CreateControls(WindowId w, const std::vector<ControlSpec>& controls) = 0;
+    // The window's controls by id (none for a window without controls or
+    // one that does not exist).
+    virtual Controls& WindowControls(WindowId w) = 0;
+    // The id of the visible control of w under a screen point; 0 when none.
+    virtual int ControlAt(WindowId w, Point screen) const = 0;
 
     // --- scroll bars of the main window -----------------------------------
     // A bar whose range is empty (min == max) is hidden.

@@ -23,6 +23,7 @@ enum class MsgKind {
     Paint,
     MenuSelect,     // wParam: item id; flags: 0xFFFF with menuClosed when the menu closes
     Command,        // wParam: command id; notify: notification code; control: control id
+                    // (a control of the window sends its id as wParam and control)
     Destroy,
     SysCommand,     // wParam: system command (SC_*)
     DropFiles,      // files: the dropped names; x, y: drop point
@@ -34,6 +35,8 @@ enum class MsgKind {
     LButtonUp,
     LButtonDblClk,
     MouseMove,
+    DrawItem,       // an owner-drawn control of the window: wParam and control: its id;
+                    // canvas: its surface; pressed: held down by the mouse
 };
 
 enum SizeKind { SizeRestored = 0, SizeMinimized = 1, SizeMaximized = 2 };
@@ -74,8 +77,9 @@ struct Message {
     int flags = 0;         // MenuSelect flags
     bool menuClosed = false;
     std::vector<std::string> files;  // DropFiles, names in cp1252
-    Canvas* canvas = nullptr;        // Paint: the surface to draw on
+    Canvas* canvas = nullptr;        // Paint, DrawItem: the surface to draw on
     Rect paintArea;                  // Paint: the area to draw
+    bool pressed = false;            // DrawItem: the control is held down
 };
 
 // Virtual-key codes (the Windows values).

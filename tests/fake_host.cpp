@@ -20,10 +20,11 @@ int RecordingCanvas::TextWidth(const std::string& text) {
     return static_cast<int>(text.size()) * cellWidth;
 }
 
-// --- FakeDialog -------------------------------------------------------------
+// --- FakeControls ------------------------------------------------------------
 
-FakeDialog::FakeDialog(const DialogTemplate& t) : tpl(t) {
-    for (const ControlSpec& desc : t.controls) {
+template <class Base>
+void FakeControlsOf<Base>::Build(const std::vector<ControlSpec>& descs) {
+    for (const ControlSpec& desc : descs) {
         Control c;
         c.desc = desc;
         c.text = desc.caption;
@@ -33,19 +34,22 @@ FakeDialog::FakeDialog(const DialogTemplate& t) : tpl(t) {
     }
 }
 
-FakeDialog::Control* FakeDialog::Find(int id) {
+template <class Base>
+typename FakeControlsOf<Base>::Control* FakeControlsOf<Base>::Find(int id) {
     for (Control& c : controls)
         if (c.desc.id == id) return &c;
     return nullptr;
 }
 
-const FakeDialog::Control* FakeDialog::Find(int id) const {
+template <class Base>
+const typename FakeControlsOf<Base>::Control* FakeControlsOf<Base>::Find(int id) const {
     for (const Control& c : controls)
         if (c.desc.id == id) return &c;
     return nullptr;
 }
 
-FakeDialog::Control* FakeDialog::FindCaption(const std::string& caption) {
+template <class Base>
+typename FakeControlsOf<Base>::Control* FakeControlsOf<Base>::FindCaption(const std::string& caption) {
     for (Control& c : controls)
         if (c.text == caption) return &c;
     return nullptr;
@@ -53,17 +57,31 @@ FakeDialog::Control* FakeDialog::FindCaption(const std::string& caption) {
 
 namespace {
 
-bool IsDropDown(const FakeDialog::Control& c) {
+template <class C>
+bool IsDropDown(const C& c) {
     return c.desc.cls == ControlClass::ComboBox && !(c.desc.style & StyleEditable);
 }
 
-bool HasItems(const FakeDialog::Control& c) {
+template <class C>
+bool HasItems(const C& c) {
     return c.desc.cls == ControlClass::ListBox || c.desc.cls == ControlClass::ComboBox;
 }
 
 }  // namespace
 
-void FakeDialog::SetText(int id, const std::string& text) {
+template <class Base>
+int FakeControlsOf<Base>::ControlAt(Point p) const {
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (!it->visible) continue;
+        Rect r = it->desc.rect;
+        if (it->desc.cls == ControlClass::ComboBox) r.bottom = std::min(r.bottom, r.top + ComboFieldHeight);
+        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) return it->desc.id;
+    }
+    return 0;
+}
+
+template <class Base>
+void FakeControlsOf<Base>::SetText(int id, const std::string& text) {
     Control* c = Find(id);
     if (!c) return;
     if (IsDropDown(*c)) {
@@ -74,14 +92,16 @@ void FakeDialog::SetText(int id, const std::string& text) {
     }
     c->text = text;
 }
-std::string FakeDialog::GetText(int id) const {
+template <class Base>
+std::string FakeControlsOf<Base>::GetText(int id) const {
     const Control* c = Find(id);
     if (!c) return "";
     if (c->desc.cls == ControlClass::ListBox || IsDropDown(*c))
         return c->selection >= 0 ? c->items[static_cast<std::size_t>(c->selection)] : "";
     return c->text;
 }
-void FakeDialog::SetCheck(int id, bool on) {
+template <class Base>
+void FakeControlsOf<Base>::SetCheck(int id, bool on) {
     Control* c = Find(id);
     if (!c || (c->desc.cls != ControlClass::CheckBox && c->desc.cls != ControlClass::Radio)) return;
     if (on && c->desc.cls == ControlClass::Radio) {
@@ -93,33 +113,48 @@ void FakeDialog::SetCheck(int id, bool on) {
     }
     c->checked = on;
 }
-bool FakeDialog::GetCheck(int id) const {
+template <class Base>
+bool FakeControlsOf<Base>::GetCheck(int id) const {
     const Control* c = Find(id);
     return c && c->checked;
 }
-void FakeDialog::Enable(int id, bool on) {
+template <class Base>
+void FakeControlsOf<Base>::Enable(int id, bool on) {
     if (Control* c = Find(id)) c->enabled = on;
 }
-bool FakeDialog::IsEnabled(int id) const {
+template <class Base>
+bool FakeControlsOf<Base>::IsEnabled(int id) const {
     const Control* c = Find(id);
     return c && c->enabled;
 }
-void FakeDialog::Show(int id, bool on) {
+template <class Base>
+void FakeControlsOf<Base>::Show(int id, bool on) {
     if (Control* c = Find(id)) c->visible = on;
 }
-bool FakeDialog::IsVisible(int id) const {
+template <class Base>
+bool FakeControlsOf<Base>::IsVisible(int id) const {
     const Control* c = Find(id);
     return c && c->visible;
 }
-void FakeDialog::SetFocus(int id) { focusId = id; }
-void FakeDialog::ClearItems(int id) {
+template <class Base>
+bool FakeControlsOf<Base>::IsPressed(int id) const {
+    const Control* c = Find(id);
+    return c && c->pressed;
+}
+template <class Base>
+void FakeControlsOf<Base>::MoveControl(int id, const Rect& rect) {
+    if (Control* c = Find(id)) c->desc.rect = rect;
+}
+template <class Base>
+void FakeControlsOf<Base>::ClearItems(int id) {
     Control* c = Find(id);
     if (!c || !HasItems(*c)) return;
     c->items.clear();
     c->selection = -1;
     if (c->desc.cls == ControlClass::ComboBox) c->text.clear();
 }
-void FakeDialog::AddItem(int id, const std::string& text) {
+template <class Base>
+void FakeControlsOf<Base>::AddItem(int id, const std::string& text) {
     Control* c = Find(id);
     if (!c || !HasItems(*c)) return;
     const int pos = (c->desc.style & StyleSorted) ? SortedInsertPosition(c->items, text)
@@ -128,11 +163,13 @@ void FakeDialog::AddItem(int id, const std::string& text) {
     // The selection stays on its item.
     if (c->selection >= pos) ++c->selection;
 }
-int FakeDialog::ItemCount(int id) const {
+template <class Base>
+int FakeControlsOf<Base>::ItemCount(int id) const {
     const Control* c = Find(id);
     return c ? static_cast<int>(c->items.size()) : 0;
 }
-bool FakeDialog::ItemText(int id, int index, std::string& text) const {
+template <class Base>
+bool FakeControlsOf<Base>::ItemText(int id, int index, std::string& text) const {
     const Control* c = Find(id);
     if (!c || index < 0 || index >= static_cast<int>(c->items.size())) {
         text.clear();
@@ -141,11 +178,13 @@ bool FakeDialog::ItemText(int id, int index, std::string& text) const {
     text = c->items[index];
     return true;
 }
-int FakeDialog::GetSelection(int id) const {
+template <class Base>
+int FakeControlsOf<Base>::GetSelection(int id) const {
     const Control* c = Find(id);
     return c ? c->selection : -1;
 }
-void FakeDialog::SetSelection(int id, int index) {
+template <class Base>
+void FakeControlsOf<Base>::SetSelection(int id, int index) {
     Control* c = Find(id);
     if (!c || !HasItems(*c)) return;
     c->selection = (index >= 0 && index < static_cast<int>(c->items.size())) ? index : -1;
@@ -182,6 +221,13 @@ void FakeDialog::UserSelect(int id, int index, const Deliver& deliver) {
     e.notify = NotifySelChange;
     deliver(e);
 }
+
+template class FakeControlsOf<Controls>;
+template class FakeControlsOf<Dialog>;
+
+// --- FakeDialog -------------------------------------------------------------
+
+FakeDialog::FakeDialog(const DialogTemplate& t) : tpl(t) { Build(t.controls); }
 
 // --- FakeHost ---------------------------------------------------------------
 
@@ -241,15 +287,102 @@ bool FakeHost::Tick(int id) {
     return false;
 }
 
+namespace {
+
+// The client area inside a window's rectangle (a border takes a pixel each side).
+Rect ClientOf(const WindowSpec& desc, const Rect& rect) {
+    const int frame = desc.border ? 2 : 0;
+    return {0, 0, std::max(0, rect.Width() - frame), std::max(0, rect.Height() - frame)};
+}
+
+}  // namespace
+
 WindowId FakeHost::CreateWindow(const WindowSpec& desc, WindowProc proc) {
     WindowId id = nextId_++;
     Window w;
     w.desc = desc;
     w.proc = std::move(proc);
     w.visible = desc.visible;
-    w.client = {0, 0, desc.rect.Width(), desc.rect.Height()};
+    w.client = ClientOf(desc, desc.rect);
     windows[id] = w;
     return id;
+}
+
+FakeControls* FakeHost::ControlsOf(WindowId w) {
+    Window* win = Find(w);
+    return win ? win->controls.get() : nullptr;
+}
+
+bool FakeHost::ClickControl(WindowId w, int id) {
+    FakeControls* set = ControlsOf(w);
+    const FakeControls::Control* c = set ? set->Find(id) : nullptr;
+    if (!c || !c->visible || !c->enabled) return false;
+    Message m;
+    m.kind = MsgKind::Command;
+    m.wParam = id;
+    m.control = id;
+    m.notify = NotifyClicked;
+    Send(w, m);
+    return true;
+}
+
+void FakeHost::PressControl(WindowId w, int id, bool down) {
+    FakeControls* set = ControlsOf(w);
+    if (FakeControls::Control* c = set ? set->Find(id) : nullptr) c->pressed = down;
+}
+
+void FakeHost::DrawControl(WindowId w, int id, Canvas& canvas) {
+    FakeControls* set = ControlsOf(w);
+    const FakeControls::Control* c = set ? set->Find(id) : nullptr;
+    if (!c) return;
+    Message m;
+    m.kind = MsgKind::DrawItem;
+    m.wParam = id;
+    m.control = id;
+    m.canvas = &canvas;
+    m.pressed = c->pressed;
+    Send(w, m);
+}
+
+void FakeHost::BringWindowToTop(WindowId w) {
+    if (Window* win = Find(w)) ++win->raised;
+}
+
+void FakeHost::CreateControls(WindowId w, const std::vector<ControlSpec>& controls) {
+    Window* win = Find(w);
+    if (!win) return;
+    if (!win->controls) win->controls = std::make_shared<FakeControls>();
+    win->controls->Build(controls);
+}
+
+Controls& FakeHost::WindowControls(WindowId w) {
+    Window* win = Find(w);
+    if (!win) return noControls_;
+    if (!win->controls) win->controls = std::make_shared<FakeControls>();
+    return *win->controls;
+}
+
+int FakeHost::ControlAt(WindowId w, Point screen) const {
+    auto it = windows.find(w);
+    if (it == windows.end() || !it->second.visible || !it->second.controls) return 0;
+    return it->second.controls->ControlAt(ScreenToClient(w, screen));
+}
+
+Point FakeHost::Origin(WindowId w) const {
+    auto it = windows.find(w);
+    if (it == windows.end()) return {};
+    const WindowSpec& desc = it->second.desc;
+    Point p{desc.rect.left, desc.rect.top};
+    if (desc.border) {
+        ++p.x;
+        ++p.y;
+    }
+    if (desc.parent) {
+        const Point parent = Origin(desc.parent);
+        p.x += parent.x;
+        p.y += parent.y;
+    }
+    return p;
 }
 
 void FakeHost::DestroyWindow(WindowId w) {
@@ -282,14 +415,21 @@ Rect FakeHost::ClientRect(WindowId w) const {
 
 Rect FakeHost::WindowRect(WindowId w) const {
     auto it = windows.find(w);
-    return it == windows.end() ? Rect{} : it->second.desc.rect;
+    if (it == windows.end()) return Rect{};
+    Rect r = it->second.desc.rect;
+    if (it->second.desc.parent) {
+        // A child's rectangle lies in its parent's client area.
+        const Point parent = Origin(it->second.desc.parent);
+        r = Rect::At(r.left + parent.x, r.top + parent.y, r.Width(), r.Height());
+    }
+    return r;
 }
 
 void FakeHost::MoveWindow(WindowId w, const Rect& rect) {
     Window* win = Find(w);
     if (!win) return;
     win->desc.rect = rect;
-    win->client = {0, 0, rect.Width(), rect.Height()};
+    win->client = ClientOf(win->desc, rect);
 }
 
 void FakeHost::SetClientSize(WindowId w, int width, int height) {
@@ -426,13 +566,13 @@ void FakeHost::DestroyCaret() {
 }
 
 Point FakeHost::ScreenToClient(WindowId w, Point p) const {
-    Rect r = WindowRect(w);
-    return {p.x - r.left, p.y - r.top};
+    const Point o = Origin(w);
+    return {p.x - o.x, p.y - o.y};
 }
 
 Point FakeHost::ClientToScreen(WindowId w, Point p) const {
-    Rect r = WindowRect(w);
-    return {p.x + r.left, p.y + r.top};
+    const Point o = Origin(w);
+    return {p.x + o.x, p.y + o.y};
 }
 
 bool FakeHost::KeyHeld(int virtualKey) const {

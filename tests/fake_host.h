@@ -43,7 +43,11 @@ public:
     FontSpec font_;
 };
 
-class FakeDialog : public Dialog {
+// Controls by id as plain records, for a fake dialog and every fake
+// window. The host never clicks or presses on its own: tests do, through
+// FakeHost's helpers.
+template <class Base>
+class FakeControlsOf : public Base {
 public:
     struct Control {
         ControlSpec desc;
@@ -52,10 +56,15 @@ public:
         bool enabled = true;
         bool visible = true;
         bool focused = false;
+        bool pressed = false;
         std::vector<std::string> items;
         int selection = -1;
     };
-    explicit FakeDialog(const DialogTemplate& tpl);
+    // The height of a drop-down combo box's closed field; its rectangle
+    // holds the dropped list too.
+    static constexpr int ComboFieldHeight = 20;
+
+    void Build(const std::vector<ControlSpec>& descs);
 
     void SetText(int id, const std::string& text) override;
     std::string GetText(int id) const override;
@@ -65,14 +74,37 @@ public:
     bool IsEnabled(int id) const override;
     void Show(int id, bool on) override;
     bool IsVisible(int id) const override;
-    void SetFocus(int id) override;
+    void SetFocus(int id) override { focusId = id; }
     void Redraw(int) override { ++redraws; }
+    bool IsPressed(int id) const override;
+    void MoveControl(int id, const Rect& rect) override;
     void ClearItems(int id) override;
     void AddItem(int id, const std::string& text) override;
     int ItemCount(int id) const override;
     bool ItemText(int id, int index, std::string& text) const override;
     int GetSelection(int id) const override;
     void SetSelection(int id, int index) override;
+
+    // nullptr when there is no control with that id.
+    Control* Find(int id);
+    const Control* Find(int id) const;
+    // The control with that caption (exact), nullptr when none.
+    Control* FindCaption(const std::string& caption);
+    // The topmost visible control whose rectangle (a combo box: its
+    // field) holds the client point; 0 when none.
+    int ControlAt(Point client) const;
+
+    std::vector<Control> controls;
+    int focusId = 0;
+    int redraws = 0;
+};
+
+using FakeControls = FakeControlsOf<Controls>;
+
+class FakeDialog : public FakeControlsOf<Dialog> {
+public:
+    explicit FakeDialog(const DialogTemplate& tpl);
+
     void SetTitle(const std::string& title) override { tpl.title = title; }
     void Move(const Rect& r) override { tpl.rect = r; }
     void SetTimer(int id, int ms) override { timers[id] = ms; }
@@ -90,17 +122,8 @@ public:
     void UserClick(int id, const Deliver& deliver);
     void UserSelect(int id, int index, const Deliver& deliver);
 
-    // nullptr when the dialog has no control with that id.
-    Control* Find(int id);
-    const Control* Find(int id) const;
-    // The control with that caption (exact), nullptr when none.
-    Control* FindCaption(const std::string& caption);
-
     DialogTemplate tpl;
-    std::vector<Control> controls;
     std::map<int, int> timers;
-    int focusId = 0;
-    int redraws = 0;
     bool ended = false;
     int result = 0;
 };
@@ -117,6 +140,8 @@ public:
         bool maximized = false;
         bool acceptsDrops = false;
         int invalidations = 0;
+        int raised = 0;  // BringWindowToTop calls
+        std::shared_ptr<FakeControls> controls;  // made with the first control
         struct Bar {
             int min = 0, max = 0, pos = 0;
         } vbar, hbar;
@@ -148,6 +173,15 @@ public:
     // Delivers a timer message to whichever window holds the timer id.
     bool Tick(int id);
     Window* Find(WindowId w);
+    // The controls of a window, nullptr when it has none.
+    FakeControls* ControlsOf(WindowId w);
+    // What the user's mouse does to a window's control, as the real host
+    // reports it: a click sends the Command (false when the control is
+    // missing, hidden or disabled); a press holds a button down or lets
+    // it up; drawing sends DrawItem with the control's pressed state.
+    bool ClickControl(WindowId w, int id);
+    void PressControl(WindowId w, int id, bool down);
+    void DrawControl(WindowId w, int id, Canvas& canvas);
 
     std::map<WindowId, Window> windows;
     struct Menus {
@@ -211,6 +245,10 @@ public:
     void ProcessPendingEvents() override {}
     void DefaultProcessing(WindowId w, const Message& msg) override;
     void DragAcceptFiles(WindowId w, bool on) override;
+    void BringWindowToTop(WindowId w) override;
+    void CreateControls(WindowId w, const std::vector<ControlSpec>& controls) override;
+    Controls& WindowControls(WindowId w) override;
+    int ControlAt(WindowId w, Point screen) const override;
     void SetScrollRange(WindowId w, bool vertical, int min, int max) override;
     void SetScrollPos(WindowId w, bool vertical, int pos) override;
     int ScrollPos(WindowId w, bool vertical) const override;
@@ -254,7 +292,11 @@ public:
     DateTime Now() const override { return now; }
 
 private:
+    // The screen position of a window's client area.
+    Point Origin(WindowId w) const;
+
     WindowId nextId_ = 1;
+    NoControls noControls_;
     std::vector<std::pair<std::shared_ptr<FakeDialog>, DialogProc>> modeless_;
 };
 

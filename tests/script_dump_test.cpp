@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/quick_info.h"
+#include "app/toolbar.h"
 #include "platform/json.h"
 #include "tests/fake_host.h"
 
@@ -22,8 +24,17 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
     app.text.LineCount = 2;
     app.settings.GermanUi = false;
     app.settings.Farbe[6] = 4;
-    app.status.MessageText = "  Willkommen!";
-    app.status.PositionText = "1 1 (2) #075 $4B [4/4]";
+    CreateToolbar(app);
+    CreateQuickInfo(app);
+    CreateStatusLine(app);
+    SetPositionText(app, "1 1 (2) #075 $4B [4/4]");
+    // The toolbar as its window shows it: a hidden button, a pressed one,
+    // a list with items.
+    ShowToolbarButton(app, 803, false);
+    host.PressControl(app.status.ToolbarWnd, 804, true);
+    host.WindowControls(app.status.ToolbarWnd).AddItem(ClipbookList, "Briefe");
+    host.WindowControls(app.status.ToolbarWnd).AddItem(ClipbookList, "Adressen");
+    host.WindowControls(app.status.ToolbarWnd).SetSelection(ClipbookList, 1);
     ShownMessage m;
     m.kind = 1;
     m.title = "VRK 0.9724: Fehler";
@@ -47,8 +58,13 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
         R"("Farbe_6":8,"Farbe_7":4,"SuchenNach":"",)",
         R"("Zeichensatz":1,"Sprache":false,"Cmp_Show":2,"Cmp_Wort1":"ERROR","Cmp_Wort2":"WARNING",)"
         R"("Cmp_Wort3":""},)",
-        R"("status":{"message":"  Willkommen!","position":"1 1 (2) #075 $4B [4/4]"},)",
-        R"("messages":[{"kind":1,"alert":false,"system":false,"title":"VRK 0.9724: Fehler",)"
+        R"("status":{"message":"  Willkommen!","position":"1 1 (2) #075 $4B [4/4]",)"
+        R"("clock":"24.12 / 18:05","quickinfo":null},)"
+        R"("toolbar":[{"id":801,"visible":true,"pressed":false},{"id":802,"visible":true,"pressed":false},)"
+        R"({"id":803,"visible":false,"pressed":false},{"id":804,"visible":true,"pressed":true},)",
+        R"({"id":816,"visible":true,"pressed":false},)"
+        R"({"id":817,"items":["Adressen","Briefe"],"selection":1},{"id":818,"items":[],"selection":-1}],)",
+        R"("menus":[],"messages":[{"kind":1,"alert":false,"system":false,"title":"VRK 0.9724: Fehler",)"
         R"("lines":["Der Speicherplatz ist ersch)" "\xC3\xB6" R"(pft!"],"help":"&Hilfe",)"
         R"("buttons":["&OK"],"answer":1}]})",
     };

@@ -66,22 +66,34 @@ TEST_F(StartupTest, CreatesTheMainWindowAndItsTimers) {
     std::map<std::pair<WindowId, int>, int> timers;
     std::string title;
     bool visible = false, drops = false;
+    WindowId toolbar = 0, statusLine = 0;
     host.inLoop = [&] {
         timers = host.timers;
+        toolbar = app.status.ToolbarWnd;
+        statusLine = app.status.StatusWnd;
         title = host.WindowTitle(app.mainWnd);
         visible = host.IsVisible(app.mainWnd);
         drops = host.Find(app.mainWnd)->acceptsDrops;
     };
     EXPECT_EQ(RunProgram(app, ""), 0);
 
-    ASSERT_EQ(host.created.size(), 1u);  // no start picture in script mode
+    // No start picture in script mode; the toolbar, the quick info and the
+    // status line follow the main window in that order.
+    ASSERT_EQ(host.created.size(), 4u);
     const WindowSpec& made = host.created[0];
     EXPECT_TRUE(made.mainWindow);
     EXPECT_EQ(made.title, "VRK");
     EXPECT_EQ(made.rect, Rect::At(30, 30, 1024 - 60, 768 - 60));
     EXPECT_EQ(made.background, colours::White);
+    EXPECT_EQ(host.created[1].title, "ToolBar");
+    EXPECT_EQ(host.created[1].rect, Rect::At(-2, 0, 3480, 26));
+    EXPECT_EQ(host.created[2].background, colours::Yellow);
+    EXPECT_FALSE(host.created[2].visible);
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(host.created[i].parent, app.mainWnd);
     EXPECT_EQ(timers, (std::map<std::pair<WindowId, int>, int>{{{app.mainWnd, 3}, 1000},
-                                                               {{app.mainWnd, 6}, 60000}}));
+                                                               {{app.mainWnd, 6}, 60000},
+                                                               {{toolbar, 1}, 1000},
+                                                               {{statusLine, 2}, 60000}}));
     EXPECT_EQ(title, "-A- VRK [unbenannt]");
     EXPECT_TRUE(visible);
     EXPECT_TRUE(drops);
@@ -105,7 +117,7 @@ TEST_F(StartupTest, StartPictureShowsForOneTickOfItsTimer) {
     };
     RunProgram(app, "");
 
-    ASSERT_EQ(host.created.size(), 2u);
+    ASSERT_EQ(host.created.size(), 5u);  // with the toolbar, quick info and status line
     const WindowSpec& picture = host.created[0];
     EXPECT_TRUE(picture.topMost);
     EXPECT_EQ(picture.rect, Rect::At(1024 / 2 - 160, 768 / 2 - 135, 326, 266));

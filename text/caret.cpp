@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "app/quick_info.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -47,19 +48,21 @@ void UpdateCaret(App& app) {
     TextStore& t = app.text;
     const ViewState& v = app.view;
     SyncCursor(t);
-    app.status.PositionText = PositionStatusText(t);
+    SetPositionText(app, PositionStatusText(t));
     app.host.SetCaretPos(v.TextArea.left + (t.CursorScreenCol - 1) * v.CharWidth,
                          v.TextArea.top + (t.CursorRow - 1) * v.LineHeight);
 }
 
-// The quick-info box is hidden here as well once the toolbar has one.
+// Both hide the quick info as well, whether the pointer changes or not.
 void ShowPointer(App& app) {
+    HideQuickInfo(app);
     if (!app.view.PointerHidden) return;
     app.host.ShowPointer(true);
     app.view.PointerHidden = false;
 }
 
 void HidePointer(App& app) {
+    HideQuickInfo(app);
     if (app.view.PointerHidden) return;
     app.host.ShowPointer(false);
     app.view.PointerHidden = true;

@@ -21,7 +21,7 @@ void UpdateCaret(App& app);
 std::string PositionStatusText(const TextStore& t);
 
 // Shows the mouse pointer again after typing hid it / hides it while
-// typing.
+// typing; both hide the quick info.
 void ShowPointer(App& app);
 void HidePointer(App& app);
 

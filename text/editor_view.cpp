@@ -78,8 +78,8 @@ void LayoutTextArea(App& app) {
     // The line-width marker after column LineWidth; it does not follow
     // horizontal scrolling.
     v.MarkerX = t.LineWidth * v.CharWidth + 2 * v.CharWidth + 4;
-    if (v.MarkerWindow != 0)
-        app.host.MoveWindow(v.MarkerWindow, Rect::At(v.MarkerX, 25, 3, c.bottom - 44));
+    if (v.MarkerControl != 0)
+        app.host.WindowControls(app.mainWnd).MoveControl(v.MarkerControl, Rect::At(v.MarkerX, 25, 3, c.bottom - 44));
 
     v.ScrollArea = area;
     if (v.MarkerX < area.right) v.ScrollArea.right = v.MarkerX;

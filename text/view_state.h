@@ -14,7 +14,7 @@ struct ViewState {
     Rect ScrollArea;          // the part of TextArea scrolled line by line
     int HalfPage = 0;         // VisibleLines / 2, for the page keys
     int MarkerX = 0;          // x of the line-width marker
-    int MarkerWindow = 0;     // the marker's child window, 0 until it exists
+    int MarkerControl = 0;    // the marker's control id in the main window, 0 until it exists
     bool VerticalBarShown = false;
     bool HorizontalBarShown = false;
     bool CaretExists = false;

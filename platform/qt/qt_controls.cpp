@@ -80,7 +80,9 @@ void RaisedButton::paintEvent(QPaintEvent*) {
 }
 
 StaticControl::StaticControl(const QString& text, unsigned style, QWidget* parent)
-    : QWidget(parent), text_(text), style_(style) {}
+    : QWidget(parent), text_(text), style_(style) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void StaticControl::SetText(const QString& text) {
     if (text == text_) return;
@@ -147,22 +149,36 @@ void GroupBoxControl::paintEvent(QPaintEvent*) {
     p.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, text_);
 }
 
+OwnerDrawButton::OwnerDrawButton(FontCache& fonts, OwnerDrawFn draw, QWidget* parent)
+    : QAbstractButton(parent), fonts_(fonts), draw_(std::move(draw)) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void OwnerDrawButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QtCanvas canvas(fonts_, &p, rect());
+    if (draw_) draw_(canvas, isDown());
+}
+
 PictureControl::PictureControl(FontCache& fonts, DrawFn draw, ClickFn click, QWidget* parent)
     : QWidget(parent), fonts_(fonts), draw_(std::move(draw)), click_(std::move(click)) {}
 
 void PictureControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QtCanvas canvas(fonts_, &p, rect());
-    if (draw_) draw_(canvas);
+    if (draw_) draw_(canvas, pressed_);
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) pressed_ = true;
+    if (e->button() != Qt::LeftButton) return;
+    pressed_ = true;
+    update();
 }
 
 void PictureControl::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
+    update();
     if (rect().contains(e->position().toPoint()) && click_) click_();
 }
 

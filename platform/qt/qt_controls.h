@@ -1,7 +1,8 @@
-// The dialog controls the program draws itself: the raised push button,
-// the static text and the owner-drawn picture.
+// The controls the program draws itself: the raised push button, the
+// static text, the owner-drawn button and the owner-drawn picture.
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QEvent>
 #include <QPushButton>
@@ -59,7 +60,7 @@ private:
 
 // Static text: top-aligned, left, centred or right, wrapped at words
 // (unless StyleNoWrap), the "&" letter underlined, optionally with a
-// black border.
+// black border. Clicks go through it to the window beneath.
 class StaticControl : public QWidget {
 public:
     StaticControl(const QString& text, unsigned style, QWidget* parent);
@@ -89,13 +90,33 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-// An owner-drawn area: painting asks the dialog's procedure to draw on a
-// canvas; a click is reported when the picture is clickable.
+// Painting a control by its owner: the canvas, and whether the mouse
+// holds the control down.
+using OwnerDrawFn = std::function<void(Canvas&, bool pressed)>;
+
+// A push button its owner paints, pressed or not; a click is reported
+// when the button is released over itself. A click does not take the
+// keyboard focus.
+class OwnerDrawButton : public QAbstractButton {
+public:
+    OwnerDrawButton(FontCache& fonts, OwnerDrawFn draw, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    FontCache& fonts_;
+    OwnerDrawFn draw_;
+};
+
+// An owner-drawn area: painting asks the owner to draw on a canvas; a
+// click is reported when the picture is clickable.
 class PictureControl : public QWidget {
 public:
-    using DrawFn = std::function<void(Canvas&)>;
+    using DrawFn = OwnerDrawFn;
     using ClickFn = std::function<void()>;
     PictureControl(FontCache& fonts, DrawFn draw, ClickFn click, QWidget* parent);
+    bool Pressed() const { return pressed_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

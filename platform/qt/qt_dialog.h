@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
-
-class QButtonGroup;
+#include "platform/qt/qt_control_set.h"
 
 namespace vrk {
 
@@ -25,23 +24,26 @@ public:
     QtDialog(QtHost& host, const DialogTemplate& tpl, DialogProc proc, bool modal);
     ~QtDialog() override;
 
-    // --- Dialog -------------------------------------------------------------
-    void SetText(int id, const std::string& text) override;
-    std::string GetText(int id) const override;
-    void SetCheck(int id, bool on) override;
-    bool GetCheck(int id) const override;
-    void Enable(int id, bool on) override;
-    bool IsEnabled(int id) const override;
-    void Show(int id, bool on) override;
-    bool IsVisible(int id) const override;
-    void SetFocus(int id) override;
-    void Redraw(int id) override;
-    void ClearItems(int id) override;
-    void AddItem(int id, const std::string& text) override;
-    int ItemCount(int id) const override;
-    bool ItemText(int id, int index, std::string& text) const override;
-    int GetSelection(int id) const override;
-    void SetSelection(int id, int index) override;
+    // --- Dialog: the controls ------------------------------------------------
+    void SetText(int id, const std::string& text) override { set_.SetText(id, text); }
+    std::string GetText(int id) const override { return set_.GetText(id); }
+    void SetCheck(int id, bool on) override { set_.SetCheck(id, on); }
+    bool GetCheck(int id) const override { return set_.GetCheck(id); }
+    void Enable(int id, bool on) override { set_.Enable(id, on); }
+    bool IsEnabled(int id) const override { return set_.IsEnabled(id); }
+    void Show(int id, bool on) override { set_.Show(id, on); }
+    bool IsVisible(int id) const override { return set_.IsVisible(id); }
+    void SetFocus(int id) override { set_.SetFocus(id); }
+    void Redraw(int id) override { set_.Redraw(id); }
+    bool IsPressed(int id) const override { return set_.IsPressed(id); }
+    void MoveControl(int id, const Rect& rect) override { set_.MoveControl(id, rect); }
+    void ClearItems(int id) override { set_.ClearItems(id); }
+    void AddItem(int id, const std::string& text) override { set_.AddItem(id, text); }
+    int ItemCount(int id) const override { return set_.ItemCount(id); }
+    bool ItemText(int id, int index, std::string& text) const override { return set_.ItemText(id, index, text); }
+    int GetSelection(int id) const override { return set_.GetSelection(id); }
+    void SetSelection(int id, int index) override { set_.SetSelection(id, index); }
+    // --- Dialog: the dialog itself ----------------------------------------------
     void SetTitle(const std::string& title) override;
     void Move(const Rect& screenRect) override;
     void SetTimer(int id, int ms) override;
@@ -62,16 +64,16 @@ public:
     void DeliverTimer(int id);
 
     // --- for the script driver: what a user does -----------------------------
-    // The control named by its id, its exact caption in double quotes, or
-    // "class:N" (the N-th edit, list, combo, button, check, radio, static,
-    // group or picture in creation order); -1 and a reason when none.
-    int FindControl(const std::string& ref, std::string& error) const;
-    bool UserClick(int id, std::string& error);
-    bool UserSetText(int id, const std::string& text, std::string& error);
-    // item: the exact item text, or "#N" for the 0-based index N.
-    bool UserSelect(int id, const std::string& item, std::string& error);
+    // The controls: see QtControlSet.
+    int FindControl(const std::string& ref, std::string& error) const { return set_.FindControl(ref, error); }
+    bool UserClick(int id, std::string& error) { return set_.UserClick(id, error); }
+    bool UserSetText(int id, const std::string& text, std::string& error) {
+        return set_.UserSetText(id, text, error);
+    }
+    bool UserSelect(int id, const std::string& item, std::string& error) { return set_.UserSelect(id, item, error); }
     // Closes with the close box or Escape.
     void UserCancel();
+    // The number, the title and every control.
     void WriteJson(JsonWriter& out) const;
 
 protected:
@@ -80,19 +82,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    struct Control {
-        ControlSpec desc;
-        QWidget* widget = nullptr;
-        std::vector<std::string> items;  // list and combo boxes: the items (cp1252) in their order
-    };
-    Control* Find(int id);
-    const Control* Find(int id) const;
     void Build(const DialogTemplate& tpl);
-    QWidget* MakeControl(const ControlSpec& desc);
     void Notify(int id, int code);
     void Deliver(const DialogEvent& e);
-    QButtonGroup* GroupFor(const ControlSpec& radio);
-    bool UsableForUser(const Control& c, std::string& error) const;
 
     QtHost& host_;
     DialogProc proc_;
@@ -100,9 +92,7 @@ private:
     int number_;
     bool ended_ = false;
     int result_ = 0;
-    int quiet_ = 0;  // > 0 while the procedure itself changes a control
-    std::vector<Control> controls_;
-    std::map<int, QButtonGroup*> radioGroups_;  // by the id of the group box (0: none)
+    QtControlSet set_;
     std::map<int, std::unique_ptr<QTimer>> timers_;
     std::map<int, int> virtualTimers_;
 };

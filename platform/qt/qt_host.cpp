@@ -43,6 +43,7 @@ void SetBackground(QWidget* w, Colour c) {
 
 QWidget* QtWindowRecord::Top() const {
     if (frame) return frame;
+    if (border) return border;
     return client;
 }
 
@@ -103,9 +104,18 @@ WindowId QtHost::CreateWindow(const WindowSpec& desc, WindowProc proc) {
         rec.frame->resize(std::max(1, r.width()), std::max(1, r.height()));
         rec.frame->Relayout();
     } else if (parent) {
-        rec.client = new ClientWidget(*this, id, parent->client);
+        if (desc.border) rec.border = new BorderFrame(parent->client);
+        rec.client = new ClientWidget(*this, id, rec.border ? static_cast<QWidget*>(rec.border) : parent->client);
         rec.client->setFocusPolicy(Qt::NoFocus);  // a click does not take the focus; SetFocus does
-        rec.client->setGeometry(r);
+        // A child window has the arrow of its own, whatever the parent shows.
+        rec.Top()->setCursor(Qt::ArrowCursor);
+        rec.client->setCursor(Qt::ArrowCursor);
+        if (rec.border) {
+            rec.border->setGeometry(r);
+            rec.border->SetClient(rec.client);
+        } else {
+            rec.client->setGeometry(r);
+        }
     } else {
         Qt::WindowFlags flags = Qt::Window;
         if (desc.topMost) flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool;
@@ -115,7 +125,8 @@ WindowId QtHost::CreateWindow(const WindowSpec& desc, WindowProc proc) {
         rec.client->resize(std::max(1, r.width()), std::max(1, r.height()));
     }
     SetBackground(rec.client, desc.background);
-    if (desc.visible) rec.Top()->show();
+    // A hidden child stays hidden when its parent is shown.
+    rec.Top()->setVisible(desc.visible);
     rec.creating = false;
     if (rec.sizePending) {
         // The first size arrives through the queue, after the caller knows the window.
@@ -360,6 +371,56 @@ void QtHost::DragAcceptFiles(WindowId w, bool on) {
     if (!rec) return;
     rec->acceptsDrops = on;
     rec->client->setAcceptDrops(on);
+}
+
+void QtHost::BringWindowToTop(WindowId w) {
+    if (QtWindowRecord* rec = Find(w)) rec->Top()->raise();
+}
+
+QtControlSet& QtHost::ControlSetOf(QtWindowRecord& rec) {
+    if (!rec.controls) {
+        const WindowId w = rec.id;
+        auto notify = [this, w](int id, int code) {
+            Message m;
+            m.kind = MsgKind::Command;
+            m.wParam = id;
+            m.control = id;
+            m.notify = code;
+            Deliver(w, m);
+        };
+        auto draw = [this, w](int id, Canvas& canvas, bool pressed) {
+            Message m;
+            m.kind = MsgKind::DrawItem;
+            m.wParam = id;
+            m.control = id;
+            m.canvas = &canvas;
+            m.pressed = pressed;
+            Deliver(w, m);
+        };
+        rec.controls = std::make_unique<QtControlSet>(fonts_, rec.client, notify, draw);
+    }
+    return *rec.controls;
+}
+
+void QtHost::CreateControls(WindowId w, const std::vector<ControlSpec>& controls) {
+    if (QtWindowRecord* rec = Find(w)) ControlSetOf(*rec).Build(controls);
+}
+
+Controls& QtHost::WindowControls(WindowId w) {
+    QtWindowRecord* rec = Find(w);
+    if (!rec) return noControls_;
+    return ControlSetOf(*rec);
+}
+
+int QtHost::ControlAt(WindowId w, Point screen) const {
+    const QtWindowRecord* rec = Find(w);
+    if (!rec || !rec->controls) return 0;
+    return rec->controls->ControlAt(QPoint(screen.x, screen.y));
+}
+
+QWidget* QtHost::ControlWidget(WindowId w, int id) const {
+    const QtWindowRecord* rec = Find(w);
+    return rec && rec->controls ? rec->controls->Widget(id) : nullptr;
 }
 
 int QtHost::Deliver(WindowId w, const Message& msg) {

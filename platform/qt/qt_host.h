@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/virtual_clock.h"
+#include "platform/qt/qt_control_set.h"
 
 class QEventLoop;
 class QMenuBar;
@@ -24,6 +25,7 @@ class QWidget;
 
 namespace vrk {
 
+class BorderFrame;
 class ClientWidget;
 class HelpViewer;
 class JsonWriter;
@@ -44,7 +46,9 @@ struct QtWindowRecord {
     WindowSpec desc;
     WindowProc proc;
     MainFrame* frame = nullptr;      // main windows only
+    BorderFrame* border = nullptr;   // bordered child windows only
     ClientWidget* client = nullptr;  // the client area
+    std::unique_ptr<QtControlSet> controls;  // made with the first control
     ScrollBarState vbar, hbar;
     bool acceptsDrops = false;
     bool minimized = false;   // the last Size said minimized
@@ -90,6 +94,11 @@ public:
     void ProcessPendingEvents() override;
     void DefaultProcessing(WindowId w, const Message& msg) override;
     void DragAcceptFiles(WindowId w, bool on) override;
+    void BringWindowToTop(WindowId w) override;
+
+    void CreateControls(WindowId w, const std::vector<ControlSpec>& controls) override;
+    Controls& WindowControls(WindowId w) override;
+    int ControlAt(WindowId w, Point screen) const override;
 
     void SetScrollRange(WindowId w, bool vertical, int min, int max) override;
     void SetScrollPos(WindowId w, bool vertical, int pos) override;
@@ -160,6 +169,8 @@ public:
     WindowId MainWindowId() const;
     QWidget* TopWidget(WindowId w) const;
     ClientWidget* Client(WindowId w) const;
+    // The widget of a control of a window, or null.
+    QWidget* ControlWidget(WindowId w, int id) const;
     // The menu bar of a main window (menus are added to it by the caller).
     QMenuBar* MenuBar(WindowId w) const;
     // The modal dialog the user works in now (the innermost), or null.
@@ -195,6 +206,7 @@ private:
     void PaintCaret(QPainter& painter) const;
     void ApplyPointer();
     void RelayoutFrame(QtWindowRecord& rec);
+    QtControlSet& ControlSetOf(QtWindowRecord& rec);
 
     bool scripted_;
     VirtualClock clock_;  // the script's clock; real time while it is not set
@@ -236,6 +248,7 @@ private:
     int beeps_ = 0;
 
     FontCache fonts_;
+    NoControls noControls_;
     std::unique_ptr<QtCanvas> measuring_;
     std::vector<QtDialog*> dialogs_;  // open dialogs, in the order they opened
     std::vector<std::unique_ptr<QtDialog>> modeless_;

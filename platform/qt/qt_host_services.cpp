@@ -168,8 +168,11 @@ void QtHost::ApplyPointer() {
         QApplication::restoreOverrideCursor();
         overrideCursor_ = false;
     }
+    // Child windows (the toolbar, the status line, the quick info) keep
+    // the arrow of their own.
     const Qt::CursorShape shape = pointerShape_ == PointerShape::IBeam ? Qt::IBeamCursor : Qt::ArrowCursor;
-    for (const auto& [id, rec] : windows_) rec->client->setCursor(shape);
+    for (const auto& [id, rec] : windows_)
+        if (!rec->desc.parent) rec->client->setCursor(shape);
 }
 
 void QtHost::SetPointer(PointerShape shape) {

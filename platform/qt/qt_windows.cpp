@@ -242,6 +242,30 @@ void ClientWidget::dropEvent(QDropEvent* e) {
     host_.Deliver(id_, m);
 }
 
+BorderFrame::BorderFrame(QWidget* parent) : QWidget(parent) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void BorderFrame::SetClient(QWidget* client) {
+    client_ = client;
+    PlaceClient();
+}
+
+void BorderFrame::resizeEvent(QResizeEvent*) { PlaceClient(); }
+
+void BorderFrame::PlaceClient() {
+    if (client_) client_->setGeometry(1, 1, std::max(0, width() - 2), std::max(0, height() - 2));
+}
+
+void BorderFrame::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void BorderFrame::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+
+void BorderFrame::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
 MainFrame::MainFrame(QtHost& host, WindowId id)
     : QWidget(nullptr, Qt::Window), host_(host), id_(id) {
     menuBar_ = new QMenuBar(this);

@@ -47,6 +47,25 @@ private:
     WindowId id_;
 };
 
+// The one-pixel black frame of a bordered child window; its client area
+// lies inside. Clicks on the frame itself go nowhere.
+class BorderFrame : public QWidget {
+public:
+    explicit BorderFrame(QWidget* parent);
+    void SetClient(QWidget* client);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void PlaceClient();
+
+    QWidget* client_ = nullptr;
+};
+
 // The main window: menu bar on top, the client area, a vertical scroll
 // bar at the right and a horizontal one at the bottom. A bar that is
 // hidden gives its room to the client area.

@@ -335,23 +335,36 @@ bool ScriptDriver::Mouse(const std::string& args, std::string& error) {
     }
     if (!NeedMainWindow(error)) return false;
     ClientWidget* client = host_.Client(host_.MainWindowId());
-    const QPointF local(x, y);
-    const QPointF global = client->mapToGlobal(local);
+    const QPointF global = client->mapToGlobal(QPointF(x, y));
     host_.SetScriptPointer({static_cast<int>(global.x()), static_cast<int>(global.y())});
 
+    // The widget under the point gets the event, as the window system
+    // gives it: a child window or control of the main window, else the
+    // client area. While a button is held, the widget that got the press
+    // keeps getting the events.
+    QPointer<QWidget> target = grab_;
+    if (!target) {
+        target = client->childAt(QPoint(x, y));
+        if (!target) target = client;
+    }
     auto send = [&](QEvent::Type type, Qt::MouseButton button) {
+        if (!target) return;  // the widget went away with the last event
+        const QPointF local = target->mapFromGlobal(global);
         QMouseEvent e(type, local, global, button, held_, mods);
-        QApplication::sendEvent(client, &e);
+        QApplication::sendEvent(target, &e);
     };
     const std::string& action = words[0];
     if (action == "down") {
         held_ |= Qt::LeftButton;
+        grab_ = target;
         send(QEvent::MouseButtonPress, Qt::LeftButton);
     } else if (action == "up") {
         held_ &= ~Qt::LeftButton;
+        grab_ = nullptr;
         send(QEvent::MouseButtonRelease, Qt::LeftButton);
     } else if (action == "dbl") {
         held_ |= Qt::LeftButton;
+        grab_ = target;
         send(QEvent::MouseButtonDblClick, Qt::LeftButton);
     } else if (action == "rdown") {
         held_ |= Qt::RightButton;
@@ -529,7 +542,6 @@ void ScriptDriver::Dump() {
     out.Key("weekday").Int(now.weekday);
     out.EndObject();
     out.Key("menus").BeginArray().EndArray();
-    out.Key("toolbar").BeginArray().EndArray();
     out.Key("beeps").Int(host_.TakeBeeps());
     out.EndObject();
     std::fwrite(out.Text().data(), 1, out.Text().size(), stdout);

@@ -16,7 +16,8 @@
 //                                combo, button, check, radio, static, group,
 //                                picture; 1-based in creation order)
 //   mouse down|up|dbl|rdown|move X Y [shift] [ctrl]
-//                                in the main window's client area
+//                                at a point of the main window's client
+//                                area: to the child window or control there
 //   resize W H / tick ID [N] / drop X Y FILE... / clip TEXT
 //   now YYYY-MM-DD HH:MM:SS      the host's clock shows that moment from
 //                                now on (the weekday follows from the
@@ -31,7 +32,9 @@
 // with exit code 2; the end of the script ends it like quit.
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,7 @@ private:
     QuitHook quit_;
     QTimer timer_;
     Qt::MouseButtons held_ = Qt::NoButton;
+    QPointer<QWidget> grab_;  // the widget that got the press of the held button
 };
 
 }  // namespace vrk

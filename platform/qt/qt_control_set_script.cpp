@@ -1,5 +1,5 @@
-// What a script does in an open dialog, as a user would, and the dialog's
-// part of the script dump.
+// What a script does with the controls of a dialog or window, as a user
+// would, and the controls' part of the script dump.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,8 +9,8 @@
 #include <cstdlib>
 
 #include "platform/json.h"
+#include "platform/qt/qt_control_set.h"
 #include "platform/qt/qt_controls.h"
-#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_text.h"
 
 namespace vrk {
@@ -50,7 +50,7 @@ bool ParseCount(const std::string& s, int& n) {
 
 }  // namespace
 
-int QtDialog::FindControl(const std::string& ref, std::string& error) const {
+int QtControlSet::FindControl(const std::string& ref, std::string& error) const {
     if (ref.size() >= 2 && ref.front() == '"' && ref.back() == '"') {
         std::string caption;
         if (!Utf8ToAnsiText(ref.substr(1, ref.size() - 2), caption)) {
@@ -91,7 +91,7 @@ int QtDialog::FindControl(const std::string& ref, std::string& error) const {
     return id;
 }
 
-bool QtDialog::UsableForUser(const Control& c, std::string& error) const {
+bool QtControlSet::UsableForUser(const Control& c, std::string& error) const {
     if (c.widget->isHidden()) {
         error = "the control " + std::to_string(c.desc.id) + " is hidden";
         return false;
@@ -103,7 +103,7 @@ bool QtDialog::UsableForUser(const Control& c, std::string& error) const {
     return true;
 }
 
-bool QtDialog::UserClick(int id, std::string& error) {
+bool QtControlSet::UserClick(int id, std::string& error) {
     Control* c = Find(id);
     if (!c || !UsableForUser(*c, error)) return false;
     if (auto* b = qobject_cast<QAbstractButton*>(c->widget)) {
@@ -119,7 +119,7 @@ bool QtDialog::UserClick(int id, std::string& error) {
     return false;
 }
 
-bool QtDialog::UserSetText(int id, const std::string& text, std::string& error) {
+bool QtControlSet::UserSetText(int id, const std::string& text, std::string& error) {
     Control* c = Find(id);
     if (!c || !UsableForUser(*c, error)) return false;
     const QString s = FromAnsi(text);
@@ -150,7 +150,7 @@ bool QtDialog::UserSetText(int id, const std::string& text, std::string& error) 
     return true;
 }
 
-bool QtDialog::UserSelect(int id, const std::string& item, std::string& error) {
+bool QtControlSet::UserSelect(int id, const std::string& item, std::string& error) {
     Control* c = Find(id);
     if (!c || !UsableForUser(*c, error)) return false;
     auto* list = qobject_cast<QListWidget*>(c->widget);
@@ -195,14 +195,10 @@ bool QtDialog::UserSelect(int id, const std::string& item, std::string& error) {
     return true;
 }
 
-void QtDialog::WriteJson(JsonWriter& out) const {
-    std::string title;
-    ToAnsi(windowTitle(), title);
-    out.BeginObject();
-    out.Key("number").Int(number_);
-    out.Key("title").String(title);
-    out.Key("controls").BeginArray();
+void QtControlSet::WriteJson(JsonWriter& out) const {
+    out.BeginArray();
     for (const Control& c : controls_) {
+        if (!c.widget) continue;
         out.BeginObject();
         out.Key("id").Int(c.desc.id);
         out.Key("class").String(DumpName(c.desc.cls));
@@ -221,7 +217,6 @@ void QtDialog::WriteJson(JsonWriter& out) const {
         out.EndObject();
     }
     out.EndArray();
-    out.EndObject();
 }
 
 }  // namespace vrk
