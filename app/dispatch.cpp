@@ -1,6 +1,8 @@
 #include "app/dispatch.h"
 
 #include "app/app.h"
+#include "app/menu_help.h"
+#include "app/quick_info.h"
 #include "app/menu_state.h"
 #include "app/menus.h"
 #include "app/quit.h"
@@ -16,8 +18,6 @@ namespace {
 
 void Focus(App& app) { app.host.SetFocus(app.mainWnd); }
 
-void HideQuickInfo(App&) {}
-void ShowMenuHelp(App& app, int) { SetStatusText(app, "  "); }
 
 void Quit(App& app) {
     if (!ConfirmQuit(app)) return;

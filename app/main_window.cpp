@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "app/app.h"
+#include "app/toolbar.h"
+#include "app/quick_info.h"
 #include "app/dispatch.h"
 #include "app/menu_state.h"
 #include "app/menu_help.h"
@@ -371,9 +373,13 @@ int Route(App& app, const Message& msg) {
         return 0;
     case MsgKind::MenuSelect: OnMenuSelect(app, msg); return 0;
     case MsgKind::Command:
-        // The clipbook lists of the toolbar are handled here once
-        // clipbooks exist; every other command goes to the dispatcher.
-        if (msg.wParam != 817 && msg.wParam != 818) DispatchCommand(app, msg.wParam);
+        if (msg.wParam == ClipbookList || msg.wParam == ClipbookEntryList) {
+            // A list dropping down hides the quick info; choosing a
+            // clipbook or an entry comes with the clipbooks.
+            if (msg.notify == NotifyDropDown) HideQuickInfo(app);
+        } else {
+            DispatchCommand(app, msg.wParam);
+        }
         Focus(app);
         return 0;
     case MsgKind::Destroy: app.host.PostQuit(0); return 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "app/menu_state.h"
 #include "platform/files.h"
 
 namespace vrk {
@@ -80,17 +81,9 @@ constexpr std::array<HelpText, 59> HelpTexts{{
 constexpr int PasteItem = 203;
 constexpr int PasteContextItem = 272;
 
-// The program's own clipboard counts once a cut or copy has written it;
-// until then its scratch file is there but empty.
-bool OwnClipboardHoldsText(App& app) {
-    const std::string& file = app.startup.ClipboardFile;
-    return !file.empty() && FileSize(file) > 0;
-}
-
 std::string PasteHelp(App& app) {
-    std::string text;
-    const bool windowsText = app.host.GetClipboardText(text);
-    const bool own = OwnClipboardHoldsText(app);
+    const bool windowsText = SystemClipboardHasText(app);
+    const bool own = OwnClipboardFilled(app);
     const int format = app.settings.ClipFormat;
     if ((format == 2 || format == 3) && windowsText)
         return app.Tr("F\xFCgt den Inhalt der Windows-Zwischenablage ein", "Inserts clipboard into text");

@@ -7,6 +7,7 @@
 #include "app/menus.h"
 #include "app/menu_table.h"
 #include "app/title.h"
+#include "app/toolbar.h"
 #include "files/system_files.h"
 #include "platform/files.h"
 
@@ -85,19 +86,17 @@ void RuleBlock(Pending& p) {
     }
 }
 
-void SetToolbarButtonShown(App& app, int id, bool on) { app.menus.ButtonShown[id - 801] = on; }
-
 // The compiler entries of the active template. Templates are not loaded
 // yet, so no template defines them.
 bool TemplateDefines(const App&, const char*) { return false; }
 
 }  // namespace
 
+// The own clipboard counts once a cut or copy has written it; until then
+// its scratch file is there but empty.
 bool OwnClipboardFilled(App& app) {
-    const std::string& name = app.startup.ClipboardFile;
-    if (name.empty()) return false;
-    std::string bytes;
-    return ReadWholeFile(name, bytes) && !bytes.empty();
+    const std::string& file = app.startup.ClipboardFile;
+    return !file.empty() && FileSize(file) > 0;
 }
 
 bool SystemClipboardHasText(App& app) {
@@ -114,7 +113,7 @@ void RefreshMenuState(App& app) {
     const SwitchFlags& f = app.flags;
     Pending p{app, {}, {}};
     // Start from what the menus show now: items no rule names keep their state.
-    for (int id = 801; id <= 816; ++id) p.shown[id - 801] = app.menus.ButtonShown[id - 801];
+    for (int id = 801; id <= 816; ++id) p.shown[id - 801] = ToolbarButtonShown(app, id);
 
     RuleSystemFiles(p);
     RefreshTitle(app);
@@ -175,7 +174,8 @@ void RefreshMenuState(App& app) {
         const MenuItem* m = FindMenuItem(app, id);
         if (m && m->enabled != on) SetMenuEnabled(app, id, on);
     }
-    for (int id = 801; id <= 816; ++id) SetToolbarButtonShown(app, id, p.shown[id - 801]);
+    for (int id = 801; id <= 816; ++id)
+        if (ToolbarButtonShown(app, id) != p.shown[id - 801]) ShowToolbarButton(app, id, p.shown[id - 801]);
     RefreshUndoCaption(app);
 }
 

@@ -16,7 +16,8 @@ void RefreshMenuState(App& app);
 // "Rückgängig" (greyed) otherwise.
 void RefreshUndoCaption(App& app);
 
-// True when the program's own clipboard file holds a cut or copied block.
+// True when the program's own clipboard file holds a cut or copied block
+// (the scratch file itself exists from start-up on).
 bool OwnClipboardFilled(App& app);
 // True when the system clipboard holds text.
 bool SystemClipboardHasText(App& app);

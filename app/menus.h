@@ -19,9 +19,6 @@ struct MenuState {
     std::vector<MenuItem> Context;
     std::vector<MenuItem> System;
     bool Built = false;
-    // The toolbar buttons 801-816 the commands leave shown.
-    std::array<bool, 16> ButtonShown = {true, true, true, true, true, true, true, true,
-                                        true, true, true, true, true, true, true, true};
 };
 
 // Builds the bar, every pop-up, the context menu and the system menu in

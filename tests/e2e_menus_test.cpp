@@ -95,3 +95,23 @@ TEST(Menus, SettingsInEnglishSwitchTheMenusAndKeepTheFontTick) {
 
 }  // namespace
 }  // namespace vrk::test
+
+namespace vrk::test {
+namespace {
+
+TEST(Menus, AHiddenToolbarButtonCannotBeChosenAndTheDoorAsksToQuit) {
+    ScriptRun refused = RunScript({"cmd 803"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("line 1"), std::string::npos) << refused.err;
+
+    ScriptRun run = RunScript({"cmd 816", "dump", "click \"&Nein\"", "cmd 801", "dump"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["dialog"]["title"].Str(), "VRK 0.9724: Meldung");
+    EXPECT_TRUE(run.dumps[1]["dialog"].IsNull());
+    // The dispatcher clears the menu help before every command.
+    EXPECT_EQ(run.dumps[1]["status"]["message"].Str(), "  ");
+}
+
+}  // namespace
+}  // namespace vrk::test

@@ -1,6 +1,8 @@
 // The toolbar, the quick info and the status line on the real program.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <regex>
 #include <string>
 #include <vector>
@@ -25,11 +27,15 @@ TEST(Toolbar, DumpShowsTheButtonsListsAndStatusFields) {
     ASSERT_EQ(run.dumps.size(), 2u) << run.dumpError;
     const JsonValue& bar = run.dumps[0]["toolbar"];
     ASSERT_EQ(bar.size(), 18u);
+    // A fresh text: nothing to save, no block to cut or copy, nothing to
+    // paste, no template with a compiler.
+    const std::set<int> hidden = {803, 805, 806, 807, 812, 813, 814};
     for (int i = 0; i < 16; ++i) {
         EXPECT_EQ(bar[i]["id"].Int(), 801 + i);
-        EXPECT_TRUE(bar[i]["visible"].Bool());
+        EXPECT_EQ(bar[i]["visible"].Bool(), !hidden.count(801 + i)) << 801 + i;
         EXPECT_FALSE(bar[i]["pressed"].Bool());
     }
+    EXPECT_TRUE(run.dumps[1]["toolbar"][2]["visible"].Bool()) << "typing shows the save button";
     for (int i = 16; i < 18; ++i) {
         EXPECT_EQ(bar[i]["id"].Int(), 801 + i);
         EXPECT_EQ(bar[i]["items"].size(), 0u);

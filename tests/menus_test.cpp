@@ -10,6 +10,7 @@
 #include "app/menu_state.h"
 #include "app/menu_table.h"
 #include "app/menus.h"
+#include "app/toolbar.h"
 #include "platform/files.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
@@ -25,6 +26,7 @@ struct MenuProgram {
         win.mainWindow = true;
         win.rect = Rect::At(30, 30, 640, 480);
         app.mainWnd = host.CreateWindow(win, [this](const Message& m) { return MainWindowProc(app, m); });
+        CreateToolbar(app);
         BuildMenus(app);
         SelectEditorFont(app, 1);
     }
@@ -162,8 +164,8 @@ TEST(MenuState, EnabledStatesFollowTheTextTheSwitchesAndTheSettings) {
         RefreshMenuState(p.app);
         for (int id : c.on) EXPECT_TRUE(p.Usable(id)) << "item " << id << " should be usable";
         for (int id : c.off) EXPECT_FALSE(p.Usable(id)) << "item " << id << " should be greyed";
-        for (int id : c.shown) EXPECT_TRUE(p.app.menus.ButtonShown[id - 801]) << "button " << id;
-        for (int id : c.hidden) EXPECT_FALSE(p.app.menus.ButtonShown[id - 801]) << "button " << id;
+        for (int id : c.shown) EXPECT_TRUE(ToolbarButtonShown(p.app, id)) << "button " << id;
+        for (int id : c.hidden) EXPECT_FALSE(ToolbarButtonShown(p.app, id)) << "button " << id;
     }
 }
 
@@ -190,7 +192,7 @@ TEST(MenuState, PasteFollowsTheClipboardMode) {
         RefreshMenuState(p.app);
         EXPECT_EQ(p.Usable(203), c.paste);
         EXPECT_EQ(p.Usable(272), c.paste);
-        EXPECT_EQ(p.app.menus.ButtonShown[807 - 801], c.paste);
+        EXPECT_EQ(ToolbarButtonShown(p.app, 807), c.paste);
     }
 }
 

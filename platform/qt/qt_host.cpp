@@ -418,6 +418,13 @@ int QtHost::ControlAt(WindowId w, Point screen) const {
     return rec->controls->ControlAt(QPoint(screen.x, screen.y));
 }
 
+QWidget* QtHost::ChildControlWidget(WindowId w, int id) const {
+    for (const auto& [childId, rec] : windows_)
+        if (rec->desc.parent == w && rec->controls)
+            if (QWidget* widget = rec->controls->Widget(id)) return widget;
+    return nullptr;
+}
+
 QWidget* QtHost::ControlWidget(WindowId w, int id) const {
     const QtWindowRecord* rec = Find(w);
     return rec && rec->controls ? rec->controls->Widget(id) : nullptr;

@@ -171,6 +171,9 @@ public:
     ClientWidget* Client(WindowId w) const;
     // The widget of a control of a window, or null.
     QWidget* ControlWidget(WindowId w, int id) const;
+    // A control with that id in a child window of w (the toolbar's
+    // buttons in the main window); null when none has it.
+    QWidget* ChildControlWidget(WindowId w, int id) const;
     // The menu bar of a main window (menus are added to it by the caller).
     QMenuBar* MenuBar(WindowId w) const;
     // The modal dialog the user works in now (the innermost), or null.

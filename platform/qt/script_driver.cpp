@@ -250,6 +250,12 @@ bool ScriptDriver::CommandReachable(int id, MsgKind& kind, std::string& error) c
         error = "the menu item " + std::to_string(id) + " is greyed";
         return false;
     }
+    if (QWidget* button = host_.ChildControlWidget(host_.MainWindowId(), id)) {
+        if (button->isHidden() || !button->isEnabled()) {
+            error = "the toolbar button " + std::to_string(id) + " is hidden";
+            return false;
+        }
+    }
     return true;
 }
 
