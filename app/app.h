@@ -1,18 +1,19 @@
 // The whole program state: one plain struct per feature, owned by one App
-// that every operation receives. Two Apps share nothing.
+// that every operation receives. Two Apps share nothing. Only the state
+// headers are included here; a file includes the operations it calls.
 #pragma once
 
 #include <string>
 
-#include "app/environment.h"
-#include "app/main_window.h"
-#include "app/menus.h"
-#include "app/message_dialog.h"
+#include "app/environment_state.h"
+#include "app/main_window_state.h"
+#include "app/menus_state.h"
+#include "app/message_dialog_state.h"
 #include "app/settings.h"
-#include "app/status_line.h"
+#include "app/status_line_state.h"
 #include "files/system_files.h"
 #include "platform/host.h"
-#include "text/text_store.h"
+#include "text/text_store_state.h"
 #include "text/undo_state.h"
 #include "text/view_state.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/environment.h"
 #include "app/menu_state.h"
 #include "app/title.h"
 #include "files/load_text.h"

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/menu_help.h"
+#include "app/message_dialog.h"
 #include "app/quick_info.h"
 #include "app/menu_state.h"
 #include "app/menus.h"
@@ -10,6 +11,7 @@
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
+#include "text/text_store.h"
 #include "text/undo.h"
 
 namespace vrk {

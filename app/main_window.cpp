@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "app/app.h"
+#include "app/message_dialog.h"
+#include "app/status_line.h"
 #include "app/toolbar.h"
 #include "app/quick_info.h"
 #include "app/dispatch.h"
@@ -17,6 +19,7 @@
 #include "text/editor_view.h"
 #include "text/keyboard.h"
 #include "text/mouse.h"
+#include "text/text_store.h"
 #include "text/typing.h"
 
 namespace vrk {

@@ -3,20 +3,12 @@
 // the once-a-second refresh, the autosave count-down and the close path.
 #pragma once
 
+#include "app/main_window_state.h"
 #include "platform/message.h"
 
 namespace vrk {
 
 struct App;
-
-struct MainWindowState {
-    int AutosaveMinutes = 0;      // minutes since the last autosave or start
-    bool ActivationClick = false; // the next left click does not move the caret
-    bool ButtonHeld = false;      // left button down, mouse captured
-    bool SelectionStarted = false;
-    MsgKind LastMouseMessage = MsgKind::MouseMove;  // last of double-click / right-down
-    bool CompletionListShown = false;
-};
 
 int MainWindowProc(App& app, const Message& msg);
 

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/menu_state.h"
+#include "app/status_line.h"
 #include "platform/files.h"
 
 namespace vrk {

@@ -7,19 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/menus_state.h"
 #include "platform/menu.h"
 
 namespace vrk {
 
 struct App;
-
-// The menus as the program made them; the host shows the same.
-struct MenuState {
-    std::vector<MenuItem> Bar;
-    std::vector<MenuItem> Context;
-    std::vector<MenuItem> System;
-    bool Built = false;
-};
 
 // Builds the bar, every pop-up, the context menu and the system menu in
 // German and hands them to the main window.

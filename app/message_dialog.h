@@ -6,35 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/message_dialog_state.h"
 #include "platform/dialog.h"
 
 namespace vrk {
 
 struct App;
-
-// One message dialog or alert box as it was shown, kept for the script
-// dump and for tests.
-struct ShownMessage {
-    bool alert = false;        // alert box instead of message dialog
-    bool system = false;       // the system's plain message box
-    int kind = 0;              // picture kind, or the alert's icon
-    std::string title;         // as shown, with the prefix
-    std::vector<std::string> lines;
-    std::string helpCaption;   // "" when no help button is shown
-    std::vector<std::string> buttons;  // captions as shown, left to right
-    int answer = 0;
-};
-
-struct MessageDialogState {
-    bool ProgressOpen = false;
-    Dialog* progress = nullptr;  // the open progress window
-    int progressPercent = -1;    // percent the bar shows
-    int progressWidth = 0;       // W: 100 "|" in the dialog font
-    std::vector<ShownMessage> shown;  // since the last script dump
-    // The picture pause's remark is picked by a number in [0, 1) from
-    // here; empty: a fresh random number. Tests pin it.
-    std::function<double()> Random;
-};
 
 // Ids of the message dialog's controls.
 inline constexpr int IdMessagePicture = 30001;

@@ -1,6 +1,7 @@
 #include "app/quit.h"
 
 #include "app/app.h"
+#include "app/message_dialog.h"
 #include "app/settings_file.h"
 #include "files/save_text.h"
 

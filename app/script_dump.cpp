@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/settings_table.h"
+#include "app/status_line.h"
 #include "app/toolbar.h"
 #include "platform/json.h"
 

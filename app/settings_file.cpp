@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "app/app.h"
+#include "app/environment.h"
+#include "app/message_dialog.h"
 #include "app/settings_table.h"
 #include "platform/files.h"
 #include "text/ansi_case.h"

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/status_line_state.h"
 #include "platform/host.h"
 #include "platform/types.h"
 
@@ -24,16 +25,6 @@ inline constexpr int ClockTimerId = 2;
 // HoveredControl before the first check: stands for the main window, which
 // is no toolbar control, so that the first check always counts as a change.
 inline constexpr int HoveredMainWindow = -1;
-
-struct StatusLineState {
-    WindowId ToolbarWnd = 0;    // the toolbar along the top
-    WindowId QuickInfoWnd = 0;  // the yellow box naming the toolbar control under the pointer
-    WindowId StatusWnd = 0;     // the status line along the bottom
-    int HoveredControl = 0;     // the toolbar control under the pointer at the last check, 0: none
-    bool QuickInfoShown = false;
-    std::string MessageText;    // what was last put into the message field
-    std::string PositionText;   // what was last put into the position field
-};
 
 // Creates the status line with its fields and white lines, the line-width
 // marker, and starts the clock timer.

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/fonts.h"
 #include "app/quick_info.h"
+#include "app/status_line.h"
 #include "app/toolbar_pictures.h"
 #include "platform/canvas.h"
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/message_dialog.h"
 #include "app/title.h"
 #include "platform/files.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
+#include "text/text_store.h"
 
 namespace vrk {
 

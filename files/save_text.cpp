@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/message_dialog.h"
 #include "app/title.h"
 #include "platform/files.h"
 #include "text/editor_view.h"

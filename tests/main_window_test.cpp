@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "text/editor_view.h"
 #include "tests/fake_host.h"
+#include "text/text_store.h"
 
 namespace vrk {
 namespace {

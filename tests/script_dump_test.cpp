@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/quick_info.h"
+#include "app/status_line.h"
 #include "app/toolbar.h"
 #include "platform/json.h"
 #include "tests/fake_host.h"

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/quick_info.h"
+#include "app/status_line.h"
 #include "text/text_store.h"
 
 namespace vrk {

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
+#include "text/text_store.h"
 
 namespace vrk {
 

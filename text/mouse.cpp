@@ -6,6 +6,7 @@
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
+#include "text/text_store.h"
 
 namespace vrk {
 

@@ -7,6 +7,7 @@
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
 #include "text/string_helpers.h"
+#include "text/text_store.h"
 
 namespace vrk {
 
