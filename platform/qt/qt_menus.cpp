@@ -272,27 +272,29 @@ void QtMenus::Set(MenuRole role, const std::vector<MenuItem>& items) {
     }
 }
 
-void QtMenus::SetCaption(int id, const std::string& caption) {
+template <class Fn>
+void QtMenus::ForEachAction(int id, Fn fn) {
     auto [from, to] = actions_.equal_range(id);
     for (auto it = from; it != to; ++it)
-        if (QAction* a = it->second.data()) a->setText(FromAnsi(caption));
+        if (QAction* a = it->second.data()) fn(a);
+}
+
+void QtMenus::SetCaption(int id, const std::string& caption) {
+    ForEachAction(id, [&caption](QAction* a) { a->setText(FromAnsi(caption)); });
 }
 
 void QtMenus::Enable(int id, bool on) {
-    auto [from, to] = actions_.equal_range(id);
-    for (auto it = from; it != to; ++it)
-        if (QAction* a = it->second.data()) a->setEnabled(on);
+    ForEachAction(id, [on](QAction* a) { a->setEnabled(on); });
 }
 
 void QtMenus::Check(int id, bool on) {
-    auto [from, to] = actions_.equal_range(id);
-    for (auto it = from; it != to; ++it) {
-        QAction* a = it->second.data();
-        if (!a || a->menu() || a->isSeparator()) continue;
+    ForEachAction(id, [on](QAction* a) {
+        if (a->menu() || a->isSeparator()) return;
+        // Only a ticked item is checkable: the others keep no tick box.
         if (on) a->setCheckable(true);
         a->setChecked(on);
         if (!on) a->setCheckable(false);
-    }
+    });
 }
 
 void QtMenus::TrackContext(QPoint screen) {

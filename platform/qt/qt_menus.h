@@ -44,6 +44,8 @@ private:
     void WatchTopMenu(QMenu* menu);
     void Send(const Message& m);
     void Forget(MenuRole role);
+    template <class Fn>
+    void ForEachAction(int id, Fn fn);
 
     QtHost& host_;
     WindowId window_;
