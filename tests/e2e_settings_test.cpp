@@ -125,5 +125,24 @@ TEST(SettingsFile, OddValuesAreReadShownWrittenAndReadBackAlike) {
     }
 }
 
+TEST(SettingsFile, QuittingWritesTheHeaderWithTheClockInTheInterfaceLanguage) {
+    ScriptRun run = RunScript({"now 2026-03-07 09:05:00", "close", "click \"&Ja\""});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string ini = run.WindowsFile("VRK.INI");
+    EXPECT_EQ(ini.rfind("\r\n; " + std::string(61, '*') + "\r\n; Ini-Datei f\xFCr VRK\r\n"
+                        "; Erstellt am 07.03.26 um 09:05 Uhr\r\n; Bitte nicht manuell ver\xE4ndern...\r\n", 0),
+              0u)
+        << ini.substr(0, 200);
+    EXPECT_NE(ini.find("\r\nSprache=-1\r\n"), std::string::npos);
+
+    ScriptRun english = RunScript({"cmd 357", "now 2026-03-07 21:45:00", "close", "click \"&Yes\""});
+    ASSERT_EQ(english.exitCode, 0) << english.err;
+    const std::string en = english.WindowsFile("VRK.INI");
+    EXPECT_NE(en.find("; Ini-File for VRK\r\n; Created on 07.03.26 at 21:45\r\n; Don't change manually...\r\n"),
+              std::string::npos)
+        << en.substr(0, 200);
+    EXPECT_NE(en.find("\r\nSprache=0\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vrk::test

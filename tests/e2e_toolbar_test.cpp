@@ -124,11 +124,15 @@ TEST(Toolbar, MouseHoldsAButtonDownUntilItComesUp) {
 }
 
 TEST(Toolbar, ClockShowsTheTimeAgainOnItsMinuteTimer) {
-    const ScriptRun run = RunScript({"tick 2", "dump"});
+    // The clock follows its own timer, not the minute: setting the time
+    // changes nothing until the timer comes.
+    const ScriptRun run = RunScript({"now 2026-12-31 23:59:30", "dump", "tick 2", "dump", "tick 6", "dump"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.dumps.size(), 1u) << run.dumpError;
+    ASSERT_EQ(run.dumps.size(), 3u) << run.dumpError;
     EXPECT_TRUE(std::regex_match(run.dumps[0]["status"]["clock"].Str(),
                                  std::regex("[0-3][0-9]\\.[01][0-9] / [0-2][0-9]:[0-5][0-9]")));
+    EXPECT_EQ(run.dumps[1]["status"]["clock"].Str(), "01.01 / 00:00");
+    EXPECT_EQ(run.dumps[2]["status"]["clock"].Str(), "01.01 / 00:00");
 }
 
 }  // namespace
