@@ -154,6 +154,8 @@ int RunProgram(App& app, const std::string& commandLine) {
     // clipbook and template lists are collected here once they exist.
 
     InterpretCommandLine(app);
+    // A line width from the command line moves the line-width marker.
+    LayoutTextArea(app);
     // The single-instance rule holds with /Q even without a settings file.
     bool running = true;
     if (app.startup.SettingsRead || app.flags.SingleInstanceFixed) running = ApplySettings(app);
