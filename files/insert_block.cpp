@@ -1,0 +1,8 @@
+#include "files/insert_block.h"
+
+namespace vrk {
+
+// The insertion comes with loading files.
+void InsertFileAsBlock(App&, const std::string&, bool) {}
+
+}  // namespace vrk
