@@ -113,10 +113,13 @@ public:
         Send(MsgKind::LButtonDblClk, 0, p.x, p.y, MkLButton);
         Release(p);
     }
-    // Press at from, move over the cells of path with the button held, release at the last.
+    // Press at from, move over the points of path with the button held,
+    // release at the last. The first move after a press only ends the
+    // press; the block begins where the next one is.
     void Drag(Point from, const std::vector<Point>& path) {
         Press(from);
-        MoveTo(from, true);  // the first move after a press only ends the press
+        MoveTo(from, true);
+        MoveTo(from, true);
         for (const Point& p : path) MoveTo(p, true);
         Release(path.empty() ? from : path.back());
     }
