@@ -13,6 +13,7 @@
 #include "app/status_line_state.h"
 #include "files/system_files.h"
 #include "platform/host.h"
+#include "text/mouse_state.h"
 #include "text/text_store_state.h"
 #include "text/undo_state.h"
 #include "text/view_state.h"
@@ -35,6 +36,7 @@ struct App {
     TextStore text;
     ViewState view;
     KeyState keys;
+    MouseState mouse;
     MainWindowState mainWindow;
     MessageDialogState dialogs;
     StatusLineState status;

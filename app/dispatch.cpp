@@ -8,6 +8,7 @@
 #include "app/menus.h"
 #include "app/quit.h"
 #include "files/save_text.h"
+#include "text/block.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
@@ -69,6 +70,7 @@ void Run(App& app, int id) {
     case 137:
     case 816: Quit(app); break;
     case 200: UndoCommand(app); break;
+    case 205: SelectAll(app); break;
     case 206:
     case 276: ClearBlockAndRepaint(app); break;
     case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;

@@ -15,6 +15,7 @@
 #include "app/quit.h"
 #include "app/title.h"
 #include "files/autosave.h"
+#include "text/block.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
 #include "text/keyboard.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int MinClientWidth = 320;
 constexpr int MinClientHeight = 240;
 constexpr int AboutItemId = 9298;
-constexpr int DragTimerId = 4;
 
 void Focus(App& app) { app.host.SetFocus(app.mainWnd); }
 
@@ -65,9 +65,11 @@ int OnTimer(App& app, const Message& msg) {
         SetScrollPositions(app);
         RefreshUndoCaption(app);
         break;
-    case DragTimerId:
-        // The drag auto-scroll comes with the mouse selection.
+    case DragTimerId: {
+        const Point p = app.host.ScreenToClient(app.mainWnd, app.host.PointerPos());
+        DragSelect(app, p.x, p.y);
         break;
+    }
     case 6: AutosaveTick(app); break;
     default: break;
     }
@@ -247,8 +249,11 @@ void OnLButtonDown(App& app, const Message& msg) {
     if (!m.ActivationClick && msg.buttons == MkLButton) {
         ClickToCursor(app, msg.x, msg.y);
         m.SelectionStarted = true;
-        // The pointer shape over the block and block dragging come with
-        // the mouse selection.
+        // A press on the block begins dragging it.
+        if (app.mouse.DragOriginCol != 0) {
+            app.host.SetPointer(PointerShape::Arrow);
+            app.mouse.PointerShape = PointerDraggingBlock;
+        }
     }
     Focus(app);
     DestroyCaret(app);
@@ -260,8 +265,9 @@ void OnRButtonDown(App& app) {
         m.CompletionListShown = false;
         return;
     }
+    app.mouse.DragOriginCol = 0;
     m.LastMouseMessage = MsgKind::RButtonDown;
-    if (!app.text.BlockActive) return;
+    if (!BlockExists(app.text)) return;
     // The clipbook context menu is shown here once clipbooks exist; until
     // then there are none.
     ShowMessage(app, 4, "Meldung",
@@ -269,7 +275,7 @@ void OnRButtonDown(App& app) {
                 "&Hilfe|Meldung: Keine Clipbooks vorhanden", "&Abbruch");
 }
 
-void OnLButtonUp(App& app) {
+void OnLButtonUp(App& app, const Message& msg) {
     MainWindowState& m = app.mainWindow;
     if (m.CompletionListShown) {
         m.CompletionListShown = false;
@@ -277,11 +283,13 @@ void OnLButtonUp(App& app) {
     }
     app.host.ReleaseCapture();
     m.ButtonHeld = false;
+    app.mouse.MarginDrag = false;
     ShowPointer(app);
-    app.host.KillTimer(app.mainWnd, DragTimerId);
+    StopDragTimer(app);
     CreateCaret(app);
-    // The end of a selection or of a block drag comes with the mouse
-    // selection.
+    // The click that activated the window moves nothing, at its release
+    // neither.
+    if (!m.ActivationClick) ReleaseButton(app, msg.x, msg.y);
     RepaintAll(app);
     Focus(app);
     m.ActivationClick = false;
@@ -292,21 +300,27 @@ void OnLButtonDblClk(App& app, const Message& msg) {
     ShowPointer(app);
     if (m.CompletionListShown || m.ActivationClick || app.text.LongestLine == 0) return;
     if (msg.buttons == MkLButton) {
-        // The word under the pointer is selected here once the mouse
-        // selection exists.
+        app.mouse.DragOriginCol = 0;
+        app.mouse.PointerShape = PointerOverText;
+        SelectWord(app, msg.x, msg.y);
         m.SelectionStarted = true;
     }
     m.LastMouseMessage = MsgKind::LButtonDblClk;
     Focus(app);
 }
 
-void OnMouseMove(App& app) {
+void OnMouseMove(App& app, const Message& msg) {
     MainWindowState& m = app.mainWindow;
     ShowPointer(app);
     if (m.ActivationClick) return;
-    app.host.SetPointer(m.ButtonHeld ? PointerShape::Arrow : PointerShape::IBeam);
-    if (m.SelectionStarted) m.SelectionStarted = false;
-    // Dragging a selection comes with the mouse selection.
+    if (m.ButtonHeld)
+        app.host.SetPointer(PointerShape::Arrow);
+    else
+        HoverCheck(app, msg.x, msg.y);
+    if (m.SelectionStarted)
+        m.SelectionStarted = false;
+    else if (msg.buttons == MkLButton && app.mouse.DragOriginCol == 0)
+        DragSelect(app, msg.x, msg.y);
 }
 
 const char* KindName(MsgKind kind) {
@@ -363,7 +377,7 @@ int Route(App& app, const Message& msg) {
         if (app.host.Capture() == app.mainWnd) {
             app.host.ReleaseCapture();
             m.ButtonHeld = false;
-            app.host.KillTimer(app.mainWnd, DragTimerId);
+            StopDragTimer(app);
         }
         DestroyCaret(app);
         ShowPointer(app);
@@ -399,9 +413,9 @@ int Route(App& app, const Message& msg) {
     case MsgKind::HScroll: OnHScroll(app, msg); return 0;
     case MsgKind::LButtonDown: OnLButtonDown(app, msg); return 0;
     case MsgKind::RButtonDown: OnRButtonDown(app); return 0;
-    case MsgKind::LButtonUp: OnLButtonUp(app); return 0;
+    case MsgKind::LButtonUp: OnLButtonUp(app, msg); return 0;
     case MsgKind::LButtonDblClk: OnLButtonDblClk(app, msg); return 0;
-    case MsgKind::MouseMove: OnMouseMove(app); return 0;
+    case MsgKind::MouseMove: OnMouseMove(app, msg); return 0;
     default: Default(app, msg); return 0;
     }
 }

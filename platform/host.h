@@ -64,6 +64,11 @@ public:
     virtual void Invalidate(WindowId w, const Rect* area, bool erase) = 0;
     // Paints what is marked, now.
     virtual void UpdateWindow(WindowId w) = 0;
+    // Moves the pixels inside area (client coordinates) by dx, dy: what
+    // leaves the area is lost, and the strip the move uncovers is marked
+    // for painting. The caret moves with the pixels only in that it is
+    // drawn again where it stands.
+    virtual void ScrollWindow(WindowId w, int dx, int dy, const Rect& area) = 0;
     virtual void SetFocus(WindowId w) = 0;
     virtual WindowId Focus() const = 0;
     // Queues a message; it is delivered by the message loop, and dropped

@@ -202,6 +202,13 @@ public:
     PointerShape pointer = PointerShape::Arrow;
     bool pointerShown = true;
     Point pointerPos{0, 0};
+    struct ScrollRecord {
+        WindowId window;
+        int dx, dy;
+        Rect area;
+        bool operator==(const ScrollRecord&) const = default;
+    };
+    std::vector<ScrollRecord> scrolls;  // ScrollWindow calls, in order
     bool caretCreated = false;
     bool caretShown = false;
     Point caretPos{0, 0};
@@ -234,6 +241,9 @@ public:
     bool IsEnabled(WindowId w) const override;
     void Invalidate(WindowId w, const Rect* area, bool erase) override;
     void UpdateWindow(WindowId) override {}
+    void ScrollWindow(WindowId w, int dx, int dy, const Rect& area) override {
+        scrolls.push_back({w, dx, dy, area});
+    }
     void SetFocus(WindowId w) override { focus = w; }
     WindowId Focus() const override { return focus; }
     void PostMessage(WindowId w, const Message& msg) override { posted.emplace_back(w, msg); }

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/quick_info.h"
 #include "app/status_line.h"
+#include "text/string_helpers.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -36,9 +37,7 @@ std::string PositionStatusText(const TextStore& t) {
     unsigned code = 0;
     if (t.CursorCol >= 1 && static_cast<std::size_t>(t.CursorCol) <= line.size())
         code = static_cast<unsigned char>(line[t.CursorCol - 1]);
-    std::size_t first = line.find_first_not_of(' ');
-    std::size_t trimmed = 0;
-    if (first != std::string::npos) trimmed = line.find_last_not_of(' ') - first + 1;
+    const std::size_t trimmed = TrimBlanks(line).size();
     char buf[128];
     std::snprintf(buf, sizeof buf, "%d %d (%d) #%03u $%02X [%zu/%zu]", t.CursorCol, t.CursorLine,
                   t.LineCount, code, code, line.size(), trimmed);

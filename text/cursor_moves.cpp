@@ -11,12 +11,35 @@ namespace vrk {
 
 namespace {
 
-
 void Focus(App& app) {
     if (app.mainWnd) app.host.SetFocus(app.mainWnd);
 }
 
+// Moves the picture of the text rows one row down (+1) or up (-1) inside
+// the scroll area; the host marks the uncovered row for painting. What
+// lies outside the scroll area is painted anew where it can differ from
+// row to row: the block marks in the margin, and the columns right of the
+// line-width marker when the scroll area stops there.
+void ScrollRows(App& app, int direction) {
+    const ViewState& v = app.view;
+    const Rect& area = v.ScrollArea;
+    app.host.ScrollWindow(app.mainWnd, 0, direction * v.LineHeight, area);
+    if (BlockExists(app.text)) {
+        const Rect margin{0, v.TextArea.top, v.TextArea.left, v.TextArea.bottom};
+        app.host.Invalidate(app.mainWnd, &margin, false);
+    }
+    if (area.right < v.TextArea.right) {
+        const Rect rest{area.right, v.TextArea.top, v.TextArea.right, v.TextArea.bottom};
+        app.host.Invalidate(app.mainWnd, &rest, false);
+    }
+}
+
 }  // namespace
+
+bool IsWordCharAt(const TextStore& t, int n, int col) {
+    if (n < 1 || n > TextStore::MaxLines || col < 1 || col > LineLength(t, n)) return false;
+    return t.WordChars.find(t.TextLines[n][static_cast<std::size_t>(col - 1)]) != std::string::npos;
+}
 
 void CursorUp(App& app) {
     TextStore& t = app.text;
@@ -25,7 +48,7 @@ void CursorUp(App& app) {
         --t.CursorRow;
     } else if (t.TopLine > 1) {
         --t.TopLine;
-        RepaintAll(app);
+        ScrollRows(app, 1);
     }
     SyncCursor(t);
     UpdateCaret(app);
@@ -40,7 +63,7 @@ void CursorDown(App& app) {
             ++t.CursorRow;
         } else {
             ++t.TopLine;
-            RepaintAll(app);
+            ScrollRows(app, -1);
         }
     }
     SyncCursor(t);
@@ -56,6 +79,7 @@ void CursorLeft(App& app) {
         SyncCursor(t);
         UpdateCaret(app);
     } else if (t.FirstCol > 1) {
+        // Eight columns back, or back to column 1 when fewer are hidden.
         if (t.FirstCol > 8) {
             t.FirstCol -= 8;
             t.CursorScreenCol = 8;
@@ -66,6 +90,7 @@ void CursorLeft(App& app) {
         SyncCursor(t);
         RepaintAll(app);
     } else if (t.CursorLine > 1) {
+        // After the last character of the line above.
         const int oldFirst = t.FirstCol;
         CursorUp(app);
         t.CursorScreenCol = LineLength(t, t.CursorLine) + 1;
@@ -106,6 +131,7 @@ void CursorRight(App& app) {
     if (t.CursorCol <= LineLength(t, t.CursorLine)) {
         OneColumnRight(app, t.CursorScreenCol < t.VisibleCols);
     } else if (t.CursorLine < t.LineCount) {
+        // From after the last character to the start of the next line.
         t.CursorScreenCol = 1;
         if (t.FirstCol > 1) {
             t.FirstCol = 1;
@@ -121,6 +147,24 @@ void StepRight(App& app) {
     TextStore& t = app.text;
     SyncCursor(t);
     OneColumnRight(app, t.CursorScreenCol <= t.VisibleCols);
+}
+
+void WordLeft(App& app) {
+    TextStore& t = app.text;
+    CursorLeft(app);
+    const bool word = IsWordCharAt(t, t.CursorLine, t.CursorCol);
+    while (t.CursorCol != 1 && IsWordCharAt(t, t.CursorLine, t.CursorCol) == word) CursorLeft(app);
+    if (t.CursorCol > 1) CursorRight(app);
+}
+
+void WordRight(App& app) {
+    TextStore& t = app.text;
+    SyncCursor(t);
+    const bool word = IsWordCharAt(t, t.CursorLine, t.CursorCol);
+    do {
+        CursorRight(app);
+    } while (t.CursorCol <= LineLength(t, t.CursorLine) &&
+             IsWordCharAt(t, t.CursorLine, t.CursorCol) == word);
 }
 
 void ClampColumn(App& app) {
@@ -139,13 +183,6 @@ void ClampColumn(App& app) {
     } else {
         UpdateCaret(app);
     }
-}
-
-void ClearBlockAndRepaint(App& app) {
-    TextStore& t = app.text;
-    t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
-    t.BlockActive = false;
-    RepaintAll(app);
 }
 
 }  // namespace vrk

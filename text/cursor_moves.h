@@ -1,12 +1,17 @@
-// Single cursor steps. Each keeps the cursor fields in step (SyncCursor),
-// scrolls the view when the cursor would leave it, and updates the caret.
-// These are the basic forms: moving through the visible area repaints the
-// whole text area instead of scrolling its contents.
+// Single cursor steps and word moves. Each keeps the cursor fields in
+// step (SyncCursor), scrolls the view when the cursor would leave it, and
+// updates the caret. A step up or down at the edge of the view moves the
+// picture of the text by one row and paints only the uncovered row; a
+// step left or right at the edge scrolls by eight columns.
 #pragma once
+
+// The block operations are used together with the steps.
+#include "text/block.h"
 
 namespace vrk {
 
 struct App;
+struct TextStore;
 
 void CursorUp(App& app);
 void CursorDown(App& app);
@@ -14,10 +19,19 @@ void CursorLeft(App& app);
 void CursorRight(App& app);
 // One column right without stopping at the end of the line (typing).
 void StepRight(App& app);
+// To the first character of the word (from inside it) or to just after
+// the previous word (from a space); crosses to the end of the line above
+// from column 1.
+void WordLeft(App& app);
+// To the first character after the word (from inside it) or to the start
+// of the next word (from a space); crosses to the next line from the end
+// of a line.
+void WordRight(App& app);
 // When the cursor stands more than one column after the end of its line,
 // puts it right after the last character (scrolling back when needed).
 void ClampColumn(App& app);
-// Removes the marked block (if any) and repaints.
-void ClearBlockAndRepaint(App& app);
+// True when the character at column col of line n is one of WordChars
+// (a column after the end of the line holds none).
+bool IsWordCharAt(const TextStore& t, int n, int col);
 
 }  // namespace vrk

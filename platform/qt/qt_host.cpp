@@ -276,6 +276,18 @@ void QtHost::UpdateWindow(WindowId w) {
     if (rec && rec->client->isVisible()) rec->client->repaint();
 }
 
+void QtHost::ScrollWindow(WindowId w, int dx, int dy, const Rect& area) {
+    QtWindowRecord* rec = Find(w);
+    if (!rec || area.Width() <= 0 || area.Height() <= 0) return;
+    const bool caretHere = caret_.window == w;
+    // The caret's picture must not travel with the pixels: its old place
+    // and the place its picture is moved to are drawn again.
+    if (caretHere) UpdateCaretArea();
+    rec->client->scroll(dx, dy, ToQRect(area));
+    if (caretHere)
+        rec->client->update(QRect(caret_.x + dx, caret_.y + dy, caret_.width, caret_.height));
+}
+
 void QtHost::SetFocus(WindowId w) {
     if (w == 0) {
         focusRecord_ = 0;

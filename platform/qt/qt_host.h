@@ -86,6 +86,7 @@ public:
     bool IsEnabled(WindowId w) const override;
     void Invalidate(WindowId w, const Rect* area, bool erase) override;
     void UpdateWindow(WindowId w) override;
+    void ScrollWindow(WindowId w, int dx, int dy, const Rect& area) override;
     void SetFocus(WindowId w) override;
     WindowId Focus() const override;
     void PostMessage(WindowId w, const Message& msg) override;
