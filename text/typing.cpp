@@ -378,16 +378,23 @@ void WrapAtEnd(App& app, int code) {
     ++p;
     std::string& line = t.TextLines[n];
     const std::string tail = line.substr(static_cast<std::size_t>(p - 1));
+    if ((c == ' ' || tail == " ") && n == t.LineCount) {
+        // The line ends between two words: a new last line takes c, and the
+        // line break stands for a typed space (joining the lines gives it
+        // back). No space after the cursor: there is no text to keep apart.
+        if (!HasRoomForLine(t)) {
+            ReportNoRoom(app, 1);
+            return;
+        }
+        InsertEmptyLine(app, n + 1);
+        Enter(app, false);
+        if (c != ' ') Printable(app, code, true);
+        ForgetUndo(app);
+        return;
+    }
     if (c == ' ' || tail == " ") {
         // The tail stays; the next line starts with the space (or with c
-        // and a space). On the last line that next line is a new one.
-        if (n == t.LineCount) {
-            if (!HasRoomForLine(t)) {
-                ReportNoRoom(app, 1);
-                return;
-            }
-            InsertEmptyLine(app, n + 1);
-        }
+        // and a space), the cursor before that space.
         Enter(app, false);
         if (c != ' ') Printable(app, code, true);
         Printable(app, ' ', true);
