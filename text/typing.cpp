@@ -59,18 +59,15 @@ void MarkAroundCursor(App& app) {
     }
 }
 
-// The plain Home key: the cursor to column 1 of its line.
-void HomeKey(App& app) {
-    TextStore& t = app.text;
-    if (t.CursorCol == 1) return;
-    t.FirstCol = 1;
-    t.CursorScreenCol = 1;
-    SyncCursor(t);
-    RepaintAll(app);
+// Repaints the rows from the one showing line n down to the last row: a
+// wrap or a split changes nothing above its line.
+void RepaintFromLine(App& app, int n) {
+    const TextStore& t = app.text;
+    for (int row = std::max(1, n - t.TopLine + 1); row <= t.VisibleLines; ++row) RepaintRow(app, row);
 }
 
 // The cursor to text column col of its line, scrolling the view only as
-// far as needed to show it (the End key's rule).
+// far as needed to show it (the End key's rule); a scroll repaints all.
 void CursorToColumn(App& app, int col) {
     TextStore& t = app.text;
     const int oldFirst = t.FirstCol;
@@ -85,12 +82,11 @@ void CursorToColumn(App& app, int col) {
     UpdateCaret(app);
 }
 
-// The plain End key: the cursor after the last character, with a repaint.
-void EndKey(App& app) {
-    TextStore& t = app.text;
-    CursorToColumn(app, LineLength(t, t.CursorLine) + 1);
-    RepaintAll(app);
-}
+// The plain Home and End keys: the cursor to column 1 / after the last
+// character of its line.
+void HomeKey(App& app) { CursorToColumn(app, 1); }
+
+void EndKey(App& app) { CursorToColumn(app, LineLength(app.text, app.text.CursorLine) + 1); }
 
 // Going to the block start and deleting the block, when one is marked.
 // A block within one line changes that line in place, so the undo slot
@@ -291,7 +287,7 @@ void Enter(App& app, bool split) {
     Mark(app, n + 1);
     // The command lines (#DIR, #FILES, #CMD) come with inserting a file as
     // a block; until then such a line is split like any other.
-    RepaintAll(app);
+    RepaintFromLine(app, n);
 }
 
 // Inserts c before the cursor (or after the end, padding a cursor that
@@ -427,7 +423,7 @@ void WrapAtEnd(App& app, int code) {
     CursorDown(app);
     EndKey(app);
     ForgetUndo(app);
-    RepaintAll(app);
+    RepaintFromLine(app, n);
 }
 
 void WrapInside(App& app, int code) {
@@ -445,7 +441,7 @@ void WrapInside(App& app, int code) {
         t.TextLines[n + 1].assign(1, line.back());
         line.pop_back();
         SetScrollRanges(app);
-        RepaintAll(app);
+        RepaintFromLine(app, n);
         Printable(app, code, true);
         ForgetUndo(app);
         return;
@@ -468,16 +464,18 @@ void WrapInside(App& app, int code) {
     }
     t.TextLines[n].resize(static_cast<std::size_t>(p - 1));
     if (!inTail) {
-        RepaintAll(app);
+        RepaintFromLine(app, n);
         Printable(app, code, true);
     } else {
+        // The cursor into the moved tail, at its place there.
+        if (t.FirstCol > 1) RepaintAll(app);
         t.FirstCol = 1;
         t.CursorScreenCol = 1;
         SyncCursor(t);
         CursorDown(app);
         for (int i = 0; i < offset; ++i) CursorRight(app);
         Printable(app, code, true);
-        RepaintAll(app);
+        RepaintFromLine(app, n);
     }
     ForgetUndo(app);
 }
