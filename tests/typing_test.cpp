@@ -225,6 +225,16 @@ INSTANTIATE_TEST_SUITE_P(
                    .before = {"aaaaa bbbbb ccccc dd", "xyz"}, .col = 20, .keys = "X",
                    .after = {"aaaaa bbbbb ccccc ", "dXdxyz"}, .endLine = 2, .endCol = 3,
                    .width = 20},
+        TypingCase{.what = "a line longer than the width without a space: its overflow moves down",
+                   .before = {"abcdefghijklmnopqrstuvwxy"}, .col = 3, .keys = "X",
+                   .after = {"abXcdefghijklmnopqrs", "tuvwxy"}, .endCol = 4, .width = 20},
+        TypingCase{.what = "the cursor in the overflow goes down with it",
+                   .before = {"abcdefghijklmnopqrstuvwxy"}, .col = 23, .keys = "X",
+                   .after = {"abcdefghijklmnopqrs", "tuvXwxy"}, .endLine = 2, .endCol = 5,
+                   .width = 20},
+        TypingCase{.what = "a line longer than the width wraps word by word until c fits",
+                   .before = {"aaaa bbbb cccc dddd eeee ffff"}, .col = 1, .keys = "X",
+                   .after = {"Xaaaa bbbb cccc dddd", " eeee ffff"}, .endCol = 2, .width = 20},
         TypingCase{.what = "right before the last word: c ends the shortened line",
                    .before = {"aaaaa bbbbb ccccc dd", "xyz"}, .col = 19, .keys = "X",
                    .after = {"aaaaa bbbbb ccccc X", "ddxyz"}, .endCol = 20, .width = 20}));
@@ -484,6 +494,7 @@ TEST_F(TypingTest, InPlaceEditsFillTheUndoSlotAndLineChangesEmptyIt) {
         bool filled;
         int undoLine;
         std::string undoText;
+        bool overwrite = false;
     };
     const Case cases[] = {
         {"typing", {"one", "two"}, 2, 2, "xy", true, 2, "two"},
@@ -491,7 +502,7 @@ TEST_F(TypingTest, InPlaceEditsFillTheUndoSlotAndLineChangesEmptyIt) {
         {"Backspace", {"one", "two"}, 2, 3, "\b", true, 2, "two"},
         {"Tab on an empty line", {"one", ""}, 2, 1, "\t", true, 2, ""},
         {"Tab in a line", {"one", "two"}, 1, 2, "\t", true, 1, "one"},
-        {"overwriting", {"one"}, 1, 1, "\x1bO", true, 1, "one"},
+        {"overwriting", {"one"}, 1, 1, "O", true, 1, "one", true},
         {"Enter", {"one", "two"}, 1, 2, "x\r", false, 0, ""},
         {"Delete joining lines", {"one", "two"}, 1, 4, "x\x7f", false, 0, ""},
         {"Delete of an empty line", {"one", "", "two"}, 2, 1, "\x7f", false, 0, ""},
@@ -504,7 +515,7 @@ TEST_F(TypingTest, InPlaceEditsFillTheUndoSlotAndLineChangesEmptyIt) {
         app.undo = {};
         SetLines(c.before);
         app.text.LineWidth = 20;
-        app.text.InsertMode = std::string(c.what) != "overwriting";
+        app.text.InsertMode = !c.overwrite;
         PlaceCursor(c.line, c.col);
         Type(c.keys);
         EXPECT_EQ(app.undo.Filled, c.filled);

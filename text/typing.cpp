@@ -135,6 +135,7 @@ void MoveToNextTabStop(App& app) {
 
 void Enter(App& app, bool split);
 void Printable(App& app, int code, bool insert);
+bool MakeRoomInside(App& app);
 
 void Delete(App& app) {
     TextStore& t = app.text;
@@ -326,20 +327,80 @@ void Printable(App& app, int code, bool insert) {
         RepaintRow(app, t.CursorRow);
         return;
     }
-    if (Len(line) < t.CursorCol) {
-        if (t.CursorCol <= t.LineWidth) {
-            InsertInLine(app, c);
-        } else {
+    // Each wrap inside the line makes room for c, or reports that there is
+    // none; a line longer than the width (as loading may leave one) takes
+    // more than one.
+    bool wrapped = false;
+    for (;;) {
+        const int len = LineLength(t, t.CursorLine);
+        if (len < t.CursorCol && t.CursorCol > t.LineWidth) {
             WrapAtEnd(app, code);
-            MarkAroundCursor(app);
+            wrapped = true;
+            break;
         }
-    } else if (Len(line) + 1 <= t.LineWidth) {
-        InsertInLine(app, c);
-    } else {
-        WrapInside(app, code);
-        MarkAroundCursor(app);
+        if (len < t.CursorCol || len + 1 <= t.LineWidth) {
+            InsertInLine(app, c);
+            break;
+        }
+        if (!MakeRoomInside(app)) break;
+        wrapped = true;
     }
+    if (wrapped) MarkAroundCursor(app);
     RaiseLongest(t, t.CursorLine);
+}
+
+// The wrap inside a full line: its last word (or its last run of
+// non-word characters) goes to the front of the next line when that has
+// room, else onto a new line; the cursor goes where the typed character
+// belongs. False when there was no room for another line (reported).
+bool MakeRoomInside(App& app) {
+    TextStore& t = app.text;
+    const int n = t.CursorLine;
+    int p = BreakPosition(t, t.TextLines[n], LineLength(t, n));
+    if (p == 1) {
+        // One run without a break: what stands beyond LineWidth - 1 (the
+        // last character of a full line) goes to a new line.
+        if (!HasRoomForLine(t)) {
+            ReportNoRoom(app, 2);
+            return false;
+        }
+        ForgetUndo(app);
+        const auto keep = static_cast<std::size_t>(t.LineWidth - 1);
+        InsertEmptyLineQuiet(t, n + 1);
+        t.TextLines[n + 1] = t.TextLines[n].substr(keep);
+        t.TextLines[n].resize(keep);
+        SetScrollRanges(app);
+        RepaintFromLine(app, n);
+        if (t.CursorCol > t.LineWidth) {
+            const int col = t.CursorCol - t.LineWidth + 1;
+            CursorDown(app);
+            CursorToColumn(app, col);
+        }
+        return true;
+    }
+    ++p;
+    const std::string tail = t.TextLines[n].substr(static_cast<std::size_t>(p - 1));
+    if (n < t.LineCount && LineLength(t, n + 1) + Len(tail) < t.LineWidth) {
+        t.TextLines[n + 1].insert(0, tail);
+    } else {
+        if (!HasRoomForLine(t)) {
+            ReportNoRoom(app, 2);
+            return false;
+        }
+        InsertEmptyLineQuiet(t, n + 1);
+        t.TextLines[n + 1] = tail;
+        SetScrollRanges(app);
+    }
+    ForgetUndo(app);
+    t.TextLines[n].resize(static_cast<std::size_t>(p - 1));
+    RepaintFromLine(app, n);
+    if (t.CursorCol > p) {
+        // The cursor stood in the tail: to its place in the moved tail.
+        const int col = t.CursorCol - p + 1;
+        CursorDown(app);
+        CursorToColumn(app, col);
+    }
+    return true;
 }
 
 }  // namespace
@@ -427,57 +488,7 @@ void WrapAtEnd(App& app, int code) {
 }
 
 void WrapInside(App& app, int code) {
-    TextStore& t = app.text;
-    const int n = t.CursorLine;
-    int p = BreakPosition(t, t.TextLines[n], LineLength(t, n));
-    if (p == 1) {
-        // One run without a break: its last character goes to a new line.
-        if (!HasRoomForLine(t)) {
-            ReportNoRoom(app, 2);
-            return;
-        }
-        InsertEmptyLineQuiet(t, n + 1);
-        std::string& line = t.TextLines[n];
-        t.TextLines[n + 1].assign(1, line.back());
-        line.pop_back();
-        SetScrollRanges(app);
-        RepaintFromLine(app, n);
-        Printable(app, code, true);
-        ForgetUndo(app);
-        return;
-    }
-    ++p;
-    const std::string tail = t.TextLines[n].substr(static_cast<std::size_t>(p - 1));
-    // The cursor's place inside the tail, when it stands there.
-    const bool inTail = t.CursorCol > p;
-    const int offset = t.CursorCol - p;
-    if (n < t.LineCount && LineLength(t, n + 1) + Len(tail) < t.LineWidth) {
-        t.TextLines[n + 1].insert(0, tail);
-    } else {
-        if (!HasRoomForLine(t)) {
-            ReportNoRoom(app, 2);
-            return;
-        }
-        InsertEmptyLineQuiet(t, n + 1);
-        t.TextLines[n + 1] = tail;
-        SetScrollRanges(app);
-    }
-    t.TextLines[n].resize(static_cast<std::size_t>(p - 1));
-    if (!inTail) {
-        RepaintFromLine(app, n);
-        Printable(app, code, true);
-    } else {
-        // The cursor into the moved tail, at its place there.
-        if (t.FirstCol > 1) RepaintAll(app);
-        t.FirstCol = 1;
-        t.CursorScreenCol = 1;
-        SyncCursor(t);
-        CursorDown(app);
-        for (int i = 0; i < offset; ++i) CursorRight(app);
-        Printable(app, code, true);
-        RepaintFromLine(app, n);
-    }
-    ForgetUndo(app);
+    if (MakeRoomInside(app)) Printable(app, code, true);
 }
 
 void JoinNextLine(App& app, int n) {
