@@ -6,6 +6,8 @@
 #include "app/menu_state.h"
 #include "syntax/line_marks.h"
 #include "text/block.h"
+#include "files/command_lines.h"
+#include "text/ansi_case.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
@@ -286,9 +288,10 @@ void Enter(App& app, bool split) {
     }
     Mark(app, n);
     Mark(app, n + 1);
-    // The command lines (#DIR, #FILES, #CMD) come with inserting a file as
-    // a block; until then such a line is split like any other.
     RepaintFromLine(app, n);
+    // A command line ("#DIR", "#FILES", "#CMD") puts its output before the
+    // cursor line.
+    if (s.CommandMode) RunCommandLine(app, UpperCaseAnsi(TrimBlanks(t.TextLines[n])));
 }
 
 // Inserts c before the cursor (or after the end, padding a cursor that
