@@ -4,9 +4,9 @@
 
 #include "app/app.h"
 #include "app/menu_state.h"
+#include "files/command_lines.h"
 #include "syntax/line_marks.h"
 #include "text/block.h"
-#include "files/command_lines.h"
 #include "text/ansi_case.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
