@@ -123,6 +123,33 @@ void StepRight(App& app) {
     OneColumnRight(app, t.CursorScreenCol <= t.VisibleCols);
 }
 
+namespace {
+
+bool AtWordChar(const TextStore& t) {
+    const std::string& line = t.TextLines[t.CursorLine];
+    if (t.CursorCol < 1 || t.CursorCol > static_cast<int>(line.size())) return false;
+    return t.WordChars.find(line[static_cast<std::size_t>(t.CursorCol - 1)]) != std::string::npos;
+}
+
+}  // namespace
+
+void WordLeft(App& app) {
+    TextStore& t = app.text;
+    CursorLeft(app);
+    const bool word = AtWordChar(t);
+    while (t.CursorCol != 1 && AtWordChar(t) == word) CursorLeft(app);
+    if (t.CursorCol > 1) CursorRight(app);
+}
+
+void WordRight(App& app) {
+    TextStore& t = app.text;
+    SyncCursor(t);
+    const bool word = AtWordChar(t);
+    do {
+        CursorRight(app);
+    } while (t.CursorCol <= LineLength(t, t.CursorLine) && AtWordChar(t) == word);
+}
+
 void ClampColumn(App& app) {
     TextStore& t = app.text;
     SyncCursor(t);
