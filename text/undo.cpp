@@ -55,7 +55,8 @@ void ForgetUndo(App& app) {
 void UndoCommand(App& app) {
     const UndoState u = app.undo;
     TextStore& t = app.text;
-    ForgetUndo(app);
+    app.undo = {};
+    RefreshUndoCaption(app);
     if (!u.Filled || u.UndoLine < 1 || u.UndoLine > t.LineCount) return;
     t.TextLines[u.UndoLine] = u.UndoText;
     MarkLine(app, u.UndoLine);
