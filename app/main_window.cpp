@@ -166,7 +166,10 @@ void OnChar(App& app, const Message& msg) {
     }
     TextStore& t = app.text;
     const bool first = t.EditCount == 0;
+    const int lines = t.LineCount;
     HandleChar(app, msg.wParam & 0xFF);
+    // A line split off or joined: the slot's number may name another line.
+    if (t.LineCount != lines) ForgetUndo(app);
     if (app.keys.KeyHandled) t.TextModified = true;
     ++t.EditCount;
     if (first) RefreshMenuState(app);

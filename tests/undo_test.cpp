@@ -115,6 +115,9 @@ TEST_F(UndoTest, InsertingOrDeletingLinesEmptiesTheSlot) {
         {"ctrl+y", {"C+Y"}},
         {"ctrl+u", {"C+U"}},
         {"ctrl+y on the last line", {"C+End", "C+Y"}},
+        {"enter splits the line", {"Enter"}},
+        {"delete joins the next line", {"End", "Del"}},
+        {"delete removes an empty line", {"C+P", "Del"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -34,6 +34,17 @@ enum class KeyKind {
     Command,  // any other command: ends the run
 };
 
+// A character typed by a key (Delete, the AltGr keys) as the character
+// handler types it; a line joined or split off empties the undo slot.
+void TypeByKey(App& app, int code) {
+    TextStore& t = app.text;
+    const bool wasEdited = t.TextModified || t.EditCount != 0;
+    const int lines = t.LineCount;
+    HandleChar(app, code);
+    if (t.LineCount != lines) ForgetUndo(app);
+    if (!wasEdited) RefreshMenuState(app);
+}
+
 bool NoBlock(const TextStore& t) { return t.BlockStartCol == -1 || t.BlockStartLine == -1; }
 
 // Clears the block with a repaint; without a block nothing needs
@@ -364,7 +375,7 @@ KeyKind TableKey(App& app, int key, bool shift, bool ctrl) {
         return KeyKind::Command;
     case vk::Delete:
         if (shift) return KeyKind::Command;  // Shift+Delete cuts once the clipboard exists
-        HandleChar(app, CodeDelete);
+        TypeByKey(app, CodeDelete);
         return KeyKind::Typing;
     default:
         if (key >= vk::F1 && key <= vk::F12) return FunctionKey(app, key - vk::F1 + 1, shift, ctrl);
@@ -428,9 +439,7 @@ void HandleKey(App& app, int key) {
     if (kind == KeyKind::NotHandled && k.CtrlDown) kind = CtrlLetter(app, key);
     if (kind == KeyKind::NotHandled && k.AltDown) {
         if (const int c = AltGrChar(key)) {
-            const bool wasEdited = t.TextModified || t.EditCount != 0;
-            HandleChar(app, c);
-            if (!wasEdited) RefreshMenuState(app);
+            TypeByKey(app, c);
             kind = KeyKind::Typing;
         }
     }

@@ -109,7 +109,7 @@ int VirtualKeyOfEvent(int qtKey, Qt::KeyboardModifiers mods, const QString& text
     if (text.size() != 1) return 0;
     // Qt names the keys of the Latin-1 characters by their capital's code.
     const char16_t capital = text[0].toUpper().unicode();
-    if (capital <= 0x20 || capital > 0xFF) return 0;
+    if (capital < 0x20 || capital > 0xFF) return 0;
     return VirtualKeyFromQt(capital, mods & ~Qt::KeypadModifier);
 }
 
