@@ -307,6 +307,23 @@ TEST_F(KeyboardTest, F1ShowsHelpOrBeepsWithoutHelp) {
     EXPECT_FALSE(host.helpOpen);
 }
 
+TEST_F(KeyboardTest, ACharacterWithoutAKeyDownIsJudgedByItsOwnModifiers) {
+    // Ctrl+Home leaves CtrlDown set; the characters that follow come with
+    // no key-down of their own (a dead key, a key without a code).
+    SetLines({"abc"});
+    PlaceCursor(1, 4);
+    Press("C+Home");
+    Type("\xE9\xA7\xB0X");
+    EXPECT_EQ(Describe(), "\xE9\xA7\xB0Xabc @1:5 top=1 block-");
+    // Held Ctrl or Alt still types nothing.
+    host.keysHeld = {{vk::Control, true}};
+    Send(MsgKind::Char, 'y');
+    host.keysHeld = {{vk::Menu, true}};
+    Send(MsgKind::Char, 'z');
+    host.keysHeld.clear();
+    EXPECT_EQ(app.text.TextLines[1], "\xE9\xA7\xB0Xabc");
+}
+
 TEST_F(KeyboardTest, EveryKeyShowsThePointerAgain) {
     Type("a");
     EXPECT_FALSE(host.pointerShown);
