@@ -8,6 +8,7 @@
 #include "app/menus.h"
 #include "app/quit.h"
 #include "files/save_text.h"
+#include "syntax/line_marks.h"
 #include "text/block.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
@@ -74,6 +75,11 @@ void Run(App& app, int id) {
     case 206:
     case 276: ClearBlockAndRepaint(app); break;
     case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
+    case 352:
+        MarkAllLines(app);
+        SyncCursor(app.text);
+        RepaintAll(app);
+        break;
     case 357: ToggleLanguage(app); break;
     case 360:
     case 361: SelectEditorFont(app, id - 359); break;
@@ -88,6 +94,7 @@ void DispatchCommand(App& app, int id) {
     HideQuickInfo(app);
     ShowMenuHelp(app, 0);
     app.host.HideCaret();
+    EndEditRun(app);
     Run(app, id);
     app.host.ShowCaret();
     Focus(app);

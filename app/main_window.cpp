@@ -22,6 +22,7 @@
 #include "text/mouse.h"
 #include "text/text_store.h"
 #include "text/typing.h"
+#include "text/undo.h"
 
 namespace vrk {
 
@@ -145,21 +146,32 @@ void OnKeyDown(App& app, const Message& msg) {
         ShowPointer(app);
     else
         HidePointer(app);
-    HandleKeyDown(app, msg.wParam);
+    HandleKey(app, msg.wParam);
     Focus(app);
     if (!k.KeyHandled) Default(app, msg);
 }
 
 void OnChar(App& app, const Message& msg) {
+    // The modifiers as they are with this character: a character may come
+    // without a key-down of its own (a key the host has no code for, a
+    // dead key, a character typed by a script), so the flags of the last
+    // key-down can be stale.
+    KeyState& k = app.keys;
+    k.ShiftDown = app.host.KeyHeld(vk::Shift);
+    k.CtrlDown = app.host.KeyHeld(vk::Control);
+    k.AltDown = app.host.KeyHeld(vk::Menu);
     HidePointer(app);
-    if (app.keys.CtrlDown || app.keys.AltDown) {
+    if (k.CtrlDown || k.AltDown) {
         ShowPointer(app);
         Focus(app);
         return;
     }
     TextStore& t = app.text;
     const bool first = t.EditCount == 0;
+    const int lines = t.LineCount;
     HandleChar(app, msg.wParam & 0xFF);
+    // A line split off or joined: the slot's number may name another line.
+    if (t.LineCount != lines) ForgetUndo(app);
     if (app.keys.KeyHandled) t.TextModified = true;
     ++t.EditCount;
     if (first) RefreshMenuState(app);
@@ -206,10 +218,10 @@ void OnVScroll(App& app, const Message& msg) {
     k.ShiftDown = k.CtrlDown = k.AltDown = false;
     TextStore& t = app.text;
     switch (msg.wParam) {
-    case SbLineUp: HandleKeyDown(app, vk::Up); break;
-    case SbLineDown: HandleKeyDown(app, vk::Down); break;
-    case SbPageUp: HandleKeyDown(app, vk::Prior); break;
-    case SbPageDown: HandleKeyDown(app, vk::Next); break;
+    case SbLineUp: HandleKey(app, vk::Up); break;
+    case SbLineDown: HandleKey(app, vk::Down); break;
+    case SbPageUp: HandleKey(app, vk::Prior); break;
+    case SbPageDown: HandleKey(app, vk::Next); break;
     case SbThumbTrack: {
         t.CursorRow = 1;
         const int top = std::clamp(msg.x + 1, 1, std::max(1, t.LineCount));
@@ -233,9 +245,9 @@ void OnHScroll(App& app, const Message& msg) {
     KeyState& k = app.keys;
     k.ShiftDown = k.CtrlDown = k.AltDown = false;
     if (msg.wParam == SbLineLeft)
-        HandleKeyDown(app, vk::Left);
+        HandleKey(app, vk::Left);
     else if (msg.wParam == SbLineRight)
-        HandleKeyDown(app, vk::Right);
+        HandleKey(app, vk::Right);
     Focus(app);
     Default(app, msg);
 }
@@ -429,7 +441,9 @@ int MainWindowProc(App& app, const Message& msg) {
     // A failure while one message is handled ends only that message; it
     // is told on standard error so that it does not pass unseen.
     try {
-        return Route(app, msg);
+        const int result = Route(app, msg);
+        EndEditRunIfCursorLeft(app);
+        return result;
     } catch (const std::exception& e) {
         ReportFailure(msg, e.what());
     } catch (...) {

@@ -40,6 +40,10 @@ enum ControlStyle : unsigned {
     StyleVScroll = 1u << 12,
     StyleOwnerDraw = 1u << 13,   // push button: its owner paints it on DrawItem, pressed or not
     StyleNoWrap = 1u << 14,      // statics: one line, never wrapped onto a second row
+    // edit: key presses and releases whose virtual-key code reads as a
+    // letter ('A'..'Z', 'a'..'z', so also the keypad digits 1-9 and
+    // F1-F11) never reach the field
+    StyleNoLetterKeys = 1u << 15,
 };
 
 struct ControlSpec {
@@ -55,6 +59,7 @@ struct ControlSpec {
     Colour brush;
     bool hasFont = false;     // use font instead of the dialog's or window's own font
     FontSpec font;
+    int maxChars = 0;         // edit: at most this many characters (0: no limit)
 };
 
 // A control of a table; the common way to write a dialog's or a window's controls.

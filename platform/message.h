@@ -51,6 +51,7 @@ enum SysCmd {
     ScMaximize = 0xF030,
     ScClose = 0xF060,
     ScRestore = 0xF120,
+    ScScreenSave = 0xF140,
 };
 
 // Scroll-bar codes.

@@ -103,8 +103,8 @@ TEST(ScriptFormat, KeysReachTheProgramAsAKeyboardSendsThem) {
         "key Left",
         "key X",        // a letter key types its small letter
         "key Shift+Y",  // and with Shift the capital
-        "key Ctrl+Z",   // with Ctrl nothing is typed
-        "key Alt+Q",    // nor with Alt
+        "key Ctrl+R",   // with Ctrl nothing is typed
+        "key Alt+W",    // nor with Alt (Alt+Q types the at sign as AltGr+Q does)
         "dump",
         "key Home",
         "key 13",  // Enter by its virtual-key code

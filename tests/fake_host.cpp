@@ -497,6 +497,7 @@ int FakeHost::RunMessageLoop() {
 }
 
 void FakeHost::DefaultProcessing(WindowId w, const Message& msg) {
+    defaultProcessed.emplace_back(w, msg);
     if (msg.kind == MsgKind::Close) {
         DestroyWindow(w);
     } else if (msg.kind == MsgKind::SysKeyDown && msg.wParam == vk::F1 + 3) {

@@ -190,6 +190,7 @@ public:
     std::map<WindowId, Menus> menus;
     int contextMenusShown = 0;
     std::vector<std::pair<WindowId, Message>> posted;
+    std::vector<std::pair<WindowId, Message>> defaultProcessed;  // in order
     std::map<std::pair<WindowId, int>, int> timers;  // (window, id) -> ms
     std::deque<DialogStep> steps;
     std::vector<DialogRecord> dialogs;

@@ -17,6 +17,10 @@ void CursorUp(App& app);
 void CursorDown(App& app);
 void CursorLeft(App& app);
 void CursorRight(App& app);
+// By words: to the start of the word before the cursor / to the first
+// character after the word (or the blanks) at the cursor.
+void WordLeft(App& app);
+void WordRight(App& app);
 // One column right without stopping at the end of the line (typing).
 void StepRight(App& app);
 // To the first character of the word (from inside it) or to just after

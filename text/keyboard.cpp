@@ -1,20 +1,92 @@
 #include "text/keyboard.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "app/app.h"
+#include "app/menu_state.h"
+#include "app/message_dialog.h"
+#include "files/save_text.h"
 #include "platform/message.h"
+#include "syntax/line_marks.h"
+#include "text/block.h"
+#include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
+#include "text/goto_line.h"
+#include "text/line_commands.h"
 #include "text/text_store.h"
+#include "text/typing.h"
+#include "text/undo.h"
 
 namespace vrk {
 
 namespace {
 
+constexpr int CodeDelete = 127;
 
-void ClearBlockIfAny(App& app) {
-    if (app.text.BlockStartLine != -1 || app.text.BlockActive) ClearBlockAndRepaint(app);
+// What a handled key was, for the undo slot's run of edits.
+enum class KeyKind {
+    NotHandled,
+    Move,     // moves the cursor (and marks with it): the run goes on on the same line
+    Typing,   // types through the character handler: part of the run
+    Command,  // any other command: ends the run
+};
+
+// A character typed by a key (Delete, the AltGr keys) as the character
+// handler types it; a line joined or split off empties the undo slot.
+void TypeByKey(App& app, int code) {
+    TextStore& t = app.text;
+    const bool wasEdited = t.TextModified || t.EditCount != 0;
+    const int lines = t.LineCount;
+    HandleChar(app, code);
+    if (t.LineCount != lines) ForgetUndo(app);
+    if (!wasEdited) RefreshMenuState(app);
+}
+
+bool NoBlock(const TextStore& t) { return t.BlockStartCol == -1 || t.BlockStartLine == -1; }
+
+// Clears the block with a repaint; without a block nothing needs
+// repainting.
+void ClearTheBlock(App& app) {
+    const TextStore& t = app.text;
+    if (t.BlockStartLine == -1 && t.BlockStartCol == -1 && !t.BlockActive) return;
+    ClearBlock(app);
+    RepaintAll(app);
+}
+
+// Without a block, the cursor line becomes a line block.
+void MarkCursorLine(App& app) {
+    TextStore& t = app.text;
+    if (!NoBlock(t)) return;
+    t.BlockStartLine = t.BlockEndLine = t.CursorLine;
+    t.BlockStartCol = 1;
+    t.BlockEndCol = TextStore::MaxLineWidth;
+    t.BlockActive = true;
+}
+
+void BlockMarked(App& app) {
+    app.text.BlockActive = true;
+    RefreshMenuState(app);
+    RepaintAll(app);
+}
+
+// Grows the block to hold the cursor cell; it never shrinks while Shift
+// is held.
+void ExtendBlockToCursor(App& app) {
+    TextStore& t = app.text;
+    SyncCursor(t);
+    if (NoBlock(t)) {
+        t.BlockStartLine = t.BlockEndLine = t.CursorLine;
+        t.BlockStartCol = t.BlockEndCol = t.CursorCol;
+    } else {
+        t.BlockStartCol = std::min(t.BlockStartCol, t.CursorCol);
+        t.BlockStartLine = std::min(t.BlockStartLine, t.CursorLine);
+        t.BlockEndCol = std::max(t.BlockEndCol, t.CursorCol);
+        t.BlockEndLine = std::max(t.BlockEndLine, t.CursorLine);
+    }
+    BlockMarked(app);
 }
 
 // TopLine so that the text's last line stands in the bottom row, and the
@@ -70,6 +142,11 @@ void EndOfLine(App& app) {
     RepaintAll(app);
 }
 
+void EndOfText(App& app) {
+    ShowLastLine(app);
+    RepaintAll(app);
+}
+
 void TopOfText(App& app) {
     TextStore& t = app.text;
     t.FirstCol = t.CursorScreenCol = t.TopLine = t.CursorRow = 1;
@@ -77,83 +154,301 @@ void TopOfText(App& app) {
     RepaintAll(app);
 }
 
-}  // namespace
-
-void HandleKeyDown(App& app, int key) {
+// Shift+Up and Shift+Down: the first press marks the cursor line, each
+// further one moves and makes the block's end line follow the cursor.
+void MarkLinesUpOrDown(App& app, bool up) {
     TextStore& t = app.text;
-    KeyState& k = app.keys;
-    if (k.AltDown) return;  // menu access keys and Alt+F4 go on
-    SyncCursor(t);
-    const bool ctrl = k.CtrlDown;
-    const bool shift = k.ShiftDown;
-    k.KeyHandled = true;
-    switch (key) {
-    case vk::Prior:
-        if (shift) break;
-        if (!ctrl) {
-            ClearBlockIfAny(app);
-            PageUp(app);
-        }
-        return;
-    case vk::Next:
-        if (shift) break;
-        if (!ctrl) {
-            ClearBlockIfAny(app);
+    if (NoBlock(t)) {
+        MarkCursorLine(app);
+    } else {
+        t.BlockStartCol = 1;
+        t.BlockEndCol = TextStore::MaxLineWidth;
+        if (up)
+            CursorUp(app);
+        else
+            CursorDown(app);
+        t.BlockEndLine = t.CursorLine;
+    }
+    BlockMarked(app);
+}
+
+KeyKind PageKey(App& app, bool down, bool shift, bool ctrl) {
+    TextStore& t = app.text;
+    if (ctrl) return KeyKind::Command;  // Ctrl+Page Up / Down do nothing
+    if (shift) {
+        MarkCursorLine(app);
+        if (down) {
             PageDown(app);
-        }
-        return;
-    case vk::End:
-        if (ctrl && shift) break;
-        ClearBlockIfAny(app);
-        if (ctrl) {
-            ShowLastLine(app);
-            RepaintAll(app);
+            t.BlockEndLine = t.CursorLine;
         } else {
-            EndOfLine(app);
+            PageUp(app);
+            t.BlockStartLine = t.CursorLine;
         }
-        return;
-    case vk::Home:
-        if (ctrl && shift) break;
-        ClearBlockIfAny(app);
-        if (ctrl) {
-            TopOfText(app);
-        } else if (t.CursorCol != 1) {
+        BlockMarked(app);
+        return KeyKind::Move;
+    }
+    ClearTheBlock(app);
+    if (down)
+        PageDown(app);
+    else
+        PageUp(app);
+    return KeyKind::Move;
+}
+
+KeyKind EndKey(App& app, bool shift, bool ctrl) {
+    TextStore& t = app.text;
+    ClearTheBlock(app);
+    if (!ctrl) {
+        EndOfLine(app);
+    } else if (!shift) {
+        EndOfText(app);
+    } else {
+        // The lines from the cursor line to the last one as a line block.
+        t.BlockStartLine = t.CursorLine;
+        t.BlockStartCol = 1;
+        EndOfText(app);
+        t.BlockEndLine = t.CursorLine;
+        t.BlockEndCol = TextStore::MaxLineWidth;
+        t.BlockActive = true;
+        RefreshMenuState(app);
+    }
+    return KeyKind::Move;
+}
+
+KeyKind HomeKey(App& app, bool shift, bool ctrl) {
+    TextStore& t = app.text;
+    ClearTheBlock(app);
+    if (!ctrl) {
+        if (t.CursorCol != 1) {
             t.FirstCol = 1;
             t.CursorScreenCol = 1;
             SyncCursor(t);
             RepaintAll(app);
         }
-        return;
-    case vk::Left:
-    case vk::Right:
-        if (shift || ctrl) break;
-        ClearBlockIfAny(app);
-        if (key == vk::Left)
-            CursorLeft(app);
-        else
-            CursorRight(app);
-        return;
-    case vk::Up:
-    case vk::Down:
-        if (shift) break;
-        ClearBlockIfAny(app);
-        if (ctrl) {
-            if (key == vk::Up)
-                PageUp(app);
-            else
-                PageDown(app);
-            return;
-        }
-        if (key == vk::Up)
-            CursorUp(app);
-        else
-            CursorDown(app);
-        ClampColumn(app);
-        return;
-    default:
-        break;
+    } else if (!shift) {
+        TopOfText(app);
+    } else {
+        // Lines 1 to the cursor line as a line block.
+        t.BlockEndLine = t.CursorLine;
+        t.BlockEndCol = TextStore::MaxLineWidth;
+        TopOfText(app);
+        t.BlockStartLine = 1;
+        t.BlockStartCol = 1;
+        t.BlockActive = true;
+        RefreshMenuState(app);
     }
-    k.KeyHandled = false;
+    return KeyKind::Move;
+}
+
+KeyKind LeftRightKey(App& app, bool right, bool shift, bool ctrl) {
+    TextStore& t = app.text;
+    if (ctrl && shift) return KeyKind::Move;
+    if (shift) {
+        if (!right && t.CursorCol > 1) {
+            CursorLeft(app);
+            ExtendBlockToCursor(app);
+        } else if (right && t.CursorCol <= LineLength(t, t.CursorLine)) {
+            ExtendBlockToCursor(app);
+            CursorRight(app);
+        }
+        return KeyKind::Move;
+    }
+    ClearTheBlock(app);
+    if (ctrl) {
+        if (right)
+            WordRight(app);
+        else
+            WordLeft(app);
+    } else if (right) {
+        CursorRight(app);
+    } else {
+        CursorLeft(app);
+    }
+    return KeyKind::Move;
+}
+
+KeyKind UpDownKey(App& app, bool down, bool shift, bool ctrl) {
+    if (ctrl && shift) return KeyKind::Move;
+    if (shift) {
+        MarkLinesUpOrDown(app, !down);
+        return KeyKind::Move;
+    }
+    ClearTheBlock(app);
+    if (ctrl) {
+        if (down)
+            PageDown(app);
+        else
+            PageUp(app);
+        return KeyKind::Move;
+    }
+    if (down)
+        CursorDown(app);
+    else
+        CursorUp(app);
+    ClampColumn(app);
+    return KeyKind::Move;
+}
+
+void ToggleInsertMode(App& app) {
+    app.text.InsertMode = !app.text.InsertMode;
+    DestroyCaret(app);
+    CreateCaret(app);
+}
+
+// F1 .. F12; F10 is left to the window (the menu).
+KeyKind FunctionKey(App& app, int n, bool shift, bool ctrl) {
+    TextStore& t = app.text;
+    const SwitchFlags& f = app.flags;
+    switch (n) {
+    case 1:
+        if (ctrl) {
+            // Help on the marked word from the template's help file
+            // comes with the syntax templates.
+        } else if (f.NoHelp) {
+            app.host.Beep();
+        } else {
+            ShowHelp(app, shift ? "cmd_SEARCH" : "cmd_CONTENTS");
+        }
+        return KeyKind::Command;
+    case 2:
+        if (!shift) {
+            if (t.TextModified && !f.NoSaving) {
+                ClearTheBlock(app);
+                SaveText(app);
+                RefreshMenuState(app);
+            }
+        } else if (!f.NoSaving && !f.SaveOnly) {
+            // Saving under a new name comes with the file dialogs.
+            ClearTheBlock(app);
+        }
+        return KeyKind::Command;
+    case 3:
+        // Opening and reopening come with the file dialogs.
+        if (!NoBlock(t) || t.BlockActive) ClearBlock(app);
+        return KeyKind::Command;
+    case 4:
+        if (app.keys.AltDown) return KeyKind::NotHandled;  // Alt+F4 closes the window
+        MarkAllLines(app);
+        SyncCursor(t);
+        RepaintAll(app);
+        UpdateCaret(app);
+        return KeyKind::Command;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+        // The shortcut texts (F5-F9) and the text mark (F11, F12) come
+        // with their features; with Shift the key only clears the block.
+        ClearTheBlock(app);
+        return KeyKind::Command;
+    default: return KeyKind::NotHandled;
+    }
+}
+
+KeyKind TableKey(App& app, int key, bool shift, bool ctrl) {
+    switch (key) {
+    case vk::Tab:
+        // Ctrl+Tab shows the keyword hints once they exist; a plain Tab
+        // is typed by the character handler.
+        return ctrl ? KeyKind::Command : KeyKind::NotHandled;
+    case vk::Pause: {
+        Message saver;
+        saver.kind = MsgKind::SysCommand;
+        saver.wParam = ScScreenSave;
+        app.host.DefaultProcessing(app.mainWnd, saver);
+        return KeyKind::Command;
+    }
+    case vk::Prior: return PageKey(app, false, shift, ctrl);
+    case vk::Next: return PageKey(app, true, shift, ctrl);
+    case vk::End: return EndKey(app, shift, ctrl);
+    case vk::Home: return HomeKey(app, shift, ctrl);
+    case vk::Left: return LeftRightKey(app, false, shift, ctrl);
+    case vk::Right: return LeftRightKey(app, true, shift, ctrl);
+    case vk::Up: return UpDownKey(app, false, shift, ctrl);
+    case vk::Down: return UpDownKey(app, true, shift, ctrl);
+    case vk::Insert:
+        // Shift+Insert pastes once the clipboard exists.
+        if (!shift) ToggleInsertMode(app);
+        return KeyKind::Command;
+    case vk::Delete:
+        if (shift) return KeyKind::Command;  // Shift+Delete cuts once the clipboard exists
+        TypeByKey(app, CodeDelete);
+        return KeyKind::Typing;
+    default:
+        if (key >= vk::F1 && key <= vk::F12) return FunctionKey(app, key - vk::F1 + 1, shift, ctrl);
+        return KeyKind::NotHandled;
+    }
+}
+
+// Ctrl with a letter; Shift does not matter unless stated.
+KeyKind CtrlLetter(App& app, int key) {
+    TextStore& t = app.text;
+    switch (key) {
+    case 'A': SelectAll(app); break;
+    case 'B':  // join a hyphenated word (without Shift), with the block conversions
+    case 'C':  // copy, once the clipboard exists
+    case 'E':  // the search and replace dialog, once search exists
+    case 'K':  // toggle comments (without Shift), with the block conversions
+    case 'S':  // the search dialog
+    case 'V':  // paste
+    case 'W':  // search next
+    case 'X':  // cut
+        break;
+    case 'G': GoToLineDialog(app); break;
+    case 'I': InsertLineCutBuffer(app); break;
+    case 'N':
+        // Replace next comes with search and replace.
+        MarkLine(app, t.CursorLine);
+        break;
+    case 'O': CutToLineStart(app); break;
+    case 'P': CutToLineEnd(app); break;
+    case 'U': InsertDeletedLine(app); break;
+    case 'Y': DeleteCursorLine(app); break;
+    case 'Z': UndoCommand(app); break;
+    default: return KeyKind::NotHandled;
+    }
+    return KeyKind::Command;
+}
+
+// The AltGr characters of the German keyboard, by virtual key.
+constexpr std::array<std::pair<int, int>, 10> AltGrTable{{
+    {'0', '}'}, {'2', 178}, {'3', 179}, {'7', '{'}, {'8', '['}, {'9', ']'}, {'Q', '@'},
+    {187, '~'},   // the "+" key
+    {219, '\\'},  // the "ß" key
+    {226, '|'},   // the "<" key
+}};
+
+}  // namespace
+
+int AltGrChar(int key) {
+    for (const auto& [k, c] : AltGrTable)
+        if (k == key) return c;
+    return 0;
+}
+
+void HandleKey(App& app, int key) {
+    TextStore& t = app.text;
+    KeyState& k = app.keys;
+    ShowPointer(app);
+    SyncCursor(t);
+    k.KeyHandled = true;
+    KeyKind kind = TableKey(app, key, k.ShiftDown, k.CtrlDown);
+    if (kind == KeyKind::NotHandled && k.CtrlDown) kind = CtrlLetter(app, key);
+    if (kind == KeyKind::NotHandled && k.AltDown) {
+        if (const int c = AltGrChar(key)) {
+            TypeByKey(app, c);
+            kind = KeyKind::Typing;
+        }
+    }
+    switch (kind) {
+    case KeyKind::NotHandled: k.KeyHandled = false; break;
+    case KeyKind::Move: EndEditRunIfCursorLeft(app); break;
+    case KeyKind::Typing: break;
+    case KeyKind::Command: EndEditRun(app); break;
+    }
 }
 
 }  // namespace vrk

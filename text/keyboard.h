@@ -1,4 +1,6 @@
-// The key-down handler: cursor and view movement by key.
+// The key-down handler: cursor and view movement, marking blocks from the
+// keyboard, the line buffers, the AltGr characters of the German
+// keyboard, and the commands that have keyboard shortcuts.
 #pragma once
 
 namespace vrk {
@@ -7,10 +9,13 @@ struct App;
 
 // Handles the virtual key of a key-down message and sets KeyHandled when
 // it used the key; a key it leaves alone goes on to the default window
-// processing. Reads ShiftDown, CtrlDown and AltDown as sampled for it.
-// This is the basic form: Up, Down, Page Up, Page Down, Left, Right, Home
-// and End (with Ctrl: top and end of the text) move the cursor; block
-// marking, editing keys and shortcuts come with the keyboard commands.
-void HandleKeyDown(App& app, int vk);
+// processing (so Alt+F4 and the menu access keys keep working). Reads
+// ShiftDown, CtrlDown and AltDown as sampled for it. Begins by showing the
+// mouse pointer again (which hides the quick info).
+void HandleKey(App& app, int key);
+
+// The character the German keyboard types with AltGr (Alt, or Ctrl+Alt)
+// and the key, or 0 when the key types none.
+int AltGrChar(int key);
 
 }  // namespace vrk

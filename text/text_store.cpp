@@ -9,6 +9,7 @@
 #include "platform/charset.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
+#include "text/undo.h"
 
 namespace vrk {
 
@@ -159,6 +160,7 @@ void ResetText(App& app, bool forgetName) {
     t.InsertMode = true;
     t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
     t.BlockActive = false;
+    ForgetUndo(app);  // the slot's line belongs to the old text
     app.host.SetPointer(PointerShape::Arrow);
     // The caret takes its insert shape again.
     if (app.view.CaretExists) {

@@ -1,5 +1,13 @@
 // The single undo slot: the line a run of edits changed, kept as it was
 // before the run, so that Ctrl+Z can put it back.
+//
+// What fills it: typing, Delete, Backspace and Tab inside a line, and the
+// line commands Ctrl+O, Ctrl+P and Ctrl+I, each noting the line before it
+// changes it. A run of edits on one line keeps the text from before the
+// run's first edit; the run ends when the cursor leaves the line or any
+// other command (a key command, a menu or toolbar command) runs. Anything
+// that inserts, deletes, splits, joins or wraps lines empties the slot,
+// as does a new or loaded text.
 #pragma once
 
 namespace vrk {
@@ -14,6 +22,9 @@ void NoteLineChange(App& app, int n);
 // Ends the current run of edits (the cursor left the line, another
 // command ran): the next change of a line starts a new run.
 void EndEditRun(App& app);
+// Ends the run when the cursor no longer stands on the run's line; the
+// main window calls it after every message.
+void EndEditRunIfCursorLeft(App& app);
 // Empties the slot: lines were inserted, deleted, split, joined or
 // wrapped, so the stored number would name another line.
 void ForgetUndo(App& app);

@@ -2,6 +2,8 @@
 // operations.
 #pragma once
 
+#include <string>
+
 #include "platform/types.h"
 
 namespace vrk {
@@ -27,6 +29,10 @@ struct KeyState {
     bool ShiftDown = false;
     bool CtrlDown = false;
     bool AltDown = false;
+    // The two line buffers of the keyboard: kept for the whole run, from
+    // one text to the next.
+    std::string LineCutBuffer;  // cut with Ctrl+O / Ctrl+P, inserted with Ctrl+I
+    std::string DeletedLine;    // deleted with Ctrl+Y, inserted again with Ctrl+U
 };
 
 }  // namespace vrk

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -13,6 +14,7 @@
 #include "platform/dialog_rules.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_controls.h"
+#include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
 
 namespace vrk {
@@ -45,6 +47,21 @@ void SetColourRoles(QWidget* w, const ControlSpec& desc, std::initializer_list<Q
     for (auto role : bgRoles) pal.setColor(role, ToQColor(desc.bg));
     w->setPalette(pal);
 }
+
+// Key presses and releases whose virtual-key code reads as a letter
+// never reach the field.
+class LetterKeyFilter final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const int code = VirtualKeyOfEvent(k->key(), k->modifiers(), k->text());
+            if ((code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z')) return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
 
 }  // namespace
 
@@ -150,6 +167,8 @@ QWidget* QtControlSet::MakeWidget(const ControlSpec& desc) {
         } else {
             auto* e = new QLineEdit(caption, parent);
             e->setReadOnly(desc.style & StyleReadOnly);
+            if (desc.maxChars > 0) e->setMaxLength(desc.maxChars);
+            if (desc.style & StyleNoLetterKeys) e->installEventFilter(new LetterKeyFilter(e));
             if (desc.style & StylePassword) e->setEchoMode(QLineEdit::Password);
             QObject::connect(e, &QLineEdit::textEdited, parent, [this, id] { Notify(id, NotifyEditChange); });
             w = e;
@@ -328,7 +347,12 @@ bool QtControlSet::IsVisible(int id) const {
 }
 
 void QtControlSet::SetFocus(int id) {
-    if (Control* c = Find(id)) c->widget->setFocus(Qt::OtherFocusReason);
+    Control* c = Find(id);
+    if (!c) return;
+    c->widget->setFocus(Qt::OtherFocusReason);
+    // A field given the focus has its text selected, as the dialog
+    // manager does, so that typing replaces it.
+    if (auto* e = qobject_cast<QLineEdit*>(c->widget.data())) e->selectAll();
 }
 
 void QtControlSet::Redraw(int id) {

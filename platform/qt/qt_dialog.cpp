@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <algorithm>
 
 #include "platform/json.h"
@@ -135,6 +136,18 @@ void QtDialog::closeEvent(QCloseEvent* e) {
 }
 
 void QtDialog::keyPressEvent(QKeyEvent* e) {
+    // Enter with no default button to press confirms the dialog, as the
+    // dialog manager sends the OK command.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (enter && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        bool hasDefault = false;
+        for (const QPushButton* b : findChildren<QPushButton*>())
+            hasDefault = hasDefault || (b->isDefault() && b->isVisible());
+        if (!hasDefault) {
+            Notify(IdOk, NotifyClicked);
+            return;
+        }
+    }
     // As in the old dialogs, a button's access letter works without Alt
     // when the focus is not in a control that takes the letter itself.
     const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);

@@ -104,6 +104,15 @@ int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers mods) {
     return 0;
 }
 
+int VirtualKeyOfEvent(int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
+    if (const int code = VirtualKeyFromQt(qtKey, mods)) return code;
+    if (text.size() != 1) return 0;
+    // Qt names the keys of the Latin-1 characters by their capital's code.
+    const char16_t capital = text[0].toUpper().unicode();
+    if (capital < 0x20 || capital > 0xFF) return 0;
+    return VirtualKeyFromQt(capital, mods & ~Qt::KeypadModifier);
+}
+
 int QtKeyFromVirtual(int code) {
     if (code >= 'A' && code <= 'Z') return Qt::Key_A + (code - 'A');
     if (code >= '0' && code <= '9') return Qt::Key_0 + (code - '0');

@@ -15,6 +15,13 @@ inline constexpr int RawVirtualKeyBase = 0x01FE0000;
 // code of the key that carries them on a US keyboard.
 int VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers mods);
 
+// The virtual-key code of a key event: the key's own code, else the code
+// of the key that types the event's single character (a letter its
+// letter key, a digit its digit key, a small umlaut its umlaut key), as a keyboard
+// layout the host has no table for, or a typed character without a key,
+// still comes from some key; 0 when neither gives one.
+int VirtualKeyOfEvent(int qtKey, Qt::KeyboardModifiers mods, const QString& text);
+
 // The Qt key for a virtual-key code (0 when there is none).
 int QtKeyFromVirtual(int vk);
 

@@ -95,17 +95,20 @@ void ClientWidget::resizeEvent(QResizeEvent*) { host_.ClientResized(id_); }
 
 void ClientWidget::keyPressEvent(QKeyEvent* e) {
     host_.NoteInput(e->modifiers());
-    const int code = VirtualKeyFromQt(e->key(), e->modifiers());
+    // Every key press reaches the window as a key-down, as a keyboard
+    // sends one for every key: one the program has no code for comes as
+    // code 0, so that the window still learns the modifiers held with it.
+    const int code = VirtualKeyOfEvent(e->key(), e->modifiers(), e->text());
     const bool alt = e->modifiers() & Qt::AltModifier;
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
-    if (code) {
-        host_.NoteKey(code, true);
-        Message m;
-        m.kind = alt ? MsgKind::SysKeyDown : MsgKind::KeyDown;
-        m.wParam = code;
-        host_.Deliver(id_, m);
-    }
-    if (ctrl || alt || !host_.WindowExists(id_)) return;
+    if (code) host_.NoteKey(code, true);
+    Message down;
+    down.kind = alt ? MsgKind::SysKeyDown : MsgKind::KeyDown;
+    down.wParam = code;
+    host_.Deliver(id_, down);
+    // The Delete key types nothing (its key-down deletes), whatever text
+    // the window system gives it.
+    if (ctrl || alt || e->key() == Qt::Key_Delete || !host_.WindowExists(id_)) return;
     std::vector<int> chars;
     const int fixed = FixedKeyChar(e->key());
     if (fixed >= 0) {
@@ -131,7 +134,7 @@ void ClientWidget::keyPressEvent(QKeyEvent* e) {
 void ClientWidget::keyReleaseEvent(QKeyEvent* e) {
     host_.NoteInput(e->modifiers());
     if (e->isAutoRepeat()) return;
-    const int code = VirtualKeyFromQt(e->key(), e->modifiers());
+    const int code = VirtualKeyOfEvent(e->key(), e->modifiers(), e->text());
     if (!code) return;
     host_.NoteKey(code, false);
     Message m;

@@ -547,7 +547,6 @@ void ScriptDriver::Dump() {
     out.Key("time").String(FormatDateTime(now));
     out.Key("weekday").Int(now.weekday);
     out.EndObject();
-    out.Key("menus").BeginArray().EndArray();
     out.Key("beeps").Int(host_.TakeBeeps());
     out.EndObject();
     std::fwrite(out.Text().data(), 1, out.Text().size(), stdout);
