@@ -197,7 +197,7 @@ bool ReadFileFacts(const std::string& ansiName, FileFacts& facts) {
     facts.size = static_cast<long long>(st.st_size);
     facts.directory = S_ISDIR(st.st_mode);
     facts.regular = S_ISREG(st.st_mode);
-    facts.readOnly = ::access(host.c_str(), W_OK) != 0;
+    facts.readOnly = (st.st_mode & S_IWUSR) == 0;
     const std::string name = FileNameOf(host);
     facts.hidden = !name.empty() && name[0] == '.';
     std::tm tm{};

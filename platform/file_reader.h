@@ -84,7 +84,7 @@ struct FileFacts {
     DateTime modified;     // local time
     bool directory = false;
     bool regular = false;
-    bool readOnly = false;  // we may not write it
+    bool readOnly = false;  // its owner may not write it
     bool hidden = false;    // its name starts with "."
 };
 // False when there is no such file or directory.
