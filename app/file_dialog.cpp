@@ -70,6 +70,9 @@ public:
         add(IdOk, ControlClass::Button, "OK", Rect::At(240, 240, 90, 30), StyleDefault);
         add(IdCancel, ControlClass::Button, de ? "Abbrechen" : "Cancel", Rect::At(340, 240, 90, 30));
         ApplyDialogLook(tpl, true);
+        // The system's file dialog: its lists keep the system colours.
+        for (ControlSpec& c : tpl.controls)
+            if (c.cls == ControlClass::ListBox || c.cls == ControlClass::Edit) c.hasColours = c.hasBrush = false;
         return tpl;
     }
 
