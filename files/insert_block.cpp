@@ -1,6 +1,8 @@
 #include "files/insert_block.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 
 #include "app/app.h"
 #include "app/menu_state.h"
@@ -163,9 +165,7 @@ void ReportFileError(App& app, int code) {
                 app.Tr("&Abbruch", "&Cancel"));
 }
 
-}  // namespace
-
-void InsertFileAsBlock(App& app, const std::string& name, bool skipFirstLine) {
+void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
     TextStore& t = app.text;
     const std::string temp = BlockTempFileName(app);
     if (!temp.empty() && PathExists(temp)) RemoveFile(temp);
@@ -233,6 +233,17 @@ void InsertFileAsBlock(App& app, const std::string& name, bool skipFirstLine) {
                            "left because memory is full!"),
                     app.Tr("&Hilfe|Meldung: Speicherplatz ersch\xF6pft", "&Help|Meldung: Speicherplatz ersch\xF6pft"),
                     app.Tr("&Abbruch", "&Cancel"));
+    }
+}
+
+}  // namespace
+
+void InsertFileAsBlock(App& app, const std::string& name, bool skipFirstLine) {
+    try {
+        InsertLines(app, name, skipFirstLine);
+    } catch (const std::bad_alloc&) {
+        // Out of memory: reported as a file error, never an abort.
+        ReportFileError(app, ENOMEM);
     }
 }
 
