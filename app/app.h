@@ -11,6 +11,7 @@
 #include "app/message_dialog_state.h"
 #include "app/settings.h"
 #include "app/status_line_state.h"
+#include "files/file_info_state.h"
 #include "files/system_files.h"
 #include "platform/host.h"
 #include "text/mouse_state.h"
@@ -43,6 +44,7 @@ struct App {
     MenuState menus;
     UndoState undo;
     SystemFileState systemFiles;
+    FileInfoState file;
 
     WindowId mainWnd = 0;
 

@@ -5,8 +5,7 @@
 #include "app/app.h"
 #include "app/environment.h"
 #include "app/menu_state.h"
-#include "app/title.h"
-#include "files/load_text.h"
+#include "files/open_commands.h"
 #include "platform/files.h"
 #include "text/ansi_case.h"
 #include "text/editor_view.h"
@@ -120,11 +119,7 @@ void InterpretCommandLine(App& app) {
     // when the current directory changes later.
     if (!first.empty() && !IsFullPath(first)) first = JoinPath(app.env.StartDir, first);
     if (app.env.CommandArgs[1].size() > 4 && FileExists(app, first)) {
-        app.text.CurrentFileName = first;
-        // File properties, the filter preselection and the recent-files
-        // entry come with their features.
-        SetTitle(app, first);
-        LoadTextFile(app, first);
+        LoadNamedFile(app, first, true);
     }
     RefreshMenuState(app);
     RepaintAll(app);

@@ -7,6 +7,8 @@
 #include "app/menu_state.h"
 #include "app/menus.h"
 #include "app/quit.h"
+#include "files/load_text.h"
+#include "files/open_commands.h"
 #include "files/save_text.h"
 #include "syntax/line_marks.h"
 #include "text/block.h"
@@ -34,8 +36,12 @@ void Quit(App& app) {
 
 void NewTextCommand(App& app) {
     if (!AskDiscardChanges(app, "einen neuen Text anlegen.")) return;
-    ResetText(app, true);
-    RefreshMenuState(app);
+    NewText(app);
+}
+
+void OpenTextCommand(App& app) {
+    if (!AskDiscardChanges(app, "einen neuen Text \xF6""ffnen.")) return;
+    OpenCommand(app, true, true);
 }
 
 // The help topic of a help-menu item; nullptr for other ids.
@@ -63,6 +69,10 @@ void Run(App& app, int id) {
     switch (id) {
     case 101:
     case 801: NewTextCommand(app); break;
+    case 102:
+    case 802: OpenTextCommand(app); break;
+    case 103: ReopenCommand(app); break;
+    case 108: OpenCommand(app, true, false); break;
     case 105:
     case 803:
         SaveText(app);

@@ -13,6 +13,7 @@
 #include "app/status_line.h"
 #include "app/title.h"
 #include "app/toolbar.h"
+#include "files/file_filters.h"
 #include "platform/files.h"
 #include "text/editor_view.h"
 
@@ -81,8 +82,8 @@ bool ApplySettings(App& app) {
         return false;
     }
     if (!app.startup.SettingsRead) return true;
-    // The filter list starts with the last used extension once the file
-    // dialogs exist.
+    // The filter list starts with the last used extension.
+    SelectFilterFor(app, s.LastFilterExtension, false);
     const Rect screen = app.host.ScreenRect();
     if (s.FenX >= 1 && s.FenY >= 1 && s.FenH >= 0 && s.FenB >= 1 && !s.FensterVollbild &&
         s.FenX + s.FenB <= screen.Width() && s.FenY + s.FenH <= screen.Height())

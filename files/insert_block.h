@@ -7,9 +7,13 @@ namespace vrk {
 
 struct App;
 
-// Inserts the file's lines before the cursor line (tabs expanded, the
-// long-line policy applied, lines beyond the store's capacity counted
-// and reported). ask: whether the long-line question may be asked.
-void InsertFileAsBlock(App& app, const std::string& name, bool ask);
+// Inserts the file's lines before the cursor line, all of them (the last
+// one also without a line break): tabs expanded, the long-line policy
+// applied (wrapped unless ZeilenUmbruchImmer asks), the lines the store
+// has no room for counted and reported. The lines go through the scratch
+// file BlockTempFile. skipFirstLine: the file's first line (the marker
+// line of the own clipboard file) is left out. Errors are shown here.
+// The cursor stays on the first inserted line.
+void InsertFileAsBlock(App& app, const std::string& name, bool skipFirstLine);
 
 }  // namespace vrk

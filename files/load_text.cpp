@@ -1,32 +1,66 @@
 #include "files/load_text.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 
 #include "app/app.h"
+#include "app/command_line.h"
+#include "app/menu_state.h"
+#include "app/menus.h"
 #include "app/message_dialog.h"
 #include "app/title.h"
+#include "files/file_info.h"
+#include "files/long_lines.h"
+#include "platform/file_reader.h"
 #include "platform/files.h"
+#include "text/ansi_case.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
+#include "text/string_helpers.h"
 #include "text/text_store.h"
 
 namespace vrk {
 
 namespace {
 
-std::vector<std::string> SplitLines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        size_t lf = bytes.find('\n', pos);
-        size_t end = lf == std::string::npos ? bytes.size() : lf;
-        size_t len = end - pos;
-        if (lf != std::string::npos && len > 0 && bytes[end - 1] == '\r') --len;
-        lines.push_back(bytes.substr(pos, len));
-        if (lf == std::string::npos) break;
-        pos = lf + 1;
+constexpr const char* CommandFileMarker = "$C$";
+constexpr std::size_t CommandFileBytes = 128;
+constexpr const char* LoadErrorTitle = "VRK: Meldung";
+
+enum class ReadResult { Done, Cancelled, Failed };
+
+void ClearBlockFields(TextStore& t) {
+    t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
+    t.BlockActive = false;
+}
+
+// Empties every line of the store, also those a failed read filled
+// beyond LineCount.
+void EmptyStore(TextStore& t, int filled) {
+    for (int i = 1; i <= std::max(filled, t.LineCount) && i <= TextStore::MaxLines; ++i) {
+        std::string().swap(t.TextLines[i]);
+        std::string().swap(t.LineMarks[i]);
     }
-    return lines;
+    t.LineCount = 1;
+}
+
+// After a failed load: one empty line, unmodified, the view at the start.
+void EndFailedLoad(App& app, int filled) {
+    TextStore& t = app.text;
+    EmptyStore(t, filled);
+    t.EditCount = 0;
+    t.TextModified = false;
+    t.TopLine = t.CursorRow = t.FirstCol = t.CursorScreenCol = 1;
+    SyncCursor(t);
+    t.LongestLine = 0;
+    ClearBlockFields(t);
+    app.host.SetPointer(PointerShape::Arrow);
+    SetScrollRanges(app);
+    UpdateCaret(app);
+    RefreshTitle(app);
+    RefreshMenuState(app);
+    RepaintAll(app);
 }
 
 // Asks whether to load the first MaxLines lines of a longer file; false
@@ -45,53 +79,289 @@ bool LoadPartially(App& app) {
     return answer != 2;
 }
 
-void FinishLoad(App& app) {
+// A file whose last line has no line break: read it anyway?
+bool ReadUncleanFile(App& app) {
+    app.host.SetPointer(PointerShape::Arrow);
+    const int answer = ShowAlert(
+        app, 2,
+        app.Tr("Die Datei enth\xE4lt keinen sauberen Textabschlu\xDF.|"
+               "Soll trotzdem versucht werden, die Datei zu lesen?",
+               "File is not readable at end of file.|Try to make a best match?"),
+        2, app.Tr("&Abbruch|&OK", "&Cancel|&OK"));
+    return answer == 2;
+}
+
+// Reads the lines into the store: no more than it holds, plus one to
+// know that there are more. withLast: bytes after the last LF make a
+// line too. filled: the highest line the read wrote.
+ReadResult ReadLines(App& app, FileReader& reader, bool withLast, int& filled) {
     TextStore& t = app.text;
-    t.EditCount = 0;
-    t.TextModified = false;
-    SetScrollRanges(app);
+    int count = 0;
+    std::string line;
+    for (;;) {
+        const LineEnd end = reader.NextLine(line, TextStore::MaxLineWidth);
+        if (end == LineEnd::Failed) return ReadResult::Failed;
+        if (end == LineEnd::None || (end == LineEnd::Last && !withLast)) break;
+        if (count == TextStore::MaxLines) {
+            ++count;  // one more than the store holds is all the question needs
+            break;
+        }
+        ++count;
+        t.TextLines[count].swap(line);
+        t.LineMarks[count].clear();
+        filled = count;
+        if (end == LineEnd::Last) break;
+    }
+    reader.Close();
+    // The syntax marks file is read here once syntax templates exist
+    // (with no template there are no keyword lines, so none is read).
+
+    app.host.SetPointer(PointerShape::Arrow);
+    if (count > TextStore::MaxLines) {
+        if (!LoadPartially(app)) {
+            NewText(app);
+            return ReadResult::Cancelled;
+        }
+        count = TextStore::MaxLines;
+    }
+    t.LineCount = std::max(count, 1);
+
+    OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
+    SetProgressTitle(app, app.Tr("Lade Datei...", "Loading text..."));
+    int longest = t.LongestLine;
+    for (int i = 1; i <= t.LineCount; ++i) {
+        std::string& l = t.TextLines[i];
+        if (l.find('\t') != std::string::npos) l = ExpandTabs(l, t.TabSize);
+        longest = std::max(longest, static_cast<int>(l.size()));
+        ShowProgressPercent(app, i, t.LineCount);
+    }
+    t.LongestLine = longest;
+    CloseProgress(app);
+    return ReadResult::Done;
+}
+
+// The bytes after the marker are carried out as a start-up command line;
+// the editor is then in database mode.
+void RunCommandFile(App& app, FileReader& reader, const std::string& name) {
+    std::string head;
+    const bool read = reader.ReadAt(0, CommandFileBytes, head);
+    reader.Close();
+    if (!read) {
+        ShowLoadError(app, reader.error());
+        EndFailedLoad(app, 1);
+        return;
+    }
+    // A command file that names a command file would never end.
+    if (app.file.commandFileDepth > 0) return;
+    ++app.file.commandFileDepth;
+    app.env.CommandLine = head.substr(3);
+    app.env.CommandArgs.clear();
+    InterpretCommandLine(app);
+    --app.file.commandFileDepth;
+    app.text.DatabaseModeFile = name;
     RefreshTitle(app);
-    UpdateCaret(app);
-    RepaintAll(app);
+    RefreshMenuState(app);
+}
+
+// The names of the lines that start with the ADDLOAD prefix go to the
+// front of the recent-files list, in their text order.
+void RememberAddLoadNames(App& app) {
+    const std::string& prefix = app.file.AddLoadPrefix;
+    if (prefix.empty()) return;
+    const TextStore& t = app.text;
+    app.host.SetPointer(PointerShape::Hourglass);
+    std::vector<std::string> names;  // the last ten in text order
+    for (int i = 1; i <= t.LineCount; ++i) {
+        const std::string line = UpperCaseAnsi(TrimBlanks(t.TextLines[i]));
+        if (line.rfind(prefix, 0) != 0) continue;
+        names.push_back(TrimBlanks(line.substr(prefix.size())));
+        if (names.size() > 10) names.erase(names.begin());
+    }
+    const std::string dir = DirectoryOf(t.CurrentFileName);
+    auto& recent = app.settings.RecentFiles;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        std::move_backward(recent.begin(), recent.end() - 1, recent.end());
+        recent[0] = dir + *name;
+    }
+    SetRecentCaptions(app);
+    app.host.SetPointer(PointerShape::Arrow);
+}
+
+// How many lines the text needs wrapped at the line width, exactly as
+// WrapLines breaks them; stops counting beyond `limit`.
+long long WrappedCount(const TextStore& t, long long limit) {
+    long long count = 0;
+    for (int i = 1; i <= t.LineCount && count <= limit; ++i) {
+        if (static_cast<int>(t.TextLines[i].size()) <= t.LineWidth)
+            ++count;
+        else
+            count += static_cast<long long>(WrapPieces(t.TextLines[i], t.LineWidth).size());
+    }
+    return count;
+}
+
+void WrapPolicy(App& app) {
+    TextStore& t = app.text;
+    t.LineWidth = std::max(t.LineWidth, static_cast<int>(TextStore::MinLineWidth));
+    OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
+    SetProgressTitle(app, app.Tr("Analysiere Textumbruch...", "Analizing line-breaks..."));
+    ShowProgressPercent(app, 0, t.LineCount);
+    const long long count = WrappedCount(t, TextStore::MaxLines);
+    ShowProgressPercent(app, t.LineCount, t.LineCount);
+    CloseProgress(app);
+    if (count <= TextStore::MaxLines) {
+        WrapLines(app, t.LineCount, 1);
+        return;
+    }
+    // The full count, for the message.
+    const long long needed = WrappedCount(t, static_cast<long long>(1) << 62);
+    const std::string more = std::to_string(needed - TextStore::MaxLines);
+    const std::string& name = t.CurrentFileName;
+    const std::string text = app.Tr(
+        "Die Datei " + name + "|enth\xE4lt mehr Zeilen (" + more + " St\xFC""ck) als bei der derzeitgen|"
+        "Zeilenbreite dargestellt werden k\xF6nnen. Der Text wird|nicht geladen!|"
+        "Abhilfe: Vergr\xF6\xDF""ern Sie die Zeilenbreite!",
+        "The file " + name + "|contains " + more + " lines more as with the current|"
+        "linewidth can be loaded. Text will not be loaded!|Do this: Change line-width!");
+    NewText(app);
+    ShowMessage(app, 3, app.Tr("Fehler", "Error"), text,
+                app.Tr("&Hilfe|Fehler: Laden abgebrochen", "&Help|Fehler: Laden abgebrochen"),
+                app.Tr("&Abbruch", "&Cancel"));
+}
+
+bool HasTooLongLine(const TextStore& t) {
+    for (int i = 1; i <= t.LineCount; ++i)
+        if (static_cast<int>(t.TextLines[i].size()) > t.LineWidth) return true;
+    return false;
 }
 
 }  // namespace
 
+void ShowLoadError(App& app, const ReadError& error) {
+    std::string text;
+    switch (error.failure) {
+    case ReadFailure::BadName:
+        text = "Ein Fehler ist beim Laden aufgetreten:|"
+               "Der Dateiname enth\xE4lt Zeichen, die kein Dateiname enthalten kann!";
+        break;
+    case ReadFailure::NotFound:
+    case ReadFailure::NotRegular:
+    case ReadFailure::Open:
+        text = "Ein Fehler ist beim Laden aufgetreten:|Zugriff auf Datei wurde verweigert!";
+        break;
+    default:
+        text = "Fehler " + std::to_string(error.code) + " ist beim Laden aufgetreten!|(" +
+               error.text + ")";
+        break;
+    }
+    app.host.SetPointer(PointerShape::Arrow);
+    ShowSystemMessage(app, 3, LoadErrorTitle, text);
+}
+
+void NewText(App& app) {
+    ResetText(app, true);
+    ForgetFile(app);
+    RefreshMenuState(app);
+    RepaintAll(app);
+}
+
+void ApplyLongLinePolicy(App& app) {
+    TextStore& t = app.text;
+    t.LongestLine = 0;
+    int p = app.settings.ZeilenUmbruchImmer;
+    if (p == 4 && HasTooLongLine(t)) {
+        const int answer = ShowMessage(
+            app, 2, app.Tr("Meldung", "Message"),
+            app.Tr("Die Datei enth\xE4lt Zeilen, die l\xE4nger als die eingestellte|"
+                   "Zeilenbreite sind. Was soll VRK nun machen?",
+                   "File contains lines longer than the allowed line-width.|What now?"),
+            "&Hilfe|Meldung: Zu lange Zeilen beim Laden",
+            app.Tr("&Abbruch|&Umbrechen|A&npassen|Ab&schneiden",
+                   "&Abbruch|&Break|&Fit width|&Cut lines"));
+        if (answer >= 1 && answer <= 4) p = answer - 1;
+        if (p == 0) NewText(app);
+    }
+    if (p == 3) {
+        app.host.SetPointer(PointerShape::Hourglass);
+        for (int i = 1; i <= t.LineCount; ++i)
+            if (static_cast<int>(t.TextLines[i].size()) > t.LineWidth) t.TextLines[i].resize(t.LineWidth);
+        app.host.SetPointer(PointerShape::Arrow);
+        RecomputeLongestLine(app);
+    } else if (p == 2) {
+        RecomputeLongestLine(app);
+        t.LineWidth = ClampLineWidth(t.LongestLine);
+        LayoutTextArea(app);
+    } else if (p == 1) {
+        WrapPolicy(app);
+    }
+    // The whole text is syntax-marked here (NeedsMarking) once keyword
+    // marking exists.
+    RememberAddLoadNames(app);
+    ClearBlockFields(t);
+    RecomputeLongestLine(app);
+    RefreshMenuState(app);
+    RepaintAll(app);
+}
+
 void LoadTextFile(App& app, const std::string& name) {
     TextStore& t = app.text;
+    FileInfoState& f = app.file;
     app.host.SetPointer(PointerShape::Hourglass);
+    EnterFileDirectory(app, name);
     ResetText(app, false);
+    f.NeedsMarking = true;
+    // The syntax template for the new file is chosen here
+    // (SyntaxBeiDateiNeu) once syntax templates exist.
+    const DateTime now = app.host.Now();
+    f.LoadedAt = DateText(now) + "/" + TimeText(now) + app.Tr(" Uhr", "");
+    f.SavedAt = app.Tr("(noch nicht)", "(not yet)");
+    f.OemFileName = name;
     app.mainWindow.AutosaveMinutes = 0;
 
-    std::string bytes;
-    if (!ReadWholeFile(name, bytes)) {
-        app.host.SetPointer(PointerShape::Arrow);
-        ShowAlert(app, 3,
-                  "Ein Fehler ist beim Laden aufgetreten:|Zugriff auf Datei wurde verweigert!", 1,
-                  "&OK");
-        FinishLoad(app);
+    FileReader reader;
+    if (!reader.Open(name)) {
+        ShowLoadError(app, reader.error());
+        EndFailedLoad(app, 1);
         return;
     }
-
-    std::vector<std::string> lines = SplitLines(bytes);
-    app.host.SetPointer(PointerShape::Arrow);
-    if (static_cast<int>(lines.size()) > TextStore::MaxLines) {
-        if (!LoadPartially(app)) {
-            ResetText(app, true);
-            FinishLoad(app);
-            return;
+    int filled = 1;
+    try {
+        const long long size = reader.Size();
+        std::string head, tail;
+        if (size > 3 && !reader.ReadAt(0, 3, head)) throw reader.error();
+        if (size > 3 && head == CommandFileMarker) {
+            RunCommandFile(app, reader, name);
+        } else if (size > 0) {
+            if (!reader.ReadAt(size >= 2 ? size - 2 : 0, size >= 2 ? 2 : 1, tail)) throw reader.error();
+            const char last = tail.back();
+            const bool crBeforeLast = tail.size() == 2 && tail[0] == '\r';
+            const bool clean = crBeforeLast || last == '\n';
+            ReadResult result = ReadResult::Done;
+            if (clean)
+                result = ReadLines(app, reader, false, filled);
+            else if (ReadUncleanFile(app))
+                result = ReadLines(app, reader, true, filled);
+            if (result == ReadResult::Failed) throw reader.error();
+            if (result == ReadResult::Cancelled) return;
         }
-        lines.resize(TextStore::MaxLines);
+    } catch (const ReadError& error) {
+        reader.Close();
+        EndFailedLoad(app, filled);
+        ShowLoadError(app, error);
+        return;
+    } catch (const std::bad_alloc&) {
+        reader.Close();
+        EndFailedLoad(app, TextStore::MaxLines);
+        ReadError error;
+        error.failure = ReadFailure::Memory;
+        error.code = ENOMEM;
+        error.text = SystemErrorText(ENOMEM);
+        ShowLoadError(app, error);
+        return;
     }
-
-    t.LineCount = std::max<int>(1, static_cast<int>(lines.size()));
-    t.LongestLine = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        t.LongestLine = std::max<int>(t.LongestLine, static_cast<int>(lines[i].size()));
-        t.TextLines[i + 1] = std::move(lines[i]);
-        t.LineMarks[i + 1].clear();
-    }
-    FinishLoad(app);
+    app.host.SetPointer(PointerShape::Arrow);
+    t.EditCount = 0;
+    ApplyLongLinePolicy(app);
 }
 
 }  // namespace vrk

@@ -1,4 +1,4 @@
-// Loading a text file into the text store.
+// Loading a text file into the text store, and starting a new text.
 #pragma once
 
 #include <string>
@@ -6,13 +6,22 @@
 namespace vrk {
 
 struct App;
+struct ReadError;
 
-// Replaces the text by the lines of the file: LF ends a line, a CR right
-// before it is dropped; bytes after the last LF make the last line. A
+// Replaces the text by the file's lines: LF ends a line and a CR right
+// before it is dropped; a line longer than MaxLineWidth comes as several.
+// A file without a final line break asks whether to read it anyway; a
 // file with more lines than the store holds asks whether to load its
-// first part. Errors are shown; the text is then one empty line.
-// This is the basic form: tab expansion, the long-line policy, the syntax
-// marks file and command files come with the full loader.
+// first part; a file starting with "$C$" is carried out as a command
+// line. Then tabs are expanded and the long-line policy applied. Errors
+// are shown; the text is then one empty line.
 void LoadTextFile(App& app, const std::string& name);
+// The long-line policy (ZeilenUmbruchImmer: 1 wrap, 2 fit the width,
+// 3 cut, 4 ask) and the end of every load.
+void ApplyLongLinePolicy(App& app);
+// An empty unnamed text.
+void NewText(App& app);
+// The load error box for a file that could not be read.
+void ShowLoadError(App& app, const ReadError& error);
 
 }  // namespace vrk

@@ -10,8 +10,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "platform/charset.h"
+#include "platform/file_reader.h"
 
 namespace vrk {
 
@@ -309,31 +311,19 @@ std::vector<std::string> ListMatching(const std::string& ansiDir, const std::str
 
 bool ReadWholeFile(const std::string& ansiName, std::string& bytes) {
     bytes.clear();
-    const std::string host = ResolveExisting(ansiName);
-    if (host.empty()) return false;
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
+    // Only regular files, opened without blocking: a FIFO or a device
+    // given as a settings, profile or help file must not stop the program.
+    FileReader reader;
+    if (!reader.Open(ansiName)) return false;
+    try {
+        if (reader.Size() > 0) bytes.reserve(static_cast<std::size_t>(reader.Size()));
+        if (reader.ReadRest(bytes)) return true;
+    } catch (const std::bad_alloc&) {
+        // Too big to hold: as unreadable.
     }
-    if (st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    if (!ok) bytes.clear();
-    return ok;
+    bytes.clear();
+    bytes.shrink_to_fit();
+    return false;
 }
 
 bool WriteWholeFile(const std::string& ansiName, const std::string& bytes) {

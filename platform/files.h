@@ -45,6 +45,8 @@ std::string ExtensionOf(const std::string& ansiName);
 std::vector<std::string> ListMatching(const std::string& ansiDir, const std::string& mask);
 bool MaskMatches(const std::string& mask, const std::string& name);
 
+// The whole of a regular file; false for anything else (a directory, a
+// FIFO: never waits for one), a failed read or too little memory.
 bool ReadWholeFile(const std::string& ansiName, std::string& bytes);
 bool WriteWholeFile(const std::string& ansiName, const std::string& bytes);
 // Writes the file whole or not at all: the bytes go to a temporary file

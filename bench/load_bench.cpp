@@ -1,0 +1,65 @@
+// Loading a full 1 MB text with tabs, and inserting a 10 000-line file
+// as a block into a 6 000-line text.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/app.h"
+#include "files/insert_block.h"
+#include "files/load_text.h"
+#include "platform/files.h"
+#include "tests/fake_host.h"
+#include "tests/scratch_dir.h"
+#include "text/text_store.h"
+
+namespace vrk {
+namespace {
+
+// 16 300 lines of about 64 bytes, every line with tabs: about 1 MB.
+std::string TabbedText() {
+    std::string bytes;
+    for (int i = 1; i <= TextStore::MaxLines; ++i)
+        bytes += "\tif (zeile" + std::to_string(i) + " > 0)\t{ wert = wert + zeile; }\t// Kommentar\r\n";
+    return bytes;
+}
+
+void BM_LoadFullTabbedFile(benchmark::State& state) {
+    ScratchDir dir;
+    const std::string name = dir.Write("voll.txt", TabbedText());
+    FakeHost host;
+    App app{host};
+    for (auto _ : state) {
+        LoadTextFile(app, name);
+        benchmark::DoNotOptimize(app.text.LineCount);
+    }
+    if (app.text.LineCount != TextStore::MaxLines) state.SkipWithError("not every line was loaded");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(FileSize(name)));
+}
+BENCHMARK(BM_LoadFullTabbedFile)->Unit(benchmark::kMillisecond);
+
+void BM_InsertFileAsBlock(benchmark::State& state) {
+    ScratchDir dir;
+    std::string bytes;
+    for (int i = 1; i <= 10000; ++i) bytes += "Eingef\xFCgte Zeile " + std::to_string(i) + "\twith a tab\r\n";
+    const std::string name = dir.Write("block.txt", bytes);
+    FakeHost host;
+    App app{host};
+    app.startup.BlockTempFile = dir.Write("TMPblock", "");
+    for (auto _ : state) {
+        state.PauseTiming();
+        TextStore& t = app.text;
+        for (int i = 1; i <= TextStore::MaxLines; ++i) t.TextLines[i].clear();
+        for (int i = 1; i <= 6000; ++i) t.TextLines[i] = "Vorhandene Zeile " + std::to_string(i);
+        t.LineCount = 6000;
+        t.TopLine = t.CursorLine = 3000;
+        t.CursorRow = 1;
+        state.ResumeTiming();
+        InsertFileAsBlock(app, name, false);
+        benchmark::DoNotOptimize(t.LineCount);
+    }
+    if (app.text.LineCount != 16000) state.SkipWithError("not every line was inserted");
+}
+BENCHMARK(BM_InsertFileAsBlock)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vrk

@@ -1,0 +1,27 @@
+// What the program knows about the current file besides its lines: the
+// names it is opened by, its date, size and attributes, and when it was
+// loaded and saved. Operations: files/file_info.h, files/load_text.h.
+#pragma once
+
+#include <string>
+
+namespace vrk {
+
+struct FileInfoState {
+    std::string ShortFileName;    // the name the current file is opened by
+    std::string OemFileName;      // the same as the file system is handed it
+    std::string PendingFileName;  // chosen by a caller of OpenCommand(false, ...)
+    // "unbekannt" when no value could be read.
+    std::string FileDate = "unbekannt";        // "DD.MM.YYYY"
+    std::string FileTime = "unbekannt";        // "HH:MM:SS"
+    std::string FileAttributes = "unbekannt";  // "N+" or "A- V- D- S- H- R-" with "+" for set bits
+    std::string FileSize = "unbekannt";        // bytes, decimal
+    std::string LoadedAt;         // "DD.MM.YYYY/HH:MM:SS" (+ " Uhr")
+    std::string SavedAt;          // the same for the last save; "(noch nicht)" after a load
+    bool NeedsMarking = false;    // the whole text still has to be syntax-marked
+    std::string AddLoadPrefix;    // the active template's ADDLOAD key, upper case
+
+    int commandFileDepth = 0;     // command files being carried out (no nesting)
+};
+
+}  // namespace vrk

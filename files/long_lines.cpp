@@ -1,0 +1,119 @@
+#include "files/long_lines.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/message_dialog.h"
+
+namespace vrk {
+
+namespace {
+
+bool IsBreakChar(char c) {
+    return c == ' ' || c == '.' || c == ',' || c == ')' || c == ']' || c == '}';
+}
+
+}  // namespace
+
+std::string ExpandTabs(const std::string& line, int tabSize) {
+    const std::size_t first = line.find('\t');
+    if (first == std::string::npos) return line;
+    if (tabSize < 1) tabSize = 1;
+    // From the first TAB on, the line loses its trailing spaces.
+    const std::size_t end = line.find_last_not_of(' ') + 1;
+    std::string out;
+    out.reserve(end + 4 * static_cast<std::size_t>(tabSize));
+    out.append(line, 0, first);
+    const std::size_t size = static_cast<std::size_t>(tabSize);
+    for (std::size_t i = first; i < end;) {
+        if (line[i] != '\t') {
+            out += line[i++];
+            continue;
+        }
+        out += ' ';
+        if (out.size() % size != 0) out.append(size - out.size() % size, ' ');
+        for (++i; i < end && line[i] == ' ';) ++i;
+    }
+    return out;
+}
+
+std::vector<std::string> WrapPieces(const std::string& line, int width) {
+    std::vector<std::string> pieces;
+    const std::size_t w = static_cast<std::size_t>(std::max(width, 1));
+    std::size_t start = 0;
+    while (line.size() - start > w) {
+        std::size_t pos = w;
+        while (pos >= 1 && !IsBreakChar(line[start + pos - 1])) --pos;
+        if (pos == 0) pos = w;
+        pieces.emplace_back(line, start, pos);
+        start += pos;
+    }
+    pieces.emplace_back(line, start, std::string::npos);
+    return pieces;
+}
+
+long long WrappedLineCount(const std::vector<std::string>& lines, int first, int last, int width) {
+    long long count = 0;
+    const long long w = std::max(width, 1);
+    for (int i = first; i <= last; ++i) count += static_cast<long long>(lines[i].size()) / w + 1;
+    return count;
+}
+
+void OpenProgressNearWindow(App& app, const std::string& title) {
+    const Rect window = app.mainWnd ? app.host.WindowRect(app.mainWnd) : Rect{};
+    OpenProgress(app, window.left + 50, window.top + 50, title);
+}
+
+void ShowProgressPercent(App& app, long long done, long long total) {
+    const int percent = total > 0 ? static_cast<int>(done * 100 / total) : 100;
+    SetProgressValue(app, app.Tr("Bislang:", "Current:"), percent);
+}
+
+void WrapLines(App& app, int fromLine, int toLine) {
+    TextStore& t = app.text;
+    fromLine = std::min(fromLine, t.LineCount);
+    toLine = std::max(toLine, 1);
+    if (fromLine < toLine) return;
+    OpenProgressNearWindow(app, app.Tr("Text/Block/Clipboard laden", "Load text/block/clipboard"));
+    SetProgressTitle(app, app.Tr("Erzeuge Textumbruch...", "Create line-breaks..."));
+
+    // The wrapped range, built backwards as the lines are done, then put
+    // in place in one move instead of one insertion per piece.
+    std::vector<std::string> lines, marks;
+    for (int i = fromLine; i >= toLine; --i) {
+        ShowProgressPercent(app, t.LineCount - i, t.LineCount);
+        if (static_cast<int>(t.TextLines[i].size()) <= t.LineWidth) {
+            lines.push_back(std::move(t.TextLines[i]));
+            marks.push_back(std::move(t.LineMarks[i]));
+            continue;
+        }
+        std::vector<std::string> pieces = WrapPieces(t.TextLines[i], t.LineWidth);
+        for (std::size_t k = pieces.size(); k-- > 1;) {
+            lines.push_back(std::move(pieces[k]));
+            marks.emplace_back();
+        }
+        // The first piece keeps the line's place and its marks.
+        lines.push_back(std::move(pieces[0]));
+        marks.push_back(std::move(t.LineMarks[i]));
+    }
+    std::reverse(lines.begin(), lines.end());
+    std::reverse(marks.begin(), marks.end());
+
+    const int added = static_cast<int>(lines.size()) - (fromLine - toLine + 1);
+    const int newCount = std::min(t.LineCount + added, TextStore::MaxLines);
+    // The lines after the range move down by what was added.
+    if (added > 0) {
+        for (int i = newCount; i > fromLine + added; --i) {
+            t.TextLines[i] = std::move(t.TextLines[i - added]);
+            t.LineMarks[i] = std::move(t.LineMarks[i - added]);
+        }
+    }
+    for (std::size_t k = 0; k < lines.size() && toLine + static_cast<int>(k) <= newCount; ++k) {
+        t.TextLines[toLine + k] = std::move(lines[k]);
+        t.LineMarks[toLine + k] = std::move(marks[k]);
+    }
+    t.LineCount = newCount;
+    CloseProgress(app);
+}
+
+}  // namespace vrk

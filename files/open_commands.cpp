@@ -1,0 +1,78 @@
+#include "files/open_commands.h"
+
+#include "app/app.h"
+#include "app/file_dialog.h"
+#include "app/title.h"
+#include "files/file_filters.h"
+#include "files/file_info.h"
+#include "files/insert_block.h"
+#include "files/load_text.h"
+#include "platform/files.h"
+
+namespace vrk {
+
+namespace {
+
+// The name a file is opened by; a name that finds no file stays as it is,
+// so that opening it fails with the message that fits.
+std::string OpeningName(const std::string& name) {
+    const std::string found = ToShortPath(name);
+    return found.empty() ? name : found;
+}
+
+}  // namespace
+
+std::string ChooseFileToOpen(App& app, const std::string& title, bool remember) {
+    FileDialogRequest request;
+    request.save = false;
+    request.title = title;
+    request.directory = app.settings.LastDirectory.empty() ? CurrentDir() : app.settings.LastDirectory;
+    const auto& filters = app.env.FileFilters;
+    for (std::size_t i = 0; i + 1 < filters.size(); i += 2)
+        if (!filters[i].empty() || !filters[i + 1].empty())
+            request.filters.emplace_back(filters[i], filters[i + 1]);
+    request.filterIndex = 0;
+    request.options = app.env.OpenDialogOptions;
+    if (!RunFileDialog(app, request)) return "";
+    if (remember && !request.chosen.empty()) SelectFilterFor(app, request.chosen, true);
+    return request.chosen;
+}
+
+void OpenCommand(App& app, bool showDialog, bool asText) {
+    std::string name;
+    if (showDialog) {
+        name = ChooseFileToOpen(app, asText ? "Datei laden..." : "Datei als Block hinzuf\xFCgen...",
+                                asText);
+    } else {
+        name = app.file.PendingFileName;
+        if (!name.empty()) SelectFilterFor(app, name, true);
+    }
+    if (name.empty()) return;
+    if (!asText) {
+        InsertFileAsBlock(app, OpeningName(name), false);
+        return;
+    }
+    app.text.CurrentFileName = name;
+    ReadFileInfo(app);
+    RefreshTitle(app);
+    app.file.ShortFileName = OpeningName(name);
+    EnterFileDirectory(app, app.file.ShortFileName);
+    LoadTextFile(app, app.file.ShortFileName);
+}
+
+void ReopenCommand(App& app) {
+    const TextStore& t = app.text;
+    if (t.CurrentFileName.empty() || !t.DatabaseModeFile.empty()) return;
+    LoadTextFile(app, OpeningName(t.CurrentFileName));
+}
+
+void LoadNamedFile(App& app, const std::string& name, bool remember) {
+    app.text.CurrentFileName = name;
+    if (app.text.DatabaseModeFile.empty()) ReadFileInfo(app);
+    if (remember) SelectFilterFor(app, name, true);
+    RefreshTitle(app);
+    app.file.ShortFileName = OpeningName(name);
+    LoadTextFile(app, app.file.ShortFileName);
+}
+
+}  // namespace vrk

@@ -1,0 +1,301 @@
+#include "platform/file_reader.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <new>
+
+#include "platform/files.h"
+#include "text/ansi_case.h"
+
+namespace vrk {
+
+namespace {
+
+constexpr std::size_t ChunkSize = 64 * 1024;
+
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+void SortIgnoringCase(std::vector<std::string>& names) {
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        const int c = CompareAnsiUpperCase(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+}
+
+}  // namespace
+
+std::string SystemErrorText(int code) {
+    if (code == 0) return "";
+    return AnsiFromHost(std::strerror(code));
+}
+
+FileReader::~FileReader() { Close(); }
+
+void FileReader::Close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    buf_.clear();
+    pos_ = 0;
+    carry_.clear();
+}
+
+void FileReader::Fail(ReadFailure failure, int code) {
+    error_.failure = failure;
+    error_.code = code;
+    error_.text = SystemErrorText(code);
+}
+
+bool FileReader::Open(const std::string& ansiName) {
+    Close();
+    error_ = ReadError{};
+    size_ = 0;
+    std::string host;
+    if (!ansiName.empty() && !AnsiToHost(ansiName, host)) {
+        Fail(ReadFailure::BadName, EINVAL);
+        return false;
+    }
+    host = ResolveExisting(ansiName);
+    if (host.empty()) {
+        Fail(ReadFailure::NotFound, ENOENT);
+        return false;
+    }
+    // Without blocking: opening a FIFO for reading would otherwise wait
+    // for a writer that may never come.
+    const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        Fail(ReadFailure::Open, errno);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        Fail(ReadFailure::Open, errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Fail(ReadFailure::NotRegular, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        ::close(fd);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    fd_ = fd;
+    size_ = static_cast<long long>(st.st_size);
+    return true;
+}
+
+bool FileReader::ReadAt(long long offset, std::size_t n, std::string& out) {
+    out.clear();
+    if (fd_ < 0) return false;
+    out.resize(n);
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t got = ::pread(fd_, out.data() + done, n - done, static_cast<off_t>(offset + done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Fail(ReadFailure::Read, errno);
+            out.clear();
+            return false;
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    out.resize(done);
+    return true;
+}
+
+bool FileReader::Fill() {
+    if (fd_ < 0) return false;
+    buf_.resize(ChunkSize);
+    pos_ = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd_, buf_.data(), ChunkSize);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Fail(ReadFailure::Read, errno);
+            buf_.clear();
+            return false;
+        }
+        buf_.resize(static_cast<std::size_t>(got));
+        return got > 0;
+    }
+}
+
+LineEnd FileReader::NextLine(std::string& line, std::size_t maxLength) {
+    line.swap(carry_);
+    carry_.clear();
+    if (maxLength == 0) maxLength = 1;
+    for (;;) {
+        if (pos_ >= buf_.size() && !Fill()) {
+            if (error_.failure != ReadFailure::None) return LineEnd::Failed;
+            return line.empty() ? LineEnd::None : LineEnd::Last;
+        }
+        const std::size_t lf = buf_.find('\n', pos_);
+        const std::size_t end = lf == std::string::npos ? buf_.size() : lf;
+        // One byte beyond a piece tells a longer line from one that ends
+        // in CR LF right there.
+        const std::size_t room = maxLength + 1 - line.size();
+        const std::size_t take = std::min(end - pos_, room);
+        line.append(buf_, pos_, take);
+        pos_ += take;
+        if (line.size() <= maxLength) {
+            if (pos_ < buf_.size() && buf_[pos_] == '\n') {
+                ++pos_;
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                return LineEnd::Lf;
+            }
+            continue;  // the buffer ran out inside the line
+        }
+        // maxLength + 1 bytes: a piece, unless the extra byte is the CR of
+        // the line's CR LF.
+        if (line.back() == '\r') {
+            if (pos_ >= buf_.size() && !Fill()) {
+                if (error_.failure != ReadFailure::None) return LineEnd::Failed;
+                line.pop_back();
+                carry_.assign(1, '\r');
+                return LineEnd::Piece;
+            }
+            if (buf_[pos_] == '\n') {
+                ++pos_;
+                line.pop_back();
+                return LineEnd::Lf;
+            }
+        }
+        carry_.assign(1, line.back());
+        line.pop_back();
+        return LineEnd::Piece;
+    }
+}
+
+bool FileReader::ReadRest(std::string& out) {
+    out = carry_;
+    carry_.clear();
+    if (pos_ < buf_.size()) out.append(buf_, pos_, std::string::npos);
+    pos_ = buf_.size();
+    while (Fill()) {
+        out += buf_;
+        pos_ = buf_.size();
+    }
+    return error_.failure == ReadFailure::None;
+}
+
+bool ReadFileFacts(const std::string& ansiName, FileFacts& facts) {
+    facts = FileFacts{};
+    const std::string host = ResolveExisting(ansiName);
+    struct stat st;
+    if (host.empty() || ::stat(host.c_str(), &st) != 0) return false;
+    facts.size = static_cast<long long>(st.st_size);
+    facts.directory = S_ISDIR(st.st_mode);
+    facts.regular = S_ISREG(st.st_mode);
+    facts.readOnly = (st.st_mode & S_IWUSR) == 0;
+    const std::string name = FileNameOf(host);
+    facts.hidden = !name.empty() && name[0] == '.';
+    std::tm tm{};
+    const std::time_t t = st.st_mtime;
+    if (::localtime_r(&t, &tm)) {
+        facts.modified.year = tm.tm_year + 1900;
+        facts.modified.month = tm.tm_mon + 1;
+        facts.modified.day = tm.tm_mday;
+        facts.modified.hour = tm.tm_hour;
+        facts.modified.minute = tm.tm_min;
+        facts.modified.second = tm.tm_sec;
+        facts.modified.weekday = tm.tm_wday;
+    }
+    return true;
+}
+
+bool ListDirectory(const std::string& ansiDir, std::vector<std::string>& files,
+                   std::vector<std::string>& dirs) {
+    files.clear();
+    dirs.clear();
+    const std::string host = ansiDir.empty() ? "." : ResolveExisting(ansiDir);
+    if (host.empty()) return false;
+    std::unique_ptr<DIR, DirCloser> d(::opendir(host.c_str()));
+    if (!d) return false;
+    const std::string base = host.back() == '/' ? host : host + "/";
+    while (dirent* e = ::readdir(d.get())) {
+        const std::string entry = e->d_name;
+        if (entry == "." || entry == "..") continue;
+        std::string ansi;
+        // A name cp1252 cannot hold could not be opened by its listed form.
+        if (!HostToAnsi(entry, ansi)) continue;
+        struct stat st;
+        if (::stat((base + entry).c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode))
+            dirs.push_back(ansi);
+        else if (S_ISREG(st.st_mode))
+            files.push_back(ansi);
+    }
+    SortIgnoringCase(files);
+    SortIgnoringCase(dirs);
+    return true;
+}
+
+bool ChangeDirectory(const std::string& ansiDir) {
+    const std::string host = ResolveExisting(ansiDir);
+    return !host.empty() && ::chdir(host.c_str()) == 0;
+}
+
+ScratchWriter::~ScratchWriter() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool ScratchWriter::Open(const std::string& ansiName) {
+    std::string host;
+    if (!AnsiToHost(ansiName, host) || ansiName.empty()) {
+        code_ = EINVAL;
+        return false;
+    }
+    fd_ = ::open(host.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0) {
+        code_ = errno;
+        return false;
+    }
+    buf_.reserve(ChunkSize);
+    return true;
+}
+
+bool ScratchWriter::Flush() {
+    std::size_t done = 0;
+    while (done < buf_.size()) {
+        const ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            code_ = errno;
+            buf_.clear();
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    buf_.clear();
+    return true;
+}
+
+bool ScratchWriter::Write(const std::string& bytes) {
+    if (fd_ < 0 || code_ != 0) return false;
+    buf_ += bytes;
+    return buf_.size() < ChunkSize || Flush();
+}
+
+bool ScratchWriter::Close() {
+    if (fd_ < 0) return false;
+    bool ok = code_ == 0 && Flush();
+    if (::close(fd_) != 0 && ok) {
+        code_ = errno;
+        ok = false;
+    }
+    fd_ = -1;
+    return ok;
+}
+
+}  // namespace vrk

@@ -1,0 +1,121 @@
+// Reading files: only regular files are opened (without ever blocking on
+// a FIFO or a device), a little at a time, so that a caller keeps no more
+// of a file in memory than it wants.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace vrk {
+
+// Why a file could not be read.
+enum class ReadFailure {
+    None,
+    BadName,     // the name cannot be a file name on this host
+    NotFound,    // no such file
+    NotRegular,  // a directory, FIFO, device or socket
+    Open,        // the system refused to open it
+    Read,        // a read failed part-way
+    Memory,      // memory ran out
+};
+
+struct ReadError {
+    ReadFailure failure = ReadFailure::None;
+    int code = 0;       // the system's error number, 0 when there is none
+    std::string text;   // the system's error text (cp1252)
+};
+
+// What a line reader delivers next.
+enum class LineEnd {
+    Lf,      // a line ended by LF (a CR right before it is dropped)
+    Piece,   // the first maxLength bytes of a longer line; the rest follows
+    Last,    // bytes after the last LF, ended by the end of the file
+    None,    // the end of the file: no line
+    Failed,  // a read failed (error())
+};
+
+class FileReader {
+public:
+    FileReader() = default;
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // Opens a regular file (cp1252 name, looked up ignoring case as
+    // everywhere); false with error() set otherwise.
+    bool Open(const std::string& ansiName);
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+    long long Size() const { return size_; }
+    const ReadError& error() const { return error_; }
+
+    // Up to n bytes from offset (not moving the line reader); false when
+    // the read failed.
+    bool ReadAt(long long offset, std::size_t n, std::string& out);
+    // The next line from the current position. A line longer than
+    // maxLength bytes comes in pieces of maxLength bytes.
+    LineEnd NextLine(std::string& line, std::size_t maxLength);
+    // Everything from the current position to the end; false on failure.
+    bool ReadRest(std::string& out);
+
+private:
+    // More bytes into the buffer; false at the end of the file or on a
+    // failure (error_ set).
+    bool Fill();
+    void Fail(ReadFailure failure, int code);
+
+    int fd_ = -1;
+    long long size_ = 0;
+    std::string buf_;
+    std::size_t pos_ = 0;
+    std::string carry_;  // a byte held back from the last piece
+    ReadError error_;
+};
+
+// A readable error for a failure, in the system's words.
+std::string SystemErrorText(int code);
+
+// What the file system tells about a file or directory.
+struct FileFacts {
+    long long size = 0;
+    DateTime modified;     // local time
+    bool directory = false;
+    bool regular = false;
+    bool readOnly = false;  // its owner may not write it
+    bool hidden = false;    // its name starts with "."
+};
+// False when there is no such file or directory.
+bool ReadFileFacts(const std::string& ansiName, FileFacts& facts);
+
+// The entries of a directory that cp1252 can name: its regular files and
+// its subdirectories, each sorted by name ignoring case. False when the
+// directory cannot be read.
+bool ListDirectory(const std::string& ansiDir, std::vector<std::string>& files,
+                   std::vector<std::string>& dirs);
+
+// Makes the directory the current one; false on failure.
+bool ChangeDirectory(const std::string& ansiDir);
+
+// Writes a scratch file line by line through a buffer (a file the
+// program made for itself, not a user's file).
+class ScratchWriter {
+public:
+    ~ScratchWriter();
+    // Creates or empties the file; false on failure (errorCode()).
+    bool Open(const std::string& ansiName);
+    bool Write(const std::string& bytes);
+    // Flushes and closes; false when any write failed.
+    bool Close();
+    int errorCode() const { return code_; }
+
+private:
+    bool Flush();
+    int fd_ = -1;
+    std::string buf_;
+    int code_ = 0;
+};
+
+}  // namespace vrk

@@ -1,0 +1,96 @@
+// Opening files in the real program: through the open dialog as a user
+// works it, again after the file changed, as a block, and from the
+// command line, in script mode.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "tests/scratch_dir.h"
+#include "tests/script_runner.h"
+
+namespace vrk::test {
+namespace {
+
+const JsonValue* Control(const JsonValue& dialog, int id) {
+    for (const JsonValue& c : dialog["controls"].items)
+        if (c["id"].Int() == id) return &c;
+    return nullptr;
+}
+
+TEST(Files, OpenThroughTheDialogThenReopenAndAddAsBlock) {
+    ScriptOptions options;
+    options.workFiles["brief.txt"] = "Sehr geehrte Damen,\r\n\tmit Tab\r\n";
+    options.workFiles["anhang.txt"] = "Anhang\n";
+    options.workFiles["daten.sql"] = "select 1;\n";
+    ScriptRun run = RunScript({"cmd 102", "dump", "screenshot open.png", "set 1152 brief.txt", "click 1", "dump",
+                               "cmd 108", "dump", "select 1120 anhang.txt", "click 1", "dump", "cmd 103", "dump"},
+                              options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 5u) << run.out;
+
+    const JsonValue& dialog = run.dumps[0]["dialog"];
+    ASSERT_FALSE(dialog.IsNull());
+    EXPECT_EQ(dialog["title"].Str(), "Datei laden...");
+    const JsonValue* files = Control(dialog, 1120);
+    ASSERT_TRUE(files);
+    // The list shows the first filter's files: text files.
+    EXPECT_EQ((*files)["items"].Strings(), (std::vector<std::string>{"anhang.txt", "brief.txt"}));
+    ASSERT_TRUE(Control(dialog, 1152));
+    ASSERT_TRUE(Control(dialog, 1136));
+    EXPECT_EQ((*Control(dialog, 1088))["text"].Str(), run.workDir + "/");
+    EXPECT_FALSE(run.WorkFile("open.png").empty());
+
+    const JsonValue& loaded = run.dumps[1];
+    EXPECT_TRUE(loaded["dialog"].IsNull());
+    EXPECT_EQ(loaded["lines"].Strings(), (std::vector<std::string>{"Sehr geehrte Damen,", "        mit Tab"}));
+    EXPECT_EQ(loaded["CurrentFileName"].Str(), run.workDir + "/brief.txt");
+    EXPECT_EQ(loaded["title"].Str(), "-A- VRK [" + run.workDir + "/brief.txt]");
+    EXPECT_EQ(loaded["settings"]["LetzterFilter"].Str(), ".TXT");
+    EXPECT_EQ(loaded["settings"]["LastDir"].Str(), run.workDir + "/");
+    EXPECT_FALSE(loaded["TextModified"].Bool());
+
+    EXPECT_EQ(run.dumps[2]["dialog"]["title"].Str(), "Datei als Block hinzufügen...");
+    EXPECT_EQ(run.dumps[3]["lines"].Strings(),
+              (std::vector<std::string>{"Anhang", "Sehr geehrte Damen,", "        mit Tab"}));
+    EXPECT_TRUE(run.dumps[3]["TextModified"].Bool());
+    // Reopening reads the file again without a question.
+    EXPECT_EQ(run.dumps[4]["lines"].Strings(), (std::vector<std::string>{"Sehr geehrte Damen,", "        mit Tab"}));
+    EXPECT_TRUE(run.dumps[4]["messages"].items.empty());
+}
+
+TEST(Files, AFifoOnTheCommandLineGivesTheLoadErrorInsteadOfWaiting) {
+    ScriptOptions options;
+    options.workFiles["placeholder"] = "";
+    options.timeoutSeconds = 20;
+    ScratchDir fifoDir;
+    const std::string fifo = fifoDir.Path("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    options.args = {fifo};
+    // The box is open when the script starts; the program never waited.
+    ScriptRun run = RunScript({"dump", "click \"OK\"", "dump"}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["dialog"]["title"].Str(), "VRK: Meldung");
+    const JsonValue& messages = run.dumps[1]["messages"];
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]["title"].Str(), "VRK: Meldung");
+    EXPECT_EQ(messages[0]["lines"].Strings(),
+              (std::vector<std::string>{"Ein Fehler ist beim Laden aufgetreten:", "Zugriff auf Datei wurde verweigert!"}));
+    EXPECT_EQ(run.dumps[1]["CurrentFileName"].Str(), fifo);
+}
+
+TEST(Files, ADirectoryGivenAsTheFileShowsTheLoadErrorBox) {
+    ScriptOptions options;
+    ScratchDir folder;
+    options.args = {folder.Path("")};
+    ScriptRun run = RunScript({"click \"OK\"", "dump"}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    const JsonValue& messages = run.dumps[0]["messages"];
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]["title"].Str(), "VRK: Meldung");
+}
+
+}  // namespace
+}  // namespace vrk::test

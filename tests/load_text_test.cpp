@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "files/file_info.h"
+#include "files/load_text.h"
+#include "files/open_commands.h"
+#include "platform/files.h"
+#include "tests/load_fixture.h"
+
+namespace vrk {
+namespace {
+
+class LoadTextTest : public LoadFixture, public ::testing::Test {};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(LoadTextTest, EveryReadingPathGivesItsLines) {
+    struct Case {
+        std::string file;
+        std::string answer;  // the caption clicked in the question, "" for none
+        Lines lines;
+        std::vector<std::string> shown;
+    };
+    const std::string unclean = "VRK: Die Datei enth\xE4lt keinen sauberen Textabschlu\xDF.";
+    const std::vector<Case> cases = {
+        {"crlf.txt", "", {"erste Zeile", "zweite", "", "vierte"}, {}},
+        {"lf.txt", "", {"erste Zeile", "zweite", "", "vierte"}, {}},
+        {"empty.txt", "", {""}, {}},
+        {"line_feed.txt", "", {""}, {}},
+        // Three bytes are a line like any other: no stray line feed in it.
+        {"three_bytes.txt", "", {"ab"}, {}},
+        {"one_byte.txt", "&OK", {"a"}, {unclean}},
+        {"one_byte.txt", "&Abbruch", {""}, {unclean}},
+        // Without the final break: read as a clean file, TAB expanded and
+        // the control character kept, the last line included.
+        {"no_final_break.txt", "&OK", {"eins    zwei", "letzte\x01Zeile"}, {unclean}},
+        {"no_final_break.txt", "&Abbruch", {""}, {unclean}},
+        // A CR before the last byte counts as an ending: no question, and
+        // the bytes after the last LF stay out.
+        {"cr_before_last.txt", "", {"eins"}, {}},
+        {"tabs.txt", "", {"AB      C", "A       B", "        x       y"}, {}},
+        // Long lines stay whole; the 261 x are one line with no empty one after.
+        {"line300.txt", "", {std::string(300, ' '), std::string(261, 'x')}, {}},
+        {"bytes.txt", "", {std::string("nul\0in der Zeile", 16), "\xE4\xF6\xFC\xDF \x80\x81\xFF", "CR\rmitten"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " " + c.answer);
+        if (!c.answer.empty()) host.QueueClickCaption(c.answer);
+        app.text.TextModified = true;
+        LoadTextFile(app, Fixture(c.file));
+        Lines expected = c.lines;
+        if (c.file == "line300.txt") {
+            for (int i = 0; i < 300; ++i) expected[0][i] = static_cast<char>('A' + i % 26);
+        }
+        EXPECT_EQ(Text(), expected);
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_FALSE(app.text.TextModified);
+        EXPECT_EQ(app.text.EditCount, 0);
+        EXPECT_EQ(app.text.TextLines[app.text.LineCount + 1], "");
+    }
+}
+
+TEST_F(LoadTextTest, LongLinePolicies) {
+    struct Case {
+        int policy;
+        std::string answer;
+        Lines lines;
+        int lineWidth;
+    };
+    const std::string a20(20, 'A'), b18 = std::string(17, 'B') + " ";
+    const std::vector<Case> cases = {
+        // Wrap: 45 characters without a break character become 20, 20, 5;
+        // a space at 18 ends the first piece.
+        {1, "", {a20, a20, "AAAAA", b18, std::string(20, 'C'), std::string(7, 'C')}, 20},
+        {2, "", {std::string(45, 'A'), std::string(17, 'B') + " " + std::string(27, 'C')}, 45},
+        {3, "", {a20, b18 + "CC"}, 20},
+        {4, "&Umbrechen", {a20, a20, "AAAAA", b18, std::string(20, 'C'), std::string(7, 'C')}, 20},
+        {4, "A&npassen", {std::string(45, 'A'), std::string(17, 'B') + " " + std::string(27, 'C')}, 45},
+        {4, "Ab&schneiden", {a20, b18 + "CC"}, 20},
+        {4, "&Abbruch", {""}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.policy) + " " + c.answer);
+        app.settings.ZeilenUmbruchImmer = c.policy;
+        app.text.LineWidth = 20;
+        if (!c.answer.empty()) host.QueueClickCaption(c.answer);
+        LoadTextFile(app, Fixture("long45.txt"));
+        EXPECT_EQ(Text(), c.lines);
+        EXPECT_EQ(app.text.LineWidth, c.lineWidth);
+        EXPECT_EQ(Shown().size(), c.answer.empty() ? 0u : 1u);
+    }
+}
+
+TEST_F(LoadTextTest, FitWidthShrinksToTheTextButNotBelowTwenty) {
+    app.settings.ZeilenUmbruchImmer = 2;
+    LoadTextFile(app, Fixture("short12.txt"));
+    EXPECT_EQ(app.text.LineWidth, 20);
+}
+
+TEST_F(LoadTextTest, WrappingBeyondTheStoreLoadsNothing) {
+    app.settings.ZeilenUmbruchImmer = 1;
+    app.text.LineWidth = 20;
+    // 16000 lines of 25 characters need 32000 lines at width 20.
+    std::string bytes;
+    for (int i = 0; i < 16000; ++i) bytes += std::string(25, 'x') + "\n";
+    const std::string name = dir.Write("wide.txt", bytes);
+    app.text.CurrentFileName = name;
+    LoadTextFile(app, name);
+    EXPECT_EQ(Text(), Lines{""});
+    EXPECT_EQ(app.text.CurrentFileName, "");
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.shown[0].lines[1], "enth\xE4lt mehr Zeilen (15700 St\xFC""ck) als bei der derzeitgen");
+}
+
+TEST_F(LoadTextTest, MoreLinesThanTheStoreHoldsAskForAPartialLoad) {
+    const std::string exact = NumberedFile("exact.txt", TextStore::MaxLines);
+    LoadTextFile(app, exact);
+    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_TRUE(Shown().empty());
+
+    const std::string more = NumberedFile("more.txt", TextStore::MaxLines + 1);
+    app.text.CurrentFileName = more;
+    host.QueueClickCaption("&Laden");
+    LoadTextFile(app, more);
+    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "Zeile 16300");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"VRK 0.9724: Fehler: Die Datei " + more}));
+
+    host.QueueClickCaption("&Abbruch");
+    LoadTextFile(app, more);
+    EXPECT_EQ(Text(), Lines{""});
+    EXPECT_EQ(app.text.CurrentFileName, "");
+}
+
+TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
+    // 50 MB of empty lines: the reader stops after one line more than the store holds.
+    const std::string name = dir.Path("huge.txt");
+    {
+        std::string chunk(1 << 20, '\n');
+        FILE* f = std::fopen(name.c_str(), "wb");
+        ASSERT_TRUE(f);
+        for (int i = 0; i < 50; ++i) std::fwrite(chunk.data(), 1, chunk.size(), f);
+        std::fclose(f);
+    }
+    host.QueueClickCaption("&Laden");
+    LoadTextFile(app, name);
+    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(Shown().size(), 1u);
+}
+
+TEST_F(LoadTextTest, WhatCannotBeReadShowsTheLoadErrorAndKeepsTheName) {
+    ::mkfifo(dir.Path("fifo").c_str(), 0600);
+    ::mkdir(dir.Path("folder").c_str(), 0700);
+    const std::string denied = "VRK: Meldung: Ein Fehler ist beim Laden aufgetreten:";
+    struct Case {
+        std::string name;
+        std::string second;
+    };
+    for (const Case& c : {Case{dir.Path("fifo"), "Zugriff auf Datei wurde verweigert!"},
+                          Case{dir.Path("folder"), "Zugriff auf Datei wurde verweigert!"},
+                          Case{dir.Path("missing.txt"), "Zugriff auf Datei wurde verweigert!"},
+                          Case{dir.Path("bad\x01name"),
+                               "Der Dateiname enth\xE4lt Zeichen, die kein Dateiname enthalten kann!"}}) {
+        SCOPED_TRACE(c.name);
+        SetLines({"alt", "text"});
+        app.text.TextModified = true;
+        app.text.CurrentFileName = c.name;
+        LoadTextFile(app, c.name);
+        EXPECT_EQ(Text(), Lines{""});
+        EXPECT_FALSE(app.text.TextModified);
+        EXPECT_EQ(app.text.CurrentFileName, c.name);
+        ASSERT_EQ(app.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(app.dialogs.shown[0].system);
+        EXPECT_EQ(app.dialogs.shown[0].lines, (std::vector<std::string>{denied.substr(14), c.second}));
+        EXPECT_EQ(Shown(), std::vector<std::string>{denied});
+    }
+}
+
+TEST_F(LoadTextTest, ReadingAFifoNeverWaits) {
+    ::mkfifo(dir.Path("VRK.INI").c_str(), 0600);
+    std::string bytes;
+    EXPECT_FALSE(ReadWholeFile(dir.Path("VRK.INI"), bytes));
+}
+
+TEST_F(LoadTextTest, ACommandFileIsCarriedOutAndStartsDatabaseMode) {
+    LoadTextFile(app, Fixture("command.txt"));
+    EXPECT_EQ(app.text.DatabaseModeFile, Fixture("command.txt"));
+    EXPECT_TRUE(app.flags.NoSaving);
+    EXPECT_EQ(Text(), Lines{""});
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [Datenbank-Modus]");
+    // Reopening is refused in database mode.
+    app.text.CurrentFileName = Fixture("lf.txt");
+    ReopenCommand(app);
+    EXPECT_EQ(Text(), Lines{""});
+}
+
+TEST_F(LoadTextTest, ACommandFileNamingItselfEnds) {
+    const std::string name = dir.Path("self.cmd");
+    dir.Write("self.cmd", "$C$" + name);
+    LoadTextFile(app, name);
+    EXPECT_EQ(app.text.DatabaseModeFile, name);
+}
+
+TEST_F(LoadTextTest, LoadingSetsTheTimesAndTheDirectory) {
+    LoadTextFile(app, Fixture("lf.txt"));
+    EXPECT_EQ(app.file.LoadedAt, "24.12.2026/18:05:00 Uhr");
+    EXPECT_EQ(app.file.SavedAt, "(noch nicht)");
+    EXPECT_EQ(app.settings.LastDirectory, std::string(VRK_TEST_DATA) + "/load/");
+    NewText(app);
+    EXPECT_EQ(app.file.SavedAt, "");
+    EXPECT_EQ(app.file.FileDate, "24.12.2026");
+    EXPECT_EQ(app.text.CurrentFileName, "");
+}
+
+TEST_F(LoadTextTest, FileInfoTellsDateTimeSizeAndAttributes) {
+    const std::string name = dir.Write("info.txt", "12345");
+    struct Case {
+        mode_t mode;
+        std::string attributes;
+    };
+    for (const Case& c : {Case{0644, "N+"}, Case{0444, "A- V- D- S- H- R+"}}) {
+        ::chmod(name.c_str(), c.mode);
+        app.text.CurrentFileName = name;
+        ReadFileInfo(app);
+        EXPECT_EQ(app.file.FileSize, "5");
+        EXPECT_EQ(app.file.FileAttributes, c.attributes);
+        EXPECT_EQ(app.file.FileDate.size(), 10u);
+        EXPECT_EQ(app.file.FileTime.size(), 8u);
+        EXPECT_EQ((app.file.FileTime.back() - '0') % 2, 0);
+    }
+    app.text.CurrentFileName = dir.Path("missing.txt");
+    ReadFileInfo(app);
+    EXPECT_EQ(app.file.FileSize, "unbekannt");
+    EXPECT_EQ(app.file.FileDate, "unbekannt");
+}
+
+TEST_F(LoadTextTest, ReopenReadsTheFileAgainUnderItsRealName) {
+    const std::string name = dir.Write("Brief.txt", "neu\n");
+    app.text.CurrentFileName = dir.Path("BRIEF.TXT");
+    ReopenCommand(app);
+    EXPECT_EQ(Text(), Lines{"neu"});
+    EXPECT_EQ(ToShortPath(dir.Path("brief.TXT")), name);
+    EXPECT_EQ(ToShortPath(dir.Path("nichts.txt")), "");
+}
+
+}  // namespace
+}  // namespace vrk
