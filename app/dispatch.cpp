@@ -17,6 +17,7 @@
 #include "text/editor_view.h"
 #include "text/text_store.h"
 #include "text/undo.h"
+#include "transform/block_conversions.h"
 
 namespace vrk {
 
@@ -66,6 +67,7 @@ void Run(App& app, int id) {
         ShowHelp(app, key);
         return;
     }
+    if (BlockConversionCommand(app, id)) return;
     switch (id) {
     case 101:
     case 801: NewTextCommand(app); break;

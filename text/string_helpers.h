@@ -13,6 +13,11 @@ inline int Len(std::string_view s) { return static_cast<int>(s.size()); }
 
 // s without its leading and trailing blanks (' ').
 std::string TrimBlanks(std::string_view s);
+// s without its trailing / leading blanks only.
+std::string TrimTrailingBlanks(std::string_view s);
+std::string TrimLeadingBlanks(std::string_view s);
+// True when s is empty or holds blanks (' ') only.
+bool IsBlankOnly(std::string_view s);
 // s without leading and trailing blanks, tabs and carriage returns: for
 // lines of files people edit by hand (profiles, the help file).
 std::string TrimSpace(std::string_view s);

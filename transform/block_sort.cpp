@@ -1,0 +1,166 @@
+#include "transform/block_sort.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <utility>
+
+#include "app/app.h"
+#include "text/text_store.h"
+#include "transform/block_frame.h"
+
+namespace vrk {
+
+namespace {
+
+// Counts per rank, summed over the ranks below a given one.
+class RankCounts {
+public:
+    explicit RankCounts(int size) : tree_(static_cast<std::size_t>(size) + 1, 0) {}
+    void Add(int rank) {
+        for (auto i = static_cast<std::size_t>(rank) + 1; i < tree_.size(); i += i & (~i + 1)) ++tree_[i];
+    }
+    // How many were added with a rank below `rank`.
+    long Below(int rank) const {
+        long sum = 0;
+        for (auto i = static_cast<std::size_t>(rank); i > 0; i -= i & (~i + 1)) sum += tree_[i];
+        return sum;
+    }
+
+private:
+    std::vector<long> tree_;
+};
+
+// 0 for the smallest key, equal keys the same rank, no gaps.
+std::vector<int> DenseRanks(const std::vector<std::string_view>& keys, int& count) {
+    const int n = static_cast<int>(keys.size());
+    std::vector<int> byKey(static_cast<std::size_t>(n));
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::sort(byKey.begin(), byKey.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+    std::vector<int> rank(static_cast<std::size_t>(n));
+    int r = 0;
+    for (int k = 0; k < n; ++k) {
+        if (k > 0 && keys[byKey[k]] != keys[byKey[k - 1]]) ++r;
+        rank[byKey[k]] = r;
+    }
+    count = n > 0 ? r + 1 : 0;
+    return rank;
+}
+
+}  // namespace
+
+// How the exchanges play out. In the first outer step the key at position
+// 1 meets every other and keeps taking the larger one: it ends as the
+// first largest key met, while the keys it gave away stay where they were
+// exchanged. From then on positions 1..i-1 are sorted with the largest key
+// last, and step i only walks that sorted front (the rest never beats the
+// largest key): the new key x lands at the end of the run of keys equal to
+// it, and every run of keys larger than x is rotated by one (its first key
+// moves to the run's end, as each exchange hands the first of a run on to
+// the start of the next). So each run of equal keys is the sequence of its
+// arrivals, rotated once for every smaller key arriving after. The
+// rotations are counted per run and applied when the run next grows.
+std::vector<int> ExchangeSortOrder(const std::vector<std::string_view>& keys, bool ascending) {
+    const int n = static_cast<int>(keys.size());
+    std::vector<int> at(static_cast<std::size_t>(n));
+    std::iota(at.begin(), at.end(), 0);
+    if (n < 2) return at;
+    int runs = 0;
+    std::vector<int> rank = DenseRanks(keys, runs);
+    // Descending is the same exchange on the reversed order of keys.
+    if (!ascending)
+        for (int& r : rank) r = runs - 1 - r;
+
+    for (int j = 1; j < n; ++j)
+        if (rank[at[0]] < rank[at[j]]) std::swap(at[0], at[j]);
+
+    struct Run {
+        std::vector<int> keys;
+        long rotationsSeen = 0;  // smaller arrivals already applied
+    };
+    std::vector<Run> run(static_cast<std::size_t>(runs));
+    RankCounts arrived(runs);
+    auto settle = [&](int r) {
+        Run& u = run[r];
+        const long smaller = arrived.Below(r);
+        const auto size = static_cast<long>(u.keys.size());
+        if (size > 1) {
+            const long k = (smaller - u.rotationsSeen) % size;
+            std::rotate(u.keys.begin(), u.keys.begin() + k, u.keys.end());
+        }
+        u.rotationsSeen = smaller;
+    };
+    run[rank[at[0]]].keys.push_back(at[0]);
+    for (int i = 1; i < n; ++i) {
+        const int x = at[i];
+        settle(rank[x]);
+        run[rank[x]].keys.push_back(x);
+        arrived.Add(rank[x]);
+    }
+    std::vector<int> order;
+    order.reserve(static_cast<std::size_t>(n));
+    for (int r = 0; r < runs; ++r) {
+        settle(r);
+        order.insert(order.end(), run[r].keys.begin(), run[r].keys.end());
+    }
+    return order;
+}
+
+namespace {
+
+// `line` with `range` in its columns startCol..endCol (see SortBlock).
+std::string PlaceRange(const std::string& line, int startCol, int endCol, const std::string& range) {
+    const auto before = static_cast<std::size_t>(startCol - 1);
+    const auto width = static_cast<std::size_t>(endCol - startCol + 1);
+    const auto end = static_cast<std::size_t>(endCol);
+    std::string out = line.substr(0, std::min(line.size(), before));
+    if (line.size() > end) {
+        out += range;
+        out.append(width - range.size(), ' ');
+        out += line.substr(end);
+    } else if (!range.empty()) {
+        out.resize(before, ' ');
+        out += range;
+    }
+    return out;
+}
+
+}  // namespace
+
+void SortBlock(App& app, bool ascending) {
+    TextStore& t = app.text;
+    const int first = t.BlockStartLine;
+    const int last = LastBlockLine(t);
+    if (last <= first) return;
+    const bool whole = CoversWholeLines(t);
+    std::vector<std::string_view> keys;
+    keys.reserve(static_cast<std::size_t>(last - first + 1));
+    for (int n = first; n <= last; ++n)
+        keys.push_back(whole ? std::string_view(t.TextLines[n])
+                             : ColumnRange(t.TextLines[n], t.BlockStartCol, t.BlockEndCol));
+    const std::vector<int> order = ExchangeSortOrder(keys, ascending);
+
+    if (whole) {
+        std::vector<std::string> lines, marks;
+        lines.reserve(order.size());
+        marks.reserve(order.size());
+        for (int k : order) {
+            lines.push_back(std::move(t.TextLines[first + k]));
+            marks.push_back(std::move(t.LineMarks[first + k]));
+        }
+        for (std::size_t p = 0; p < order.size(); ++p) {
+            t.TextLines[first + static_cast<int>(p)] = std::move(lines[p]);
+            t.LineMarks[first + static_cast<int>(p)] = std::move(marks[p]);
+        }
+        return;
+    }
+    std::vector<std::string> ranges(keys.begin(), keys.end());
+    for (std::size_t p = 0; p < order.size(); ++p) {
+        if (order[p] == static_cast<int>(p)) continue;
+        const int n = first + static_cast<int>(p);
+        t.TextLines[n] = PlaceRange(t.TextLines[n], t.BlockStartCol, t.BlockEndCol, ranges[order[p]]);
+        RemarkLine(app, n);
+    }
+}
+
+}  // namespace vrk
