@@ -13,6 +13,7 @@
 #include "app/status_line_state.h"
 #include "files/system_files.h"
 #include "platform/host.h"
+#include "search/search_state.h"
 #include "text/text_store_state.h"
 #include "text/undo_state.h"
 #include "text/view_state.h"
@@ -41,6 +42,7 @@ struct App {
     MenuState menus;
     UndoState undo;
     SystemFileState systemFiles;
+    SearchState search;
 
     WindowId mainWnd = 0;
 

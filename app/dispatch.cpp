@@ -8,6 +8,7 @@
 #include "app/menus.h"
 #include "app/quit.h"
 #include "files/save_text.h"
+#include "search/search_dialog.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
@@ -71,6 +72,14 @@ void Run(App& app, int id) {
     case 200: UndoCommand(app); break;
     case 206:
     case 276: ClearBlockAndRepaint(app); break;
+    case 210:
+    case 808: SearchCommand(app); break;
+    case 211:
+    case 809: SearchNextCommand(app); break;
+    case 212:
+    case 810: ReplaceCommand(app); break;
+    case 213:
+    case 811: ReplaceNextCommand(app); break;
     case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
     case 357: ToggleLanguage(app); break;
     case 360:

@@ -328,7 +328,12 @@ bool QtControlSet::IsVisible(int id) const {
 }
 
 void QtControlSet::SetFocus(int id) {
-    if (Control* c = Find(id)) c->widget->setFocus(Qt::OtherFocusReason);
+    Control* c = Find(id);
+    if (!c) return;
+    c->widget->setFocus(Qt::OtherFocusReason);
+    // As the dialog manager does: an edit that gets the focus has its
+    // whole text selected, so typing replaces it.
+    if (auto* e = qobject_cast<QLineEdit*>(c->widget)) e->selectAll();
 }
 
 void QtControlSet::Redraw(int id) {
