@@ -260,6 +260,21 @@ TEST_F(SearchTest, ChoosingTheBlockSwitchesToTheCursorPosition) {
     EXPECT_EQ(app.search.SearchEndLine, 3);
 }
 
+TEST_F(SearchTest, HelpShowsTheTopicOfTheFormAndKeepsTheDialog) {
+    app.env.HelpFile = std::string(VRK_RESOURCE_DIR) + "/VRK.HLP";
+    for (bool replaceForm : {false, true}) {
+        SCOPED_TRACE(replaceForm);
+        bool stillOpen = false;
+        host.QueueClick(IdHelpButton);
+        host.QueueStep([&stillOpen](FakeDialog& d, const std::function<void(const DialogEvent&)>&) {
+            stillOpen = !d.ended;
+        });
+        SearchDialog(app, replaceForm);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_EQ(host.helpTitle, replaceForm ? "Suchen und Ersetzen" : "Suchen");
+    }
+}
+
 TEST_F(SearchTest, OkStoresTheOptionsAndFindsTheFirstHit) {
     SetText({"kein Treffer", "ein Wort hier", "Wort"});
     app.settings.SofortErsetzen = false;
