@@ -14,6 +14,7 @@
 #include "files/file_info_state.h"
 #include "files/system_files.h"
 #include "platform/host.h"
+#include "search/search_state.h"
 #include "text/mouse_state.h"
 #include "text/text_store_state.h"
 #include "text/undo_state.h"
@@ -45,6 +46,7 @@ struct App {
     UndoState undo;
     SystemFileState systemFiles;
     FileInfoState file;
+    SearchState search;
 
     WindowId mainWnd = 0;
 

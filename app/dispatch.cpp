@@ -10,6 +10,7 @@
 #include "files/load_text.h"
 #include "files/open_commands.h"
 #include "files/save_text.h"
+#include "search/search_dialog.h"
 #include "syntax/line_marks.h"
 #include "text/block.h"
 #include "text/caret.h"
@@ -86,6 +87,14 @@ void Run(App& app, int id) {
     case 205: SelectAll(app); break;
     case 206:
     case 276: ClearBlockAndRepaint(app); break;
+    case 210:
+    case 808: SearchCommand(app); break;
+    case 211:
+    case 809: SearchNextCommand(app); break;
+    case 212:
+    case 810: ReplaceCommand(app); break;
+    case 213:
+    case 811: ReplaceNextCommand(app); break;
     case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
     case 352:
         MarkAllLines(app);

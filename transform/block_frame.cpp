@@ -12,10 +12,6 @@
 
 namespace vrk {
 
-bool IsLineBlock(const TextStore& t) {
-    return t.BlockStartCol == 1 && t.BlockEndCol == TextStore::MaxLineWidth;
-}
-
 bool CoversWholeLines(const TextStore& t) {
     return t.BlockStartCol <= 1 && t.BlockEndCol >= TextStore::MaxLineWidth;
 }

@@ -6,14 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "text/block.h"
+
 namespace vrk {
 
 struct App;
 struct TextStore;
 
-// A line block: columns exactly 1..MaxLineWidth (the block stands for
-// whole lines).
-bool IsLineBlock(const TextStore& t);
 // The wider test the sort uses: start column at most 1 and end column at
 // least MaxLineWidth.
 bool CoversWholeLines(const TextStore& t);
