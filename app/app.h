@@ -11,6 +11,8 @@
 #include "app/message_dialog_state.h"
 #include "app/settings.h"
 #include "app/status_line_state.h"
+#include "files/autosave_state.h"
+#include "files/save_text_state.h"
 #include "files/system_files.h"
 #include "platform/host.h"
 #include "text/text_store_state.h"
@@ -41,6 +43,8 @@ struct App {
     MenuState menus;
     UndoState undo;
     SystemFileState systemFiles;
+    SaveState save;
+    AutosaveState autosave;
 
     WindowId mainWnd = 0;
 

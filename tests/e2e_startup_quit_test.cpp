@@ -173,7 +173,8 @@ TEST(MainWindow, AutosaveCountsDownInTheStatusLine) {
     ASSERT_EQ(run.dumps.size(), 3u) << run.out;
     EXPECT_EQ(run.dumps[0]["status"]["message"].Str(), "Noch 2 Minuten bis AUTOSAVE");
     EXPECT_EQ(run.dumps[1]["status"]["message"].Str(), "Noch 1 Minute bis AUTOSAVE");
-    EXPECT_EQ(run.dumps[2]["status"]["message"].Str(), "AUTOSAVE l\xC3\xA4uft jetzt!");
+    // The autosave ran when the count-down reached zero.
+    EXPECT_EQ(run.dumps[2]["status"]["message"].Str(), "AUTOSAVE OK");
 }
 
 }  // namespace
