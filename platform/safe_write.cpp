@@ -165,6 +165,7 @@ std::string CacheDir() {
     } else {
         return "";
     }
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
     const std::string dir = base + "/vrk";
     ::mkdir(dir.c_str(), 0700);
     struct stat st;
