@@ -11,6 +11,8 @@
 #include "app/message_dialog_state.h"
 #include "app/settings.h"
 #include "app/status_line_state.h"
+#include "files/autosave_state.h"
+#include "files/save_text_state.h"
 #include "files/file_info_state.h"
 #include "files/system_files.h"
 #include "platform/host.h"
@@ -47,6 +49,8 @@ struct App {
     SystemFileState systemFiles;
     FileInfoState file;
     SearchState search;
+    SaveState save;
+    AutosaveState autosave;
 
     WindowId mainWnd = 0;
 

@@ -98,7 +98,9 @@ int RunDialog(App& app, const DialogTemplate& tpl, const DialogProc& proc) {
     Host& host = app.host;
     WindowId main = app.mainWnd;
     bool mainWasEnabled = main != 0 && host.IsEnabled(main);
+    ++app.dialogs.OpenDialogs;
     int result = host.RunModalDialog(tpl, proc);
+    --app.dialogs.OpenDialogs;
     if (mainWasEnabled) {
         host.EnableWindow(main, true);
         host.SetFocus(main);

@@ -78,7 +78,16 @@ void Run(App& app, int id) {
     case 108: OpenCommand(app, true, false); break;
     case 105:
     case 803:
-        SaveText(app);
+        SaveCommand(app);
+        RefreshMenuState(app);
+        break;
+    case 106:
+        SaveAsCommand(app, true);
+        RefreshMenuState(app);
+        break;
+    case 112:
+    case 274:
+        SaveAsCommand(app, false);
         RefreshMenuState(app);
         break;
     case 137:

@@ -59,6 +59,7 @@ struct StartupState {
     std::string BlockTempFile;
     std::string ClipboardFile;
     std::string MoveTempFile;
+    std::string CommandTempFile;  // the output of the command lines typed into the text
     // This process counted as a running instance for as long as it runs.
     std::unique_ptr<InstanceRegistry> Instances;
 };

@@ -25,6 +25,7 @@ struct ShownMessage {
 
 struct MessageDialogState {
     bool ProgressOpen = false;
+    int OpenDialogs = 0;         // modal dialogs running now (nested ones count each)
     Dialog* progress = nullptr;  // the open progress window
     int progressPercent = -1;    // percent the bar shows
     int progressWidth = 0;       // W: 100 "|" in the dialog font

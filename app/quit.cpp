@@ -31,9 +31,12 @@ bool ConfirmQuit(App& app) {
         return true;
     }
     if (answer == 3) {
-        // Only a text that was really written lets the program close; the
-        // settings are written on that way out too.
-        if (!SaveText(app)) return false;
+        // Only a text that was really written lets the program close (a
+        // cancelled dialog or a failed write keeps it open); the settings
+        // are written on that way out too.
+        app.save.SaveAbandoned = false;
+        SaveCommand(app);
+        if (app.save.SaveAbandoned || app.text.TextModified) return false;
         SaveSettings(app);
         return true;
     }

@@ -52,10 +52,12 @@ void CreateMainWindow(App& app) {
     host.DragAcceptFiles(app.mainWnd, true);
 }
 
-// The scratch files the block, clipboard and move operations write to.
+// The scratch files the block, clipboard, move operations and the command
+// lines typed into the text write to.
 void MakeScratchFiles(App& app) {
     StartupState& s = app.startup;
-    for (std::string* name : {&s.BlockTempFile, &s.ClipboardFile, &s.MoveTempFile}) {
+    for (std::string* name :
+         {&s.BlockTempFile, &s.ClipboardFile, &s.MoveTempFile, &s.CommandTempFile}) {
         *name = MakeTempFile("TMP");
         if (!name->empty()) s.TempFiles.push_back(*name);
     }

@@ -1,49 +1,275 @@
 #include "files/save_text.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <new>
 
 #include "app/app.h"
+#include "app/file_dialog.h"
+#include "app/menu_state.h"
 #include "app/message_dialog.h"
 #include "app/title.h"
+#include "files/backup.h"
 #include "platform/files.h"
+#include "platform/safe_write.h"
 #include "text/editor_view.h"
 
 namespace vrk {
 
-bool SaveText(App& app) {
-    TextStore& t = app.text;
-    if (t.CurrentFileName.empty()) return false;
+namespace {
 
-    app.host.SetPointer(PointerShape::Hourglass);
+constexpr unsigned LongNamesOption = 0x200000;
+
+const char* const SaveHelp = "&Hilfe|Fehler: beim Speichern";
+
+// Whether the active syntax template defines a keyword. Templates are not
+// loaded yet, so none does.
+bool TemplateHasKeywords(const App&) { return false; }
+
+std::string TwoDigits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+// "DD.MM.YYYY/HH:MM:SS Uhr", as the save time is shown.
+std::string SaveStamp(const App& app) {
+    const DateTime now = app.host.Now();
+    return TwoDigits(now.day) + "." + TwoDigits(now.month) + "." + std::to_string(now.year) + "/" +
+           TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second) +
+           " Uhr";
+}
+
+const WriteHooks* HooksOf(const App& app) {
+    const WriteHooks& h = app.save.writeHooks;
+    return h.before || h.synced ? &h : nullptr;
+}
+
+void ShowSaveError(App& app, const std::string& text) {
+    ShowMessage(app, 3, "Fehler", text, SaveHelp, "&Abbruch");
+}
+
+void ShowTextNotSaved(App& app, const std::string& name) {
+    const std::string& current = app.text.CurrentFileName;
+    ShowSaveError(app, app.Tr("Achtung! Die von Ihnen gew\xE4hlte Datei|" + name + "|(" + current +
+                                  ")|konnte nicht gesichert werden. M\xF6gliche Ursachen sind:|"
+                                  "Kein Speicherplatz mehr frei. Datentr\xE4ger falsch oder "
+                                  "fehlerhaft.|Laufwerkszugriff verweigert.",
+                              "Attention! The selected file|" + name + "|(" + current +
+                                  ")|couldn't be saved. Possible reasons are:|"
+                                  "No space on disk, disk corrupted, drive access denied."));
+}
+
+// A name this host cannot give a file (a control character, a byte
+// cp1252 leaves undefined): said plainly instead of a failed write.
+void ShowBadName(App& app, const std::string& name) {
+    ShowSaveError(app, app.Tr("Der Dateiname|" + name +
+                                  "|enth\xE4lt Zeichen, die in keinem Dateinamen stehen k\xF6nnen."
+                                  "|Die Datei wurde nicht gesichert.",
+                              "The file name|" + name +
+                                  "|holds characters no file name can hold.|The file is not saved."));
+}
+
+void ShowUnknownSaveError(App& app) {
+    ShowSaveError(app, app.Tr("Achtung! Unbekannter Fehler beim Speichern!",
+                              "Attentions! Unknown error while saving!"));
+}
+
+// Normalises the block: start line and column before the end.
+void OrderBlock(TextStore& t) {
+    if (t.BlockStartLine > t.BlockEndLine) std::swap(t.BlockStartLine, t.BlockEndLine);
+    if (t.BlockStartCol > t.BlockEndCol) std::swap(t.BlockStartCol, t.BlockEndCol);
+}
+
+}  // namespace
+
+std::string TextFileBytes(const TextStore& t, int& longest) {
+    std::size_t size = 0;
+    for (int i = 1; i <= t.LineCount; ++i) size += t.TextLines[i].size() + 2;
+    std::string bytes;
+    bytes.reserve(size);
+    longest = 0;
+    for (int i = 1; i <= t.LineCount; ++i) {
+        const std::string& line = t.TextLines[i];
+        bytes += line;
+        bytes += "\r\n";
+        longest = std::max(longest, static_cast<int>(line.size()));
+    }
+    return bytes;
+}
+
+void SaveCommand(App& app) {
+    // On this host the name itself opens the file: no short form.
+    if (app.text.CurrentFileName.empty())
+        SaveAsCommand(app, true);
+    else
+        WriteTextFile(app, app.text.CurrentFileName);
+}
+
+void SaveAsCommand(App& app, bool asText) {
+    const std::string title = asText ? "Datei sichern unter..." : "Block sichern unter...";
+    SaveAsChosen(app, ChooseFileToSave(app, title, asText), asText);
+}
+
+std::string ChooseFileToSave(App& app, const std::string& title, bool remember) {
+    FileDialogRequest request;
+    request.save = true;
+    request.title = title;
+    request.directory = app.settings.LastDirectory;
+    const auto& filters = app.env.FileFilters;
+    for (std::size_t k = 0; k + 1 < filters.size(); k += 2)
+        if (!filters[k].empty()) request.filters.emplace_back(filters[k], filters[k + 1]);
+    request.options = app.env.SaveDialogOptions | (app.env.IsWin95 ? LongNamesOption : 0);
+    if (!RunFileDialog(app, request) || request.chosen.empty()) return "";
+    if (remember) {
+        // The filter list starts with the chosen file's type here
+        // (SelectFilterFor, which also remembers the file) once the file
+        // filters exist.
+    }
+    return request.chosen;
+}
+
+void SaveAsChosen(App& app, const std::string& name, bool asText) {
+    SaveState& s = app.save;
+    if (name.empty()) {
+        s.SaveAbandoned = true;
+        return;
+    }
+    s.SaveAbandoned = false;
+    if (app.env.IsWin95) {
+        if (PathExists(name)) {
+            const int answer = ShowMessage(
+                app, 2, "Warnung",
+                app.Tr(name + "|Diese Datei ist bereits vorhanden.|Vorhandene Datei ersetzen?",
+                       name + "|File still exists.|Replace existing file now?"),
+                "&Hilfe|Warnung: Datei bereits vorhanden", "&Ja|&Nein");
+            // Only "&Ja" replaces: Escape keeps the file as well.
+            if (answer != 1) {
+                s.SaveAbandoned = true;
+                return;
+            }
+        } else if (!CreateEmptyFile(name)) {
+            ShowMessage(app, 3, app.Tr("Fehler beim Sichern", "Error on saving"),
+                        app.Tr("Konnte die gew\xE4hlte Datei nicht anlegen!|(Schreibfehler/Platte voll?)",
+                               "Couldn't create file!|(Write error/disk full?)"),
+                        "&Hilfe|Fehler: Sichern nicht m\xF6glich", "&Abbruch");
+            s.SaveAbandoned = true;
+            return;
+        }
+    }
+    if (!asText) {
+        WriteBlockFile(app, name);
+        return;
+    }
+    app.text.CurrentFileName = name;
+    // The file's date, time, attributes and size are read here
+    // (ReadFileInfo) once the file information exists.
+    RefreshTitle(app);
+    app.mainWindow.AutosaveMinutes = 0;
+    app.autosave.AutosaveCount = 0;
+    WriteTextFile(app, name);
+    // The syntax template is chosen by the new extension here (with
+    // highlighting on, not switched off by /Y, and SyntaxBeimSichernAnpassen)
+    // once templates exist.
+}
+
+bool WriteTextFile(App& app, const std::string& name) {
+    TextStore& t = app.text;
+    SaveState& s = app.save;
+    Host& host = app.host;
+    // The file's directory becomes the dialogs' directory here
+    // (EnterFileDirectory) once loading has it.
+    const std::string backup =
+        app.settings.BackUps ? BackupNameFor(t.CurrentFileName, app.settings.BackUpFormat) : "";
+    s.SaveStage = 0;
+    host.SetPointer(PointerShape::Hourglass);
+    s.SaveStage = 1;
+
     std::string bytes;
     int longest = 0;
-    for (int i = 1; i <= t.LineCount; ++i) {
-        bytes += t.TextLines[i];
-        bytes += "\r\n";
-        longest = std::max<int>(longest, static_cast<int>(t.TextLines[i].size()));
-    }
-    const bool written = WriteWholeFile(t.CurrentFileName, bytes);
-    app.host.SetPointer(PointerShape::Arrow);
-    if (!written) {
-        ShowMessage(app, 3, "Fehler",
-                    app.Tr("Achtung! Die von Ihnen gew\xE4hlte Datei|" + t.CurrentFileName + "|(" +
-                               t.CurrentFileName +
-                               ")|konnte nicht gesichert werden. M\xF6gliche Ursachen sind:|"
-                               "Kein Speicherplatz mehr frei. Datentr\xE4ger falsch oder "
-                               "fehlerhaft.|Laufwerkszugriff verweigert.",
-                           "Attention! The selected file|" + t.CurrentFileName + "|(" +
-                               t.CurrentFileName +
-                               ")|couldn't be saved. Possible reasons are:|"
-                               "No space on disk, disk corrupted, drive access denied."),
-                    "&Hilfe|Fehler: beim Speichern", "&Abbruch");
+    try {
+        bytes = TextFileBytes(t, longest);
+    } catch (const std::bad_alloc&) {
+        host.SetPointer(PointerShape::Arrow);
+        ShowUnknownSaveError(app);
+        s.SaveStage = 0;
         return false;
     }
     t.LongestLine = longest;
+
+    if (s.SaveShowsProgress) {
+        const Rect frame = app.mainWnd ? host.WindowRect(app.mainWnd) : Rect{};
+        OpenProgress(app, frame.left + 50, frame.top + 50, app.Tr("Datei Speichern", "Save text"));
+        SetProgressTitle(app, app.Tr("Speichere Datei...", "Saving text..."));
+        // The lines are gathered before the one write, so the bar goes
+        // through the lines as they are handed over.
+        const std::string label = app.Tr("Bislang:", "Current:");
+        for (int i = 1; i <= t.LineCount; ++i)
+            SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount));
+    }
+
+    const WriteOutcome outcome = WriteFileSafely(name, bytes, backup, HooksOf(app));
+    if (s.SaveShowsProgress) CloseProgress(app);
+    host.SetPointer(PointerShape::Arrow);
+    if (outcome != WriteOutcome::Written) {
+        if (outcome == WriteOutcome::BadName)
+            ShowBadName(app, name);
+        else
+            ShowTextNotSaved(app, name);
+        s.SaveStage = 0;
+        return false;
+    }
+
     t.TextModified = false;
     t.EditCount = 0;
+    RefreshMenuState(app);
     SetScrollRanges(app);
     RefreshTitle(app);
+    s.SavedAt = SaveStamp(app);
+
+    s.SaveStage = 2;
+    if (app.settings.SyntaxMitSpeichern && TemplateHasKeywords(app)) WriteMarkupFile(app, name);
+    s.SaveStage = 0;
+    host.SetPointer(PointerShape::Arrow);
     return true;
+}
+
+bool WriteMarkupFile(App& app, const std::string& name) {
+    const TextStore& t = app.text;
+    std::string bytes;
+    for (int i = 1; i <= t.LineCount; ++i) {
+        bytes += t.LineMarks[i];
+        bytes += "\r\n";
+    }
+    if (WriteFileSafely(MarkupFileFor(name), bytes, "", HooksOf(app)) == WriteOutcome::Written) return true;
+    app.host.SetPointer(PointerShape::Arrow);
+    ShowSaveError(app, app.Tr("Achtung! Die Syntax-Markierung konnte|nicht gesichert werden. "
+                              "M\xF6gliche Ursachen sind:|Kein Speicherplatz mehr frei. "
+                              "Datentr\xE4ger falsch oder fehlerhaft.|Laufwerkszugriff verweigert.",
+                              "Attention! The Syntax-Markup-File couldn't be saved!|Possible "
+                              "reasons are:|No space on disk, disk corrupted, drive access denied.."));
+    return false;
+}
+
+void WriteBlockFile(App& app, const std::string& name) {
+    TextStore& t = app.text;
+    if (t.BlockStartLine < 1) return;
+    OrderBlock(t);
+    // The cursor goes to the block's start here once the block moves exist.
+    std::string bytes;
+    const int last = std::min(t.BlockEndLine, t.LineCount);
+    for (int i = t.BlockStartLine; i <= last; ++i) {
+        const std::string& line = t.TextLines[i];
+        const std::size_t from = static_cast<std::size_t>(std::max(t.BlockStartCol, 1) - 1);
+        if (from < line.size())
+            bytes.append(line, from, static_cast<std::size_t>(t.BlockEndCol) - from);
+        bytes += "\r\n";
+    }
+    if (WriteFileSafely(name, bytes, "", HooksOf(app)) == WriteOutcome::Written) return;
+    ShowMessage(app, 3, "Fehler",
+                app.Tr("Fehler beim Sichern des Blocks.|Der Block wurde nicht (vollst\xE4ndig) gesichert!",
+                       "Error while saving the block.|The block is not saved!"),
+                "&Hilfe|Fehler: beim Block sichern", "&Abbruch");
 }
 
 }  // namespace vrk

@@ -1,16 +1,41 @@
-// Saving the text under its file name.
+// Saving the text: Save, Save as, Save block as, and the marks file
+// beside the text. The writing never costs the old file its content when
+// it fails (platform/safe_write.h); the backup of the previous version is
+// made as the new file takes its place.
 #pragma once
+
+#include <string>
 
 namespace vrk {
 
 struct App;
+struct TextStore;
 
-// Writes every line followed by CR LF to CurrentFileName; clears
-// TextModified and EditCount when the file was written. False when
-// nothing was saved: the text has no file name yet (choosing one comes
-// with "save as"), or writing failed (the error is shown).
-// This is the basic form: backups and the syntax marks file come with the
-// full saving.
-bool SaveText(App& app);
+// Save: Save as when the text has no file name yet, else writes the text
+// under CurrentFileName.
+void SaveCommand(App& app);
+// Save as (asText) or Save block as: asks for a name with the save dialog,
+// then SaveAsChosen.
+void SaveAsCommand(App& app, bool asText);
+// What Save as does once the dialog gave `name` ("" when it was
+// cancelled): asks before replacing an existing file, creates a new one,
+// then writes the text (naming it) or the block.
+void SaveAsChosen(App& app, const std::string& name, bool asText);
+// The save dialog with the given title, in LastDirectory with the file
+// filters in their order; "" when it was cancelled.
+std::string ChooseFileToSave(App& app, const std::string& title, bool remember);
+// Writes every line followed by CR LF to name (a backup of the old file
+// when BackUps is on, then the marks file when it is kept). True when the
+// text was written; on failure the error is shown, TextModified stays and
+// the old file keeps its content.
+bool WriteTextFile(App& app, const std::string& name);
+// Writes the marked columns of the marked lines, each followed by CR LF.
+void WriteBlockFile(App& app, const std::string& name);
+// The marks of lines 1..LineCount, each followed by CR LF, into the marks
+// file of name. False (the error shown) when it could not be written.
+bool WriteMarkupFile(App& app, const std::string& name);
+
+// The bytes of the text as saved; longest: the longest line's length.
+std::string TextFileBytes(const TextStore& t, int& longest);
 
 }  // namespace vrk

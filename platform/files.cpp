@@ -14,6 +14,7 @@
 
 #include "platform/charset.h"
 #include "platform/file_reader.h"
+#include "platform/safe_write.h"
 
 namespace vrk {
 
@@ -90,72 +91,6 @@ std::string ResolveComponents(const std::string& ansi) {
     }
     if (resolved.size() > 1) resolved.pop_back();
     return Exists(resolved) ? resolved : "";
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool WriteInPlace(const std::string& host, const std::string& bytes, int flags) {
-    const int fd = ::open(host.c_str(), O_WRONLY | O_CLOEXEC | flags, 0666);
-    if (fd < 0) return false;
-    const bool ok = WriteAll(fd, bytes);
-    const bool closed = ::close(fd) == 0;
-    return ok && closed;
-}
-
-// The mode a new file gets: read and write for everyone the umask allows.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Flushes a directory's entries (a rename in it) to the disk, as far as
-// the file system allows.
-void SyncDirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-// Writes a new version beside the file (old: its status, nullptr for a
-// new file) and renames it over the old one only when every byte is
-// written and flushed, so that a failing write (a full disk) leaves the
-// old file whole and no temporary file behind. tried: the temporary file
-// could be made, so the failure was not only a directory we may not write.
-bool ReplaceByRename(const std::string& target, const struct stat* old, const std::string& bytes,
-                     bool& tried) {
-    tried = false;
-    std::string tmp = target + ".vrk-XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return false;
-    tried = true;
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ok && ::fchmod(fd, old ? old->st_mode & 07777 : NewFileMode()) == 0;
-    if (ok && old && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
-        // Another owner cannot be kept; the file becomes ours.
-    }
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    SyncDirectoryOf(target);
-    return true;
 }
 
 // Glob matching with '*' and '?', on folded names.
@@ -327,41 +262,11 @@ bool ReadWholeFile(const std::string& ansiName, std::string& bytes) {
 }
 
 bool WriteWholeFile(const std::string& ansiName, const std::string& bytes) {
-    const std::string host = HostNameForWriting(ansiName);
-    if (host.empty()) return false;
-    struct stat st;
-    if (::stat(host.c_str(), &st) != 0) {
-        if (errno != ENOENT) return false;
-        if (WriteInPlace(host, bytes, O_CREAT | O_EXCL)) return true;
-        ::unlink(host.c_str());
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) return false;
-    // Through a link to the file it points to; a file with several names
-    // is written in place so that all of them keep it.
-    char real[PATH_MAX];
-    const std::string target = ::realpath(host.c_str(), real) ? std::string(real) : host;
-    if (st.st_nlink == 1) {
-        bool tried = false;
-        if (ReplaceByRename(target, &st, bytes, tried)) return true;
-        if (tried) return false;
-    }
-    return WriteInPlace(target, bytes, O_TRUNC);
+    return WriteFileSafely(ansiName, bytes) == WriteOutcome::Written;
 }
 
 bool WriteFileAtomically(const std::string& ansiName, const std::string& bytes) {
-    const std::string host = HostNameForWriting(ansiName);
-    if (host.empty()) return false;
-    struct stat st;
-    const bool exists = ::stat(host.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && !S_ISREG(st.st_mode)) return false;
-    // Through a link to the file it points to.
-    std::string target = host;
-    char real[PATH_MAX];
-    if (exists && ::realpath(host.c_str(), real)) target = real;
-    bool tried = false;
-    return ReplaceByRename(target, exists ? &st : nullptr, bytes, tried);
+    return WriteFileSafely(ansiName, bytes) == WriteOutcome::Written;
 }
 
 bool RemoveFile(const std::string& ansiName) {

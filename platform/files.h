@@ -48,11 +48,11 @@ bool MaskMatches(const std::string& mask, const std::string& name);
 // The whole of a regular file; false for anything else (a directory, a
 // FIFO: never waits for one), a failed read or too little memory.
 bool ReadWholeFile(const std::string& ansiName, std::string& bytes);
+// Both write the file whole or not at all, the safe way of
+// platform/safe_write.h without a backup: on any failure the old file
+// keeps its bytes and no temporary file is left. False also when the
+// name is a directory or not a regular file.
 bool WriteWholeFile(const std::string& ansiName, const std::string& bytes);
-// Writes the file whole or not at all: the bytes go to a temporary file
-// beside it, which replaces the old file only once every byte is written
-// and flushed. On any failure the old file stays as it was and no
-// temporary file is left. False also when the name is a directory.
 bool WriteFileAtomically(const std::string& ansiName, const std::string& bytes);
 bool RemoveFile(const std::string& ansiName);
 

@@ -53,16 +53,20 @@ TEST(StartAndQuit, AltF4AsksTheQuitQuestion) {
 }
 
 TEST(StartAndQuit, ModifiedTextAsksWithSaveAndSaveWithoutNameKeepsRunning) {
-    ScriptRun run = RunScript({"type abc", "close", "dump", "click \"&Sichern\"", "dump"});
+    ScriptRun run = RunScript({"type abc", "close", "dump", "click \"&Sichern\"", "dump", "click 2", "dump"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.dumps.size(), 2u) << run.out;
+    ASSERT_EQ(run.dumps.size(), 3u) << run.out;
 
     const JsonValue& question = run.dumps[0]["dialog"];
     EXPECT_EQ(question["title"].Str(), "VRK 0.9724: Warnung");
     EXPECT_EQ(Buttons(question), (std::vector<std::string>{"&Nein", "&Ja", "&Sichern"}));
 
-    // A text without a name cannot be saved here: the program stays, text intact.
-    const JsonValue& after = run.dumps[1];
+    // A text without a name asks for one; cancelling that keeps the
+    // program running with the text intact.
+    bool nameField = false;
+    for (const JsonValue& c : run.dumps[1]["dialog"]["controls"].items) nameField |= c["id"].Int() == 1152;
+    EXPECT_TRUE(nameField) << "the save dialog with its file-name field";
+    const JsonValue& after = run.dumps[2];
     EXPECT_TRUE(after["dialog"].IsNull());
     EXPECT_EQ(after["lines"].Strings(), std::vector<std::string>{"abc"});
     EXPECT_TRUE(after["TextModified"].Bool());
@@ -173,7 +177,8 @@ TEST(MainWindow, AutosaveCountsDownInTheStatusLine) {
     ASSERT_EQ(run.dumps.size(), 3u) << run.out;
     EXPECT_EQ(run.dumps[0]["status"]["message"].Str(), "Noch 2 Minuten bis AUTOSAVE");
     EXPECT_EQ(run.dumps[1]["status"]["message"].Str(), "Noch 1 Minute bis AUTOSAVE");
-    EXPECT_EQ(run.dumps[2]["status"]["message"].Str(), "AUTOSAVE l\xC3\xA4uft jetzt!");
+    // The autosave ran when the count-down reached zero.
+    EXPECT_EQ(run.dumps[2]["status"]["message"].Str(), "AUTOSAVE OK");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "text/editor_view.h"
 #include "tests/fake_host.h"
+#include "tests/scratch_dir.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -251,6 +252,8 @@ TEST_F(MainWindowTest, TypingInsertsSplitsAndDeletes) {
 }
 
 TEST_F(MainWindowTest, AutosaveCountsDownInTheStatusLine) {
+    ScratchDir dir;
+    app.env.ProgramDir = dir.Dir();
     app.settings.AutoSave = true;
     app.settings.AutoSaveMinuten = 3;
     std::vector<std::string> shown;
@@ -260,8 +263,9 @@ TEST_F(MainWindowTest, AutosaveCountsDownInTheStatusLine) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"Noch 2 Minuten bis AUTOSAVE",
                                                "Noch 1 Minute bis AUTOSAVE",
-                                               "AUTOSAVE l\xE4uft jetzt!",
+                                               "AUTOSAVE OK",
                                                "Noch 2 Minuten bis AUTOSAVE"}));
+    EXPECT_EQ(dir.Read("AUTOSAVE.TXT"), "\r\n");
     EXPECT_EQ(app.mainWindow.AutosaveMinutes, 1);
     EXPECT_EQ(host.beeps, 0);
 }

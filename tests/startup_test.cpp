@@ -251,7 +251,7 @@ TEST_F(StartupTest, ScratchFilesAreDeletedAtExit) {
         for (const std::string& f : made) EXPECT_TRUE(PathExists(f)) << f;
     };
     RunProgram(app, "");
-    ASSERT_EQ(made.size(), 3u);
+    ASSERT_EQ(made.size(), 4u);
     for (const std::string& f : made) {
         EXPECT_EQ(FileNameOf(f).rfind("TMP", 0), 0u) << f;
         EXPECT_FALSE(PathExists(f)) << f;

@@ -7,8 +7,10 @@
 #include "app/app.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
+#include "files/open_commands.h"
 #include "files/save_text.h"
 #include "platform/message.h"
+#include "search/search_dialog.h"
 #include "syntax/line_marks.h"
 #include "text/block.h"
 #include "text/caret.h"
@@ -19,6 +21,8 @@
 #include "text/text_store.h"
 #include "text/typing.h"
 #include "text/undo.h"
+#include "transform/comment_toggle.h"
+#include "transform/hyphen_join.h"
 
 namespace vrk {
 
@@ -314,17 +318,21 @@ KeyKind FunctionKey(App& app, int n, bool shift, bool ctrl) {
         if (!shift) {
             if (t.TextModified && !f.NoSaving) {
                 ClearTheBlock(app);
-                SaveText(app);
-                RefreshMenuState(app);
+                SaveCommand(app);
             }
         } else if (!f.NoSaving && !f.SaveOnly) {
-            // Saving under a new name comes with the file dialogs.
             ClearTheBlock(app);
+            SaveAsCommand(app, true);
         }
         return KeyKind::Command;
     case 3:
-        // Opening and reopening come with the file dialogs.
         if (!NoBlock(t) || t.BlockActive) ClearBlock(app);
+        if (!f.NoLoading) {
+            if (!shift)
+                OpenCommand(app, true, true);
+            else if (!t.CurrentFileName.empty() && t.DatabaseModeFile.empty())
+                ReopenCommand(app);
+        }
         return KeyKind::Command;
     case 4:
         if (app.keys.AltDown) return KeyKind::NotHandled;  // Alt+F4 closes the window
@@ -385,24 +393,24 @@ KeyKind TableKey(App& app, int key, bool shift, bool ctrl) {
 
 // Ctrl with a letter; Shift does not matter unless stated.
 KeyKind CtrlLetter(App& app, int key) {
-    TextStore& t = app.text;
     switch (key) {
     case 'A': SelectAll(app); break;
-    case 'B':  // join a hyphenated word (without Shift), with the block conversions
+    case 'B':
+        if (!app.keys.ShiftDown) JoinHyphenatedLineAtCursor(app);
+        break;
+    case 'E': ReplaceCommand(app); break;
+    case 'K':
+        if (!app.keys.ShiftDown) ToggleComments(app);
+        break;
+    case 'S': SearchCommand(app); break;
+    case 'W': SearchNextCommand(app); break;
     case 'C':  // copy, once the clipboard exists
-    case 'E':  // the search and replace dialog, once search exists
-    case 'K':  // toggle comments (without Shift), with the block conversions
-    case 'S':  // the search dialog
     case 'V':  // paste
-    case 'W':  // search next
     case 'X':  // cut
         break;
     case 'G': GoToLineDialog(app); break;
     case 'I': InsertLineCutBuffer(app); break;
-    case 'N':
-        // Replace next comes with search and replace.
-        MarkLine(app, t.CursorLine);
-        break;
+    case 'N': ReplaceNextKey(app); break;
     case 'O': CutToLineStart(app); break;
     case 'P': CutToLineEnd(app); break;
     case 'U': InsertDeletedLine(app); break;

@@ -1,0 +1,66 @@
+// Saving a full text: 16 300 lines of about 1 MB with tabs, through the
+// whole Save command (progress window, the safe writer with its flushes,
+// the title and menu refresh), and the gathering of the bytes alone.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "files/save_text.h"
+#include "tests/fake_host.h"
+
+namespace vrk {
+namespace {
+
+void FillFullText(TextStore& t) {
+    for (int i = 1; i <= TextStore::MaxLines; ++i) {
+        std::string line = "\tZeile " + std::to_string(i) + "\tmit etwas Text, Tabs\tund Umlauten \xE4\xF6\xFC";
+        while (line.size() < 62) line += " x";
+        t.TextLines[i] = line;
+    }
+    t.LineCount = TextStore::MaxLines;
+}
+
+// dir: where the file goes ($VRK_BENCH_DIR, else the system's temporary
+// directory): a disk-backed one shows what the flushes cost there.
+std::string BenchDir() {
+    if (const char* d = std::getenv("VRK_BENCH_DIR"); d && *d) return d;
+    return std::filesystem::temp_directory_path().string();
+}
+
+void BM_SaveFullText(benchmark::State& state) {
+    FakeHost host;
+    App app(host);
+    WindowSpec win;
+    win.mainWindow = true;
+    app.mainWnd = host.CreateWindow(win, [](const Message&) { return 0; });
+    FillFullText(app.text);
+    const std::string name = BenchDir() + "/vrk-save-bench.txt";
+    app.text.CurrentFileName = name;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        app.text.TextModified = true;
+        SaveCommand(app);
+        if (app.text.TextModified) state.SkipWithError("the save failed");
+        bytes = static_cast<std::size_t>(std::filesystem::file_size(name));
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    std::filesystem::remove(name);
+}
+BENCHMARK(BM_SaveFullText)->Unit(benchmark::kMillisecond);
+
+void BM_GatherTextBytes(benchmark::State& state) {
+    FakeHost host;
+    App app(host);
+    FillFullText(app.text);
+    for (auto _ : state) {
+        int longest = 0;
+        std::string bytes = TextFileBytes(app.text, longest);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_GatherTextBytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vrk

@@ -1,0 +1,55 @@
+// Writing a file so that a failure never costs its old content: the new
+// bytes go to a temporary file beside it, are flushed (the file and its
+// directory), and only then replace the old file. Where that cannot be
+// done (the file has other hard links, its owner cannot be kept, no
+// temporary file can be made beside it, the directory refuses the
+// rename) the file is overwritten in place, but only after its old
+// content is safe elsewhere: in the backup file, or in a copy under
+// $XDG_CACHE_HOME/vrk/. Names are cp1252, as in platform/files.h.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vrk {
+
+enum class WriteOutcome {
+    Written,
+    Failed,   // nothing was replaced; the old file keeps its bytes
+    BadName,  // the name holds a character no file name on this host can
+};
+
+// The steps of a write, for WriteHooks.
+enum class WriteStep {
+    MakeTemp,      // the temporary file beside the target
+    WriteData,     // the bytes into the temporary or the target file
+    KeepOwner,     // giving the temporary file the old file's owner
+    Replace,       // renaming the temporary file over the target
+    CopyAside,     // the copy of the old content before writing in place
+    Create,        // creating a new file directly (no temporary file)
+};
+
+// A seam for tests: before each step `before` is called and may act (make
+// another file appear) or make the step fail by returning false; every
+// path flushed to the disk (a file or a directory, host form) is reported
+// to `synced`.
+struct WriteHooks {
+    std::function<bool(WriteStep)> before;
+    std::function<void(const std::string& hostPath)> synced;
+};
+
+// Writes bytes as the whole new content of the file. A symbolic link is
+// followed step by step and the file it points to is replaced (the link
+// stays); a link whose target cannot be resolved is refused. The file
+// keeps its owner and mode bits. backupName (cp1252, "" for none): the
+// old content ends up under that name (an older file there is replaced);
+// a failure to make the backup does not stop the write.
+WriteOutcome WriteFileSafely(const std::string& ansiName, const std::string& bytes,
+                             const std::string& backupName = "",
+                             const WriteHooks* hooks = nullptr);
+
+// Creates a new empty file (never replacing one); false when it exists
+// already or cannot be made.
+bool CreateEmptyFile(const std::string& ansiName);
+
+}  // namespace vrk

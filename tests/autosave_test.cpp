@@ -1,0 +1,118 @@
+#include "files/autosave.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app.h"
+#include "app/main_window.h"
+#include "app/message_dialog.h"
+#include "tests/fake_host.h"
+#include "tests/scratch_dir.h"
+
+namespace vrk {
+namespace {
+
+class AutosaveTest : public ::testing::Test {
+protected:
+    AutosaveTest() {
+        WindowSpec win;
+        win.mainWindow = true;
+        win.rect = Rect::At(30, 30, 964, 708);
+        app.mainWnd =
+            host.CreateWindow(win, [this](const Message& msg) { return MainWindowProc(app, msg); });
+        host.SetTimer(app.mainWnd, 6, 60000);
+        app.env.ProgramDir = program.Dir();
+        app.settings.AutoSave = true;
+        app.settings.AutoSaveMinuten = 2;
+        app.text.TextLines[1] = "eins";
+        app.text.TextLines[2] = "zwei";
+        app.text.LineCount = 2;
+    }
+    // Minutes pass on the main window's minute timer.
+    void Minutes(int n) {
+        for (int i = 0; i < n; ++i) host.Tick(6);
+    }
+
+    ScratchDir program, work;
+    FakeHost host;
+    App app{host};
+};
+
+TEST_F(AutosaveTest, AnUnnamedTextGoesToTheAutosaveFileAndKeepsThatName) {
+    app.text.TextModified = true;
+    Minutes(1);
+    EXPECT_EQ(program.Read("AUTOSAVE.TXT"), "");
+    Minutes(1);
+    const std::string name = program.Path("AUTOSAVE.TXT");
+    EXPECT_EQ(program.Read("AUTOSAVE.TXT"), "eins\r\nzwei\r\n");
+    EXPECT_EQ(app.text.CurrentFileName, name);
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [" + name + "]");
+    EXPECT_FALSE(app.text.TextModified);
+    EXPECT_EQ(app.status.MessageText, "AUTOSAVE OK");
+    EXPECT_EQ(app.autosave.AutosaveCount, 1);
+    EXPECT_EQ(app.mainWindow.AutosaveMinutes, 0);
+    // No progress window while the autosave writes.
+    EXPECT_TRUE(host.dialogs.empty());
+    EXPECT_TRUE(app.save.SaveShowsProgress);
+}
+
+TEST_F(AutosaveTest, ANamedTextIsWrittenEveryPeriodChangedOrNotWithItsBackup) {
+    app.settings.BackUps = true;
+    app.text.CurrentFileName = work.Write("brief.txt", "geladen\r\n");
+    Minutes(2);
+    EXPECT_EQ(work.Read("brief.txt"), "eins\r\nzwei\r\n");
+    EXPECT_EQ(work.Read("brief.DUP"), "geladen\r\n");
+    app.text.TextLines[2] = "drei";
+    Minutes(2);
+    EXPECT_EQ(work.Read("brief.txt"), "eins\r\ndrei\r\n");
+    EXPECT_EQ(work.Read("brief.DUP"), "eins\r\nzwei\r\n");
+    EXPECT_EQ(app.autosave.AutosaveCount, 2);
+    EXPECT_EQ(program.Read("AUTOSAVE.TXT"), "");
+}
+
+TEST_F(AutosaveTest, InDatabaseModeTheCommandFileGetsTheLineCount) {
+    app.text.CurrentFileName = work.Path("daten.txt");
+    app.text.DatabaseModeFile = work.Write("befehl.cmd", "$C$ /L daten.txt");
+    app.text.LineCount = 1234;
+    Minutes(2);
+    EXPECT_EQ(work.Read("befehl.cmd"), "1234");
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [Datenbank-Modus]");
+    EXPECT_EQ(app.status.MessageText, "AUTOSAVE OK");
+}
+
+TEST_F(AutosaveTest, AnAutosaveDueWhileADialogIsOpenIsSkippedForAFullPeriod) {
+    app.text.CurrentFileName = work.Write("brief.txt", "alt\r\n");
+    Minutes(1);
+    // The minute falls due while a message dialog waits for its answer.
+    host.QueueStep([&](FakeDialog&, const std::function<void(const DialogEvent&)>&) { Minutes(1); });
+    host.QueueClickCaption("&OK");
+    ShowMessage(app, 4, "Meldung", "Warte", "", "&OK");
+    EXPECT_EQ(work.Read("brief.txt"), "alt\r\n");
+    EXPECT_EQ(app.autosave.AutosaveCount, 0);
+    Minutes(1);
+    EXPECT_EQ(work.Read("brief.txt"), "alt\r\n");  // a full period from the skipped one
+    Minutes(1);
+    EXPECT_EQ(work.Read("brief.txt"), "eins\r\nzwei\r\n");
+
+    // The progress window counts as a dialog too.
+    OpenProgress(app, -1, -1, "Datei laden");
+    app.text.TextLines[1] = "neu";
+    Minutes(2);
+    CloseProgress(app);
+    EXPECT_EQ(work.Read("brief.txt"), "eins\r\nzwei\r\n");
+}
+
+TEST_F(AutosaveTest, AFailedAutosaveShowsTheSaveErrorAndStillSaysOk) {
+    app.text.CurrentFileName = work.Path("fehlt/brief.txt");
+    app.text.TextModified = true;
+    host.QueueClickCaption("&Abbruch");
+    Minutes(2);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.shown[0].title, "VRK 0.9724: Fehler");
+    EXPECT_TRUE(app.text.TextModified);
+    EXPECT_EQ(app.status.MessageText, "AUTOSAVE OK");
+}
+
+}  // namespace
+}  // namespace vrk

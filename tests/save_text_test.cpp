@@ -1,0 +1,349 @@
+#include "files/save_text.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/main_window.h"
+#include "app/message_dialog.h"
+#include "app/quit.h"
+#include "files/backup.h"
+#include "tests/fake_host.h"
+#include "tests/scratch_dir.h"
+
+namespace vrk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveTextTest : public ::testing::Test {
+protected:
+    SaveTextTest() {
+        WindowSpec win;
+        win.mainWindow = true;
+        win.rect = Rect::At(30, 30, 964, 708);
+        app.mainWnd =
+            host.CreateWindow(win, [this](const Message& msg) { return MainWindowProc(app, msg); });
+        SetText({"eins", "zwei"});
+    }
+    void SetText(const std::vector<std::string>& lines) {
+        TextStore& t = app.text;
+        for (int i = 1; i <= t.LineCount; ++i) t.TextLines[i].clear();
+        for (std::size_t i = 0; i < lines.size(); ++i) t.TextLines[i + 1] = lines[i];
+        t.LineCount = static_cast<int>(lines.size());
+        t.TextModified = true;
+        t.EditCount = 4;
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.Dir())) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    const ShownMessage& LastShown() const { return app.dialogs.shown.back(); }
+
+    ScratchDir dir;
+    FakeHost host;
+    App app{host};
+};
+
+TEST_F(SaveTextTest, EveryLineIsFollowedByCrLfAndKeepsItsBytes) {
+    const std::string longLine(40000, 'x');
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        std::string bytes;
+        int longest;
+    };
+    const Case cases[] = {
+        {"one empty line", {""}, "\r\n", 0},
+        {"two lines", {"eins", "zwei"}, "eins\r\nzwei\r\n", 4},
+        {"empty lines inside and at the end", {"a", "", "b", ""}, "a\r\n\r\nb\r\n\r\n", 1},
+        {"NUL, tab, CR and bytes above 127",
+         {std::string("a\0b", 3), "\t\xE4\xFF\r\x81"},
+         std::string("a\0b\r\n\t\xE4\xFF\r\x81\r\n", 12), 5},
+        {"a line longer than the widest line width", {longLine}, longLine + "\r\n", 40000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetText(c.lines);
+        ASSERT_TRUE(WriteTextFile(app, dir.Path("brief.txt")));
+        EXPECT_EQ(dir.Read("brief.txt"), c.bytes);
+        EXPECT_EQ(app.text.LongestLine, c.longest);
+        EXPECT_FALSE(app.text.TextModified);
+        EXPECT_EQ(app.text.EditCount, 0);
+    }
+}
+
+TEST(BackupNameTest, TheExtensionOfTheLastComponentDecides) {
+    struct Case {
+        const char* name;
+        const char* bak;  // with BackUpFormat on
+        const char* dup;  // off
+    };
+    const Case cases[] = {
+        {"BRIEF.TXT", "BRIEF.BAK", "BRIEF.DUP"},
+        {"/home/anna/BRIEF.HTML", "/home/anna/BRIEF.BAK", "/home/anna/BRIEF.DUP"},
+        {"/home/anna/BRIEF.HTMLX", "", ""},  // a five-letter extension gets none
+        {"/home/anna/brief.", "/home/anna/brief.BAK", "/home/anna/brief.DUP"},
+        {"NOTES", "", ""},                    // no dot, five characters
+        {"NOTE", "BAK", "DUP"},               // no dot, at most four characters
+        {"/home/a/x.y/ab", "/home/a/x.y/BAK", "/home/a/x.y/DUP"},  // the directory's dot is no extension
+        {"/home/a/x.y/abcdef", "", ""},
+        {"/home/a/x.y/ab.c", "/home/a/x.y/ab.BAK", "/home/a/x.y/ab.DUP"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BackupNameFor(c.name, true), c.bak) << c.name;
+        EXPECT_EQ(BackupNameFor(c.name, false), c.dup) << c.name;
+    }
+    EXPECT_EQ(MarkupFileFor("/text/BRIEF.TXT"), "/text/BRIEF.VRK");
+    EXPECT_EQ(MarkupFileFor("/text/NOTES"), "/text/NOTES.VRK");
+    EXPECT_EQ(MarkupFileFor("/te.xt/notes"), "/te.xt/notes.VRK");
+}
+
+TEST_F(SaveTextTest, BackupReplacesTheOlderOneWithThePreviousVersion) {
+    app.settings.BackUps = true;
+    struct Case {
+        bool bakFormat;
+        const char* backup;
+    };
+    for (const Case c : {Case{false, "BRIEF.DUP"}, Case{true, "BRIEF.BAK"}}) {
+        SCOPED_TRACE(c.backup);
+        app.settings.BackUpFormat = c.bakFormat;
+        app.text.CurrentFileName = dir.Write("BRIEF.TXT", "Fassung 1\r\n");
+        dir.Write(c.backup, "uralt\r\n");
+        SetText({"Fassung 2"});
+        SaveCommand(app);
+        EXPECT_EQ(dir.Read("BRIEF.TXT"), "Fassung 2\r\n");
+        EXPECT_EQ(dir.Read(c.backup), "Fassung 1\r\n");
+    }
+    // Without BackUps nothing is kept.
+    app.settings.BackUps = false;
+    SetText({"Fassung 3"});
+    SaveCommand(app);
+    EXPECT_EQ(dir.Read("BRIEF.BAK"), "Fassung 1\r\n");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"BRIEF.BAK", "BRIEF.DUP", "BRIEF.TXT"}));
+}
+
+// The failed-save proof: the disk fills up while the text is written.
+// The old file keeps every byte, the text stays modified, the message
+// says so, and no scratch file is left beside the file.
+TEST_F(SaveTextTest, AFailedSaveKeepsTheOldFileAndTheModifiedText) {
+    for (bool backups : {false, true}) {
+        SCOPED_TRACE(backups ? "with backups" : "without backups");
+        app.dialogs.shown.clear();
+        app.settings.BackUps = backups;
+        const std::string name = dir.Write("brief.txt", "alter Text\r\n");
+        app.text.CurrentFileName = name;
+        SetText(std::vector<std::string>(2000, std::string(60, 'n')));
+        host.QueueClickCaption("&Abbruch");
+
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 8192;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        SaveCommand(app);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+
+        EXPECT_EQ(dir.Read("brief.txt"), "alter Text\r\n");
+        EXPECT_TRUE(app.text.TextModified);
+        EXPECT_EQ(app.text.EditCount, 4);
+        EXPECT_EQ(Files(), (std::vector<std::string>{"brief.txt"}));
+        ASSERT_EQ(app.dialogs.shown.size(), 1u);
+        EXPECT_EQ(LastShown().title, "VRK 0.9724: Fehler");
+        EXPECT_EQ(LastShown().lines,
+                  (std::vector<std::string>{
+                      "Achtung! Die von Ihnen gew\xE4hlte Datei", name, "(" + name + ")",
+                      "konnte nicht gesichert werden. M\xF6gliche Ursachen sind:",
+                      "Kein Speicherplatz mehr frei. Datentr\xE4ger falsch oder fehlerhaft.",
+                      "Laufwerkszugriff verweigert."}));
+        EXPECT_FALSE(app.dialogs.ProgressOpen);
+    }
+}
+
+TEST_F(SaveTextTest, AFailedSaveThroughAnyStepOfTheWriterKeepsTheOldFile) {
+    for (WriteStep step : {WriteStep::WriteData, WriteStep::CopyAside}) {
+        app.text.CurrentFileName = dir.Write("brief.txt", "alter Text\r\n");
+        // CopyAside only matters on the in-place way: refuse the rename too.
+        app.save.writeHooks.before = [step](WriteStep s) {
+            return s != step && !(step == WriteStep::CopyAside && s == WriteStep::Replace);
+        };
+        SetText({"neu"});
+        host.QueueClickCaption("&Abbruch");
+        SaveCommand(app);
+        EXPECT_EQ(dir.Read("brief.txt"), "alter Text\r\n");
+        EXPECT_TRUE(app.text.TextModified);
+    }
+}
+
+TEST_F(SaveTextTest, ANameNoFileCanHaveIsSaidPlainly) {
+    app.text.CurrentFileName = dir.Path("brief\t1.txt");
+    host.QueueClickCaption("&Abbruch");
+    SaveCommand(app);
+    EXPECT_TRUE(app.text.TextModified);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(LastShown().lines[0], "Der Dateiname");
+    EXPECT_EQ(LastShown().lines[2],
+              "enth\xE4lt Zeichen, die in keinem Dateinamen stehen k\xF6nnen.");
+}
+
+TEST_F(SaveTextTest, SaveShowsTheProgressWindowAndStampsTheTime) {
+    app.text.CurrentFileName = dir.Path("brief.txt");
+    SaveCommand(app);
+    ASSERT_FALSE(host.dialogs.empty());
+    const FakeDialog& progress = *host.dialogs.back().dialog;
+    EXPECT_EQ(progress.tpl.title, "Datei Speichern");
+    EXPECT_EQ(progress.tpl.rect.left, 30 + 50);
+    EXPECT_EQ(progress.GetText(IdProgressTitle), "Speichere Datei...");
+    EXPECT_EQ(progress.GetText(IdProgressValue), "Bislang: 100%");
+    EXPECT_FALSE(app.dialogs.ProgressOpen);
+    EXPECT_EQ(app.save.SavedAt, "24.12.2026/18:05:00 Uhr");
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [" + dir.Path("brief.txt") + "]");
+}
+
+TEST_F(SaveTextTest, SaveAsCancelledChangesNothing) {
+    app.text.CurrentFileName = dir.Path("alt.txt");
+    SaveAsCommand(app, true);  // the dialog is cancelled
+    EXPECT_TRUE(app.save.SaveAbandoned);
+    EXPECT_EQ(app.text.CurrentFileName, dir.Path("alt.txt"));
+    EXPECT_TRUE(app.text.TextModified);
+    EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(SaveTextTest, SaveAsAsksBeforeReplacingAnExistingFile) {
+    struct Case {
+        const char* click;
+        bool replaced;
+    };
+    for (const Case c : {Case{"&Nein", false}, Case{"&Ja", true}}) {
+        SCOPED_TRACE(c.click);
+        app.dialogs.shown.clear();
+        app.text.CurrentFileName = "";
+        SetText({"neu"});
+        const std::string name = dir.Write("da.txt", "alt\r\n");
+        app.mainWindow.AutosaveMinutes = 5;
+        app.autosave.AutosaveCount = 3;
+        host.QueueClickCaption(c.click);
+        SaveAsChosen(app, name, true);
+        EXPECT_EQ(app.save.SaveAbandoned, !c.replaced);
+        EXPECT_EQ(dir.Read("da.txt"), c.replaced ? "neu\r\n" : "alt\r\n");
+        EXPECT_EQ(app.text.CurrentFileName, c.replaced ? name : "");
+        EXPECT_EQ(app.text.TextModified, !c.replaced);
+        EXPECT_EQ(app.mainWindow.AutosaveMinutes, c.replaced ? 0 : 5);
+        EXPECT_EQ(app.autosave.AutosaveCount, c.replaced ? 0 : 3);
+        ASSERT_EQ(app.dialogs.shown.size(), 1u);
+        EXPECT_EQ(LastShown().title, "VRK 0.9724: Warnung");
+        EXPECT_EQ(LastShown().lines, (std::vector<std::string>{
+                                         name, "Diese Datei ist bereits vorhanden.",
+                                         "Vorhandene Datei ersetzen?"}));
+        EXPECT_EQ(LastShown().buttons, (std::vector<std::string>{"&Ja", "&Nein"}));
+    }
+}
+
+TEST_F(SaveTextTest, SaveAsCreatesANewFileOrSaysItCannot) {
+    SaveAsChosen(app, dir.Path("neu.txt"), true);
+    EXPECT_FALSE(app.save.SaveAbandoned);
+    EXPECT_EQ(dir.Read("neu.txt"), "eins\r\nzwei\r\n");
+    EXPECT_EQ(app.text.CurrentFileName, dir.Path("neu.txt"));
+    EXPECT_TRUE(app.dialogs.shown.empty());
+
+    SetText({"anders"});
+    host.QueueClickCaption("&Abbruch");
+    SaveAsChosen(app, dir.Path("fehlt/neu.txt"), true);
+    EXPECT_TRUE(app.save.SaveAbandoned);
+    EXPECT_EQ(app.text.CurrentFileName, dir.Path("neu.txt"));
+    EXPECT_TRUE(app.text.TextModified);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(LastShown().title, "VRK 0.9724: Fehler beim Sichern");
+    EXPECT_EQ(LastShown().lines, (std::vector<std::string>{
+                                     "Konnte die gew\xE4hlte Datei nicht anlegen!",
+                                     "(Schreibfehler/Platte voll?)"}));
+}
+
+TEST_F(SaveTextTest, SaveBlockAsWritesTheMarkedColumnsOnly) {
+    SetText({"Montag", "Dienstag", "Mi", "Donnerstag"});
+    TextStore& t = app.text;
+    struct Case {
+        const char* what;
+        int startLine, endLine, startCol, endCol;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"columns 2 to 4, marked backwards", 3, 1, 4, 2, "ont\r\nien\r\ni\r\n"},
+        {"a line block", 2, 3, 1, TextStore::MaxLineWidth, "Dienstag\r\nMi\r\n"},
+        {"columns beyond a short line", 3, 3, 5, 9, "\r\n"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = "block" + std::to_string(++n) + ".txt";
+        t.BlockStartLine = c.startLine;
+        t.BlockEndLine = c.endLine;
+        t.BlockStartCol = c.startCol;
+        t.BlockEndCol = c.endCol;
+        t.BlockActive = true;
+        SaveAsChosen(app, dir.Path(file), false);
+        EXPECT_EQ(dir.Read(file), c.bytes);
+        EXPECT_EQ(t.CurrentFileName, "");
+        EXPECT_TRUE(t.TextModified);
+    }
+    t.BlockStartLine = 1;
+    host.QueueClickCaption("&Abbruch");
+    WriteBlockFile(app, dir.Path("fehlt/block.txt"));
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(LastShown().lines, (std::vector<std::string>{
+                                     "Fehler beim Sichern des Blocks.",
+                                     "Der Block wurde nicht (vollst\xE4ndig) gesichert!"}));
+}
+
+TEST_F(SaveTextTest, TheMarksFileHoldsOneLineOfDigitsPerLine) {
+    app.text.LineMarks[1] = "1111";
+    app.text.LineMarks[2] = "0000";
+    ASSERT_TRUE(WriteMarkupFile(app, dir.Path("BRIEF.TXT")));
+    EXPECT_EQ(dir.Read("BRIEF.VRK"), "1111\r\n0000\r\n");
+
+    host.QueueClickCaption("&Abbruch");
+    EXPECT_FALSE(WriteMarkupFile(app, dir.Path("fehlt/BRIEF.TXT")));
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(LastShown().lines[0], "Achtung! Die Syntax-Markierung konnte");
+    // No template is loaded, so a save writes no marks file.
+    app.text.CurrentFileName = dir.Path("NOTES");
+    SaveCommand(app);
+    EXPECT_FALSE(fs::exists(dir.Path("NOTES.VRK")));
+}
+
+TEST_F(SaveTextTest, TheQuitQuestionsSaveClosesOnlyWhenTheTextWasWritten) {
+    struct Case {
+        const char* what;
+        std::string name;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"written", dir.Path("brief.txt"), true},
+        {"no name: the save dialog is cancelled", "", false},
+        {"the write fails", dir.Path("fehlt/brief.txt"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.env.SettingsFile = dir.Path("VRK.INI");
+        app.text.CurrentFileName = c.name;
+        app.text.TextModified = true;
+        app.save.SaveAbandoned = true;  // an earlier Save as was cancelled
+        host.QueueClickCaption("&Sichern");
+        host.QueueClickCaption("&Abbruch");
+        EXPECT_EQ(ConfirmQuit(app), c.quits);
+        EXPECT_EQ(app.text.TextModified, !c.quits);
+        host.steps.clear();
+    }
+}
+
+}  // namespace
+}  // namespace vrk
