@@ -3,9 +3,10 @@
 #include "app/app.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
-#include "search/editing_helpers.h"
 #include "search/finders.h"
 #include "search/search_next.h"
+#include "syntax/line_marks.h"
+#include "text/block.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
@@ -31,7 +32,7 @@ void ReplaceOccurrence(App& app, int L, int p) {
 
     if (Len(replaced) <= t.LineWidth) {
         line = std::move(replaced);
-        searching::MarkLine(app, L);
+        MarkLine(app, L);
         ++s.ReplaceCount;
     } else if (HasRoomForLine(t)) {
         InsertEmptyLineQuiet(t, L + 1);
@@ -40,8 +41,8 @@ void ReplaceOccurrence(App& app, int L, int p) {
         t.TextLines[L + 1] = replaced.substr(width);
         replaced.resize(width);
         t.TextLines[L] = std::move(replaced);
-        searching::MarkLine(app, L);
-        searching::MarkLine(app, L + 1);
+        MarkLine(app, L);
+        MarkLine(app, L + 1);
         ++s.ReplaceCount;
     } else {
         ++s.RefusedCount;

@@ -6,9 +6,10 @@
 
 #include "app/app.h"
 #include "app/message_dialog.h"
-#include "search/editing_helpers.h"
 #include "search/replace.h"
 #include "search/search_next.h"
+#include "syntax/line_marks.h"
+#include "text/block.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -190,7 +191,7 @@ void ReplaceNextCommand(App& app) {
 }
 
 void ReplaceNextKey(App& app) {
-    searching::MarkLine(app, app.text.CursorLine);
+    MarkLine(app, app.text.CursorLine);
     ReplaceNextCommand(app);
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "search/editing_helpers.h"
 #include "search/finders.h"
+#include "syntax/line_marks.h"
+#include "text/block.h"
 #include "text/string_helpers.h"
 #include "text/text_store.h"
 
@@ -64,7 +65,7 @@ void ShowFoundLine(App& app, int n) {
         t.FirstCol = 1;
         SyncCursor(t);
     }
-    searching::GoToBlockStart(app);
+    GoToBlockStart(app);
     const int termLength = Len(app.settings.SuchenNach);
     if (termLength + t.CursorCol > t.VisibleCols) {
         t.FirstCol += termLength;

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/title.h"
+#include "syntax/line_marks.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
@@ -18,60 +19,11 @@ bool CoversWholeLines(const TextStore& t) {
 
 int LastBlockLine(const TextStore& t) { return std::min(t.BlockEndLine, t.LineCount); }
 
-void GoToOrderedBlockStart(App& app) {
-    TextStore& t = app.text;
-    if (!t.BlockActive || t.BlockStartLine < 1 || t.BlockEndLine < 1 || t.BlockStartCol < 1 ||
-        t.BlockEndCol < 1) {
-        ClearBlockAndRepaint(app);
-        return;
-    }
-    if (t.BlockStartLine > t.BlockEndLine) std::swap(t.BlockStartLine, t.BlockEndLine);
-    if (t.BlockStartCol > t.BlockEndCol) std::swap(t.BlockStartCol, t.BlockEndCol);
-
-    // Up or down to the block's first line, scrolling as line-by-line steps
-    // would: the line ends up in the top row when it lay above the view,
-    // in the bottom row when it lay below.
-    SyncCursor(t);
-    const int target = std::clamp(t.BlockStartLine, 1, t.LineCount);
-    const int rows = std::max(t.VisibleLines, 1);
-    if (target < t.TopLine) {
-        t.TopLine = target;
-        t.CursorRow = 1;
-    } else if (target > t.TopLine + rows - 1) {
-        t.TopLine = target - rows + 1;
-        t.CursorRow = rows;
-    } else {
-        t.CursorRow = target - t.TopLine + 1;
-    }
-    SyncCursor(t);
-
-    const int length = LineLength(t, t.CursorLine);
-    if (length == 0 || t.BlockStartCol == 1) {
-        t.FirstCol = 1;
-        t.CursorScreenCol = 1;
-        SyncCursor(t);
-    } else {
-        while (t.CursorCol > t.BlockStartCol && t.CursorCol > 1) CursorLeft(app);
-        // Right steps stop at the line end rather than wrapping onto the
-        // next line when the block starts beyond it.
-        while (t.CursorCol < t.BlockStartCol && t.CursorCol <= LineLength(t, t.CursorLine))
-            CursorRight(app);
-    }
-    UpdateCaret(app);
-    RepaintAll(app);
-}
-
-void RemarkLine(App& app, int n) {
-    TextStore& t = app.text;
-    if (n < 1 || n > TextStore::MaxLines) return;
-    t.LineMarks[n].assign(t.TextLines[n].size(), '0');
-}
-
 void RunOnBlock(App& app, const std::function<bool(App&)>& body) {
     TextStore& t = app.text;
     if (!t.BlockActive) return;
     app.host.SetPointer(PointerShape::Hourglass);
-    GoToOrderedBlockStart(app);
+    GoToBlockStart(app);
     const bool changed = t.BlockActive && body(app);
     app.host.SetPointer(PointerShape::Arrow);
     if (changed) {

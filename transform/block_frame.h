@@ -28,13 +28,7 @@ int LastBlockLine(const TextStore& t);
 // false left the text alone: then the modified state and title stay.
 void RunOnBlock(App& app, const std::function<bool(App&)>& body);
 
-// Orders the block (start before end in lines and columns) and puts the
-// cursor on its first line and column.
-void GoToOrderedBlockStart(App& app);
 
-// Recomputes the syntax marks of line n after it changed. Without syntax
-// colours a line's marks are one "0" per character.
-void RemarkLine(App& app, int n);
 
 // The part of `line` in columns startCol..endCol (1-based): shorter than
 // the block is wide, or empty, where the line ends inside or before it.

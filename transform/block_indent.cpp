@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "syntax/line_marks.h"
 #include "text/string_helpers.h"
 #include "transform/block_frame.h"
 
@@ -23,7 +24,7 @@ void IndentBlock(App& app) {
         } else {
             const std::size_t at = std::min(line.size(), static_cast<std::size_t>(t.BlockStartCol - 1));
             line.insert(at, tab, ' ');
-            RemarkLine(app, n);
+            MarkLine(app, n);
         }
     }
 }
@@ -42,7 +43,7 @@ void OutdentBlock(App& app) {
             std::string& marks = t.LineMarks[n];
             marks.erase(0, std::min(tab, marks.size()));
         } else {
-            RemarkLine(app, n);
+            MarkLine(app, n);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "syntax/line_marks.h"
 #include "text/text_store.h"
 #include "transform/block_frame.h"
 
@@ -159,7 +160,7 @@ void SortBlock(App& app, bool ascending) {
         if (order[p] == static_cast<int>(p)) continue;
         const int n = first + static_cast<int>(p);
         t.TextLines[n] = PlaceRange(t.TextLines[n], t.BlockStartCol, t.BlockEndCol, ranges[order[p]]);
-        RemarkLine(app, n);
+        MarkLine(app, n);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "syntax/line_marks.h"
 #include "text/ansi_case.h"
 #include "text/string_helpers.h"
 #include "transform/block_frame.h"
@@ -49,7 +50,7 @@ void RewriteBlockChars(App& app, std::string (*convert)(std::string)) {
             const std::string range(ColumnRange(line, t.BlockStartCol, t.BlockEndCol));
             line.replace(from, range.size(), convert(range));
         }
-        RemarkLine(app, n);
+        MarkLine(app, n);
     }
 }
 

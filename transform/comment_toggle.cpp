@@ -1,6 +1,7 @@
 #include "transform/comment_toggle.h"
 
 #include "app/app.h"
+#include "syntax/line_marks.h"
 #include "transform/block_frame.h"
 
 namespace vrk {
@@ -29,9 +30,9 @@ bool ToggleLines(App& app, const CommentMarkers& m) {
             if (!StartsWith(line, m.start)) line.insert(0, m.start);
             if (!m.end.empty() && !EndsWith(line, m.end)) line += m.end;
         }
-        RemarkLine(app, n);
+        MarkLine(app, n);
     }
-    GoToOrderedBlockStart(app);
+    GoToBlockStart(app);
     return true;
 }
 

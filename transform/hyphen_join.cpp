@@ -1,6 +1,7 @@
 #include "transform/hyphen_join.h"
 
 #include "app/app.h"
+#include "syntax/line_marks.h"
 #include "text/editor_view.h"
 #include "text/string_helpers.h"
 #include "text/text_store.h"
@@ -34,8 +35,8 @@ void JoinHyphenatedLineAt(App& app, int n, bool repaint) {
     if (hasNext) t.TextLines[n + 1] = rest;
 
     if (app.settings.SyntaxHighlightning) {
-        RemarkLine(app, n);
-        RemarkLine(app, n + 1);
+        MarkLine(app, n);
+        MarkLine(app, n + 1);
     }
     if (repaint) RepaintAllErase(app);
     t.TextModified = true;
@@ -49,8 +50,8 @@ void JoinHyphenatedLine(App& app, bool repaint) {
 void JoinHyphenatedLineAtCursor(App& app) {
     JoinHyphenatedLine(app, true);
     const int n = app.text.CursorLine;
-    RemarkLine(app, n);
-    if (n < app.text.LineCount) RemarkLine(app, n + 1);
+    MarkLine(app, n);
+    if (n < app.text.LineCount) MarkLine(app, n + 1);
 }
 
 void JoinHyphenatedBlockLines(App& app) {

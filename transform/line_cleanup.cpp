@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "syntax/line_marks.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/string_helpers.h"
@@ -81,7 +82,7 @@ void TrimBlockLines(App& app, bool leading, bool trailing) {
             line = TrimLeadingBlanks(line);
         else if (trailing)
             line = TrimTrailingBlanks(line);
-        RemarkLine(app, n);
+        MarkLine(app, n);
     }
 }
 
@@ -96,7 +97,7 @@ void CollapseDoubleBlanks(App& app) {
         auto end = std::unique(line.begin(), line.end(),
                                [](char a, char b) { return a == ' ' && b == ' '; });
         line.erase(end, line.end());
-        RemarkLine(app, n);
+        MarkLine(app, n);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "syntax/line_marks.h"
 #include "transform/block_frame.h"
 
 namespace vrk {
@@ -67,7 +68,7 @@ void RewriteBlockUmlauts(App& app, std::string (*convert)(const std::string&)) {
         else
             line = ReplaceColumns(line, t.BlockStartCol, t.BlockEndCol,
                                   convert(std::string(ColumnRange(line, t.BlockStartCol, t.BlockEndCol))));
-        RemarkLine(app, n);
+        MarkLine(app, n);
     }
 }
 
