@@ -261,6 +261,8 @@ void ShowLoadError(App& app, const ReadError& error) {
 void NewText(App& app) {
     ResetText(app, true);
     ForgetFile(app);
+    app.mainWindow.AutosaveMinutes = 0;
+    app.autosave.AutosaveCount = 0;
     RefreshMenuState(app);
     RepaintAll(app);
 }
@@ -317,6 +319,7 @@ void LoadTextFile(App& app, const std::string& name) {
     f.SavedAt = app.Tr("(noch nicht)", "(not yet)");
     f.OemFileName = name;
     app.mainWindow.AutosaveMinutes = 0;
+    app.autosave.AutosaveCount = 0;
 
     FileReader reader;
     if (!reader.Open(name)) {

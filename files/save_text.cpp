@@ -10,8 +10,11 @@
 #include "app/message_dialog.h"
 #include "app/title.h"
 #include "files/backup.h"
+#include "files/file_filters.h"
+#include "files/file_info.h"
 #include "platform/files.h"
 #include "platform/safe_write.h"
+#include "text/block.h"
 #include "text/editor_view.h"
 
 namespace vrk {
@@ -75,12 +78,6 @@ void ShowUnknownSaveError(App& app) {
                               "Attentions! Unknown error while saving!"));
 }
 
-// Normalises the block: start line and column before the end.
-void OrderBlock(TextStore& t) {
-    if (t.BlockStartLine > t.BlockEndLine) std::swap(t.BlockStartLine, t.BlockEndLine);
-    if (t.BlockStartCol > t.BlockEndCol) std::swap(t.BlockStartCol, t.BlockEndCol);
-}
-
 }  // namespace
 
 std::string TextFileBytes(const TextStore& t, int& longest) {
@@ -121,11 +118,7 @@ std::string ChooseFileToSave(App& app, const std::string& title, bool remember) 
         if (!filters[k].empty()) request.filters.emplace_back(filters[k], filters[k + 1]);
     request.options = app.env.SaveDialogOptions | (app.env.IsWin95 ? LongNamesOption : 0);
     if (!RunFileDialog(app, request) || request.chosen.empty()) return "";
-    if (remember) {
-        // The filter list starts with the chosen file's type here
-        // (SelectFilterFor, which also remembers the file) once the file
-        // filters exist.
-    }
+    if (remember) SelectFilterFor(app, request.chosen, true);
     return request.chosen;
 }
 
@@ -162,8 +155,7 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
         return;
     }
     app.text.CurrentFileName = name;
-    // The file's date, time, attributes and size are read here
-    // (ReadFileInfo) once the file information exists.
+    ReadFileInfo(app);
     RefreshTitle(app);
     app.mainWindow.AutosaveMinutes = 0;
     app.autosave.AutosaveCount = 0;
@@ -177,8 +169,7 @@ bool WriteTextFile(App& app, const std::string& name) {
     TextStore& t = app.text;
     SaveState& s = app.save;
     Host& host = app.host;
-    // The file's directory becomes the dialogs' directory here
-    // (EnterFileDirectory) once loading has it.
+    EnterFileDirectory(app, name);
     const std::string backup =
         app.settings.BackUps ? BackupNameFor(t.CurrentFileName, app.settings.BackUpFormat) : "";
     s.SaveStage = 0;
@@ -254,8 +245,7 @@ bool WriteMarkupFile(App& app, const std::string& name) {
 void WriteBlockFile(App& app, const std::string& name) {
     TextStore& t = app.text;
     if (t.BlockStartLine < 1) return;
-    OrderBlock(t);
-    // The cursor goes to the block's start here once the block moves exist.
+    GoToBlockStart(app);
     std::string bytes;
     const int last = std::min(t.BlockEndLine, t.LineCount);
     for (int i = t.BlockStartLine; i <= last; ++i) {
