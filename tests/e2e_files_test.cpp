@@ -59,6 +59,26 @@ TEST(Files, OpenThroughTheDialogThenReopenAndAddAsBlock) {
     EXPECT_TRUE(run.dumps[4]["messages"].items.empty());
 }
 
+// The whole round: open through the dialog, edit, save as a new name
+// through the save dialog, then open that file again: the bytes are the
+// text as edited, with CR LF after every line.
+TEST(Files, OpenEditSaveAsAndReopenGiveTheEditedBytes) {
+    ScriptOptions options;
+    options.workFiles["alt.txt"] = "erste Zeile\nzweite \xE4 Zeile\n";
+    ScriptRun run = RunScript({"cmd 102", "set 1152 alt.txt", "click 1", "key Ctrl+End", "key End", "type !",
+                               "key F2", "cmd 106", "set 1152 neu.txt", "click 1", "dump", "cmd 101", "cmd 102",
+                               "set 1152 neu.txt", "click 1", "dump"},
+                              options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.out;
+    EXPECT_EQ(run.dumps[0]["CurrentFileName"].Str(), run.workDir + "/neu.txt");
+    EXPECT_FALSE(run.dumps[0]["TextModified"].Bool());
+    EXPECT_EQ(run.WorkFile("alt.txt"), "erste Zeile\r\nzweite \xE4 Zeile!\r\n");
+    EXPECT_EQ(run.WorkFile("neu.txt"), "erste Zeile\r\nzweite \xE4 Zeile!\r\n");
+    EXPECT_EQ(run.dumps[1]["lines"].Strings(), (std::vector<std::string>{"erste Zeile", "zweite \xC3\xA4 Zeile!"}));
+    EXPECT_EQ(run.dumps[1]["CurrentFileName"].Str(), run.workDir + "/neu.txt");
+}
+
 TEST(Files, AFifoOnTheCommandLineGivesTheLoadErrorInsteadOfWaiting) {
     ScriptOptions options;
     options.workFiles["placeholder"] = "";
