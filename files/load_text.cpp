@@ -340,8 +340,11 @@ void LoadTextFile(App& app, const std::string& name) {
             const bool crBeforeLast = tail.size() == 2 && tail[0] == '\r';
             const bool clean = crBeforeLast || last == '\n';
             ReadResult result = ReadResult::Done;
+            // A CR before a last byte that is no LF also counts as a clean
+            // end (no question), but the bytes after the last LF are a
+            // line of the file too: they are kept, not dropped.
             if (clean)
-                result = ReadLines(app, reader, false, filled);
+                result = ReadLines(app, reader, last != '\n', filled);
             else if (ReadUncleanFile(app))
                 result = ReadLines(app, reader, true, filled);
             if (result == ReadResult::Failed) throw reader.error();

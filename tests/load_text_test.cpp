@@ -40,8 +40,8 @@ TEST_F(LoadTextTest, EveryReadingPathGivesItsLines) {
         {"no_final_break.txt", "&OK", {"eins    zwei", "letzte\x01Zeile"}, {unclean}},
         {"no_final_break.txt", "&Abbruch", {""}, {unclean}},
         // A CR before the last byte counts as an ending: no question, and
-        // the bytes after the last LF stay out.
-        {"cr_before_last.txt", "", {"eins"}, {}},
+        // the bytes after the last LF are kept as the last line.
+        {"cr_before_last.txt", "", {"eins", "zwei\rx"}, {}},
         {"tabs.txt", "", {"AB      C", "A       B", "        x       y"}, {}},
         // Long lines stay whole; the 261 x are one line with no empty one after.
         {"line300.txt", "", {std::string(300, ' '), std::string(261, 'x')}, {}},
