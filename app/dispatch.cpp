@@ -8,6 +8,7 @@
 #include "app/menus.h"
 #include "app/quit.h"
 #include "files/save_text.h"
+#include "syntax/line_marks.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
@@ -72,6 +73,13 @@ void Run(App& app, int id) {
     case 206:
     case 276: ClearBlockAndRepaint(app); break;
     case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
+    case 352:
+        // As the key F4: the whole text marked anew, the cursor column
+        // recomputed, the view repainted.
+        MarkAllLines(app);
+        UpdateCaret(app);
+        RepaintAll(app);
+        break;
     case 357: ToggleLanguage(app); break;
     case 360:
     case 361: SelectEditorFont(app, id - 359); break;

@@ -125,6 +125,8 @@ WindowId QtHost::CreateWindow(const WindowSpec& desc, WindowProc proc) {
         rec.client->resize(std::max(1, r.width()), std::max(1, r.height()));
     }
     SetBackground(rec.client, desc.background);
+    // The main window paints its text area from a kept picture.
+    if (desc.mainWindow) rec.client->SetBuffered(true);
     // A hidden child stays hidden when its parent is shown.
     rec.Top()->setVisible(desc.visible);
     rec.creating = false;
@@ -265,10 +267,12 @@ bool QtHost::IsEnabled(WindowId w) const {
 void QtHost::Invalidate(WindowId w, const Rect* area, bool) {
     QtWindowRecord* rec = Find(w);
     if (!rec) return;
-    if (area)
-        rec->client->update(ToQRect(*area));
-    else
-        rec->client->update();
+    if (area) {
+        const QRect r = ToQRect(*area);
+        rec->client->Invalidate(&r);
+    } else {
+        rec->client->Invalidate(nullptr);
+    }
 }
 
 void QtHost::UpdateWindow(WindowId w) {

@@ -28,6 +28,9 @@ void QtHost::SetTimer(WindowId w, int id, int ms) {
     auto& timer = timers_[{w, id}];
     if (!timer) {
         timer = std::make_unique<QTimer>();
+        // To the millisecond: the default coarse timer may fire 5 % early
+        // or late (the start picture's 1.5 s would be 1.43 s to 1.58 s).
+        timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer.get(), &QTimer::timeout, this, [this, w, id] {
             Message m;
             m.kind = MsgKind::Timer;

@@ -78,15 +78,75 @@ bool ClientWidget::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-void ClientWidget::paintEvent(QPaintEvent* e) {
-    QPainter painter(this);
+void ClientWidget::SetBuffered(bool on) {
+    buffered_ = on;
+    // Every pixel comes from the image, so Qt need not erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent, on);
+    if (on) setAutoFillBackground(false);
+    surface_ = QImage();
+    stale_ = QRegion();
+}
+
+void ClientWidget::Invalidate(const QRect* area) {
+    const QRect r = area ? *area & rect() : rect();
+    if (buffered_) stale_ += r;
+    update(r);
+}
+
+void ClientWidget::DeliverPaint(QPainter& painter, const QRegion& area, bool split) {
     QtCanvas canvas(host_.Fonts(), &painter, rect());
     Message m;
     m.kind = MsgKind::Paint;
     m.canvas = &canvas;
-    m.paintArea = FromQRect(e->rect());
+    // Split: a few separate areas (a row and another row) each by itself;
+    // many as the one rectangle around them.
+    constexpr int FewAreas = 4;
+    if (split && area.rectCount() <= FewAreas) {
+        for (const QRect& r : area) {
+            if (!host_.WindowExists(id_)) return;
+            m.paintArea = FromQRect(r);
+            host_.Deliver(id_, m);
+        }
+    } else {
+        m.paintArea = FromQRect(area.boundingRect());
+        host_.Deliver(id_, m);
+    }
+}
+
+void ClientWidget::PaintBuffered(QPaintEvent* e) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (surface_.size() != pixels) {
+        surface_ = QImage(pixels, QImage::Format_RGB32);
+        surface_.setDevicePixelRatio(ratio);
+        stale_ = rect();
+    }
+    const QRegion fresh = e->region() & stale_;
     host_.BeginPaint(id_);
-    host_.Deliver(id_, m);
+    if (!fresh.isEmpty()) {
+        stale_ -= fresh;
+        QPainter sp(&surface_);
+        sp.setClipRegion(fresh);
+        const QColor background = palette().color(QPalette::Window);
+        for (const QRect& r : fresh) sp.fillRect(r, background);
+        DeliverPaint(sp, fresh, true);
+    }
+    QPainter painter(this);
+    for (const QRect& r : e->region()) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        painter.drawImage(QRectF(r), surface_, source);
+    }
+    host_.EndPaint(id_, painter);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* e) {
+    if (buffered_) {
+        PaintBuffered(e);
+        return;
+    }
+    QPainter painter(this);
+    host_.BeginPaint(id_);
+    DeliverPaint(painter, e->region(), false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     host_.EndPaint(id_, painter);
 }
