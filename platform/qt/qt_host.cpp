@@ -50,11 +50,7 @@ QWidget* QtWindowRecord::Top() const {
 QtHost::QtHost(bool scripted) : scripted_(scripted) {
     QApplication::setQuitOnLastWindowClosed(false);
     caretBlink_.setInterval(530);
-    QObject::connect(&caretBlink_, &QTimer::timeout, this, [this] {
-        if (!caret_.shown) return;
-        caret_.blinkOn = !caret_.blinkOn;
-        UpdateCaretArea();
-    });
+    QObject::connect(&caretBlink_, &QTimer::timeout, this, [this] { BlinkCaret(); });
 }
 
 QtHost::~QtHost() {

@@ -89,6 +89,12 @@ void QtHost::UpdateCaretArea() {
         c->update(QRect(caret_.x, caret_.y, caret_.width, caret_.height));
 }
 
+void QtHost::BlinkCaret() {
+    if (!caret_.shown) return;
+    caret_.blinkOn = !caret_.blinkOn;
+    UpdateCaretArea();
+}
+
 void QtHost::CreateCaret(WindowId w, int width, int height) {
     DestroyCaret();
     if (!Find(w)) return;

@@ -64,6 +64,7 @@ bool ClientWidget::event(QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
             keyPressEvent(k);
+            PaintNow();
             return true;
         }
     }
@@ -75,7 +76,9 @@ bool ClientWidget::event(QEvent* e) {
             return true;
         }
     }
-    return QWidget::event(e);
+    const bool done = QWidget::event(e);
+    if (e->type() == QEvent::KeyPress) PaintNow();
+    return done;
 }
 
 void ClientWidget::SetBuffered(bool on) {
@@ -186,6 +189,12 @@ void ClientWidget::keyPressEvent(QKeyEvent* e) {
         m.wParam = c;
         host_.Deliver(id_, m);
     }
+}
+
+void ClientWidget::PaintNow() {
+    // What a key changed reaches the screen at once, not at the next turn
+    // of the event loop.
+    if (buffered_ && !stale_.isEmpty() && isVisible()) repaint(stale_ & rect());
 }
 
 void ClientWidget::keyReleaseEvent(QKeyEvent* e) {

@@ -57,6 +57,8 @@ private:
     // region of a few.
     void DeliverPaint(QPainter& painter, const QRegion& area, bool split);
     void PaintBuffered(QPaintEvent* e);
+    // Paints the areas the program marked now (buffered clients).
+    void PaintNow();
 
     QtHost& host_;
     WindowId id_;
