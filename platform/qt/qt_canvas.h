@@ -1,5 +1,5 @@
 // Drawing on Qt: the Canvas over a QPainter, and the fonts the program
-// describes by FontSpec mapped onto the installed Liberation faces.
+// describes by FontSpec mapped onto the installed faces (Liberation, DejaVu Sans Mono).
 #pragma once
 
 #include <QFont>
