@@ -106,8 +106,10 @@ void Run(App& app, int id) {
     case 811: ReplaceNextCommand(app); break;
     case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
     case 352:
+        // As the key F4: the whole text marked anew, the cursor column
+        // recomputed, the view repainted.
         MarkAllLines(app);
-        SyncCursor(app.text);
+        UpdateCaret(app);
         RepaintAll(app);
         break;
     case 357: ToggleLanguage(app); break;

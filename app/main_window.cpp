@@ -398,7 +398,7 @@ int Route(App& app, const Message& msg) {
     case MsgKind::SysKeyDown: OnKeyDown(app, msg); return 0;
     case MsgKind::Char: OnChar(app, msg); return 0;
     case MsgKind::Paint:
-        if (msg.canvas) PaintText(app, *msg.canvas);
+        if (msg.canvas) PaintText(app, *msg.canvas, msg.paintArea);
         return 0;
     case MsgKind::MenuSelect: OnMenuSelect(app, msg); return 0;
     case MsgKind::Command:

@@ -71,7 +71,9 @@ void ShowStartPicture(App& app) {
     host.SetTimer(w, StartPictureTimerId, StartPictureMs);
     while (!ticked && host.WindowExists(w)) {
         host.ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // do not spin
+        // Do not spin, and look again soon enough that the picture goes
+        // within a millisecond of its time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     host.KillTimer(w, StartPictureTimerId);
     host.SetPointer(PointerShape::Arrow);

@@ -21,6 +21,14 @@ public:
     virtual void SelectFont(const FontSpec& font) = 0;
     // Text in cp1252, its top-left corner at (x, y), on an opaque background.
     virtual void DrawText(int x, int y, const std::string& text, Colour fg, Colour bg) = 0;
+    // Characters in cp1252 on an opaque background, one to a cell: the
+    // k-th (from 0) in the cell at x + k * cellWidth, each cell cellWidth
+    // wide and as high as the font. The same as drawing each character by
+    // itself at its cell; a host draws the whole run at once.
+    virtual void DrawCells(int x, int y, const std::string& text, int cellWidth, Colour fg, Colour bg) {
+        for (std::size_t k = 0; k < text.size(); ++k)
+            DrawText(x + static_cast<int>(k) * cellWidth, y, text.substr(k, 1), fg, bg);
+    }
     // Text in cp1252 with a transparent background.
     virtual void DrawTextTransparent(int x, int y, const std::string& text, Colour fg) = 0;
     virtual int TextWidth(const std::string& text) = 0;

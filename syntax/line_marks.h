@@ -1,15 +1,17 @@
-// The per-line syntax marks: one class digit per character of a line.
+// The per-line colour marks: one digit per character of a line, the
+// class the painter draws it in ("0" plain text).
 #pragma once
 
 namespace vrk {
 
 struct App;
 
-// Recomputes the marks of line n.
+// Marks line n anew from its text.
 void MarkLine(App& app, int n);
-// Recomputes the marks of every line.
+// Marks every line anew, with the progress window, then repaints.
 void MarkAllLines(App& app);
-// Sets every line's marks to plain text.
+// Every line's marks become plain text, with the progress window, then
+// the text area is repainted.
 void ClearAllMarks(App& app);
 
 }  // namespace vrk

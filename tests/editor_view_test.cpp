@@ -35,26 +35,40 @@ protected:
         t.LineCount = static_cast<int>(lines.size());
     }
 
-    // The characters drawn on screen row `row` (1-based) as one string:
-    // the margin cell first, then the text cells; cells not drawn are '.'.
-    std::string Row(const RecordingCanvas& canvas, int row) const {
-        const int cw = app.view.CharWidth;
-        const int y = app.view.TextArea.top + (row - 1) * app.view.LineHeight;
-        std::map<int, char> cells;
-        for (const RecordingCanvas::TextRun& r : canvas.texts)
-            if (r.y == y) cells[r.x / cw] = r.text.empty() ? '?' : r.text[0];
-        std::string out;
-        int last = cells.empty() ? 0 : cells.rbegin()->first;
-        for (int cell = 1; cell <= last; ++cell) out += cells.count(cell) ? cells[cell] : '.';
-        return out;
+    // A canvas whose grid rows are the screen rows (row 1 is grid row 0)
+    // and whose grid columns are the cells: column 1 the margin, column
+    // c + 1 text column c.
+    RecordingCanvas Canvas() const {
+        RecordingCanvas c;
+        c.cellWidth = app.view.CharWidth;
+        c.cellHeight = app.view.LineHeight;
+        c.gridTop = app.view.TextArea.top;
+        return c;
+    }
+    // Screen row `row` as the screen shows it: the margin cell, then
+    // `cols` text cells.
+    std::string Text(const RecordingCanvas& c, int row, int cols) const { return c.RowText(row - 1, 1, cols + 1); }
+    std::string Fg(const RecordingCanvas& c, int row, int cols) const {
+        return c.RowColours(row - 1, 1, cols + 1, Key, false);
+    }
+    std::string Bg(const RecordingCanvas& c, int row, int cols) const {
+        return c.RowColours(row - 1, 1, cols + 1, Key, true);
+    }
+    void Block(int startLine, int startCol, int endLine, int endCol) {
+        TextStore& t = app.text;
+        t.BlockStartLine = startLine;
+        t.BlockStartCol = startCol;
+        t.BlockEndLine = endLine;
+        t.BlockEndCol = endCol;
+        t.BlockActive = true;
     }
 
-    const RecordingCanvas::TextRun* At(const RecordingCanvas& canvas, int row, int cell) const {
-        const int y = app.view.TextArea.top + (row - 1) * app.view.LineHeight;
-        for (const RecordingCanvas::TextRun& r : canvas.texts)
-            if (r.y == y && r.x == cell * app.view.CharWidth) return &r;
-        return nullptr;
-    }
+    // k black, w white, g green, l light grey (block), m magenta, b blue
+    // (class 1), r dark red (class 6, line ends), d dark grey (class 5).
+    inline static const RecordingCanvas::ColourKey Key = {
+        {'k', {0, 0, 0}},       {'w', {255, 255, 255}}, {'g', {0, 255, 0}},     {'l', {192, 192, 192}},
+        {'m', {255, 0, 255}},   {'b', {0, 0, 255}},     {'r', {127, 0, 0}},     {'d', {127, 127, 127}},
+    };
 
     FakeHost host;
     App app{host};
@@ -98,7 +112,7 @@ TEST_F(EditorViewTest, SelectEditorFontMeasuresTheWidestAndTallestCell) {
     app.text.CursorRow = 30;
     SelectEditorFont(app, 2);
     EXPECT_EQ(app.settings.Zeichensatz, 2);
-    EXPECT_EQ(host.measure.font_.face, "Courier New");
+    EXPECT_EQ(host.measure.font_.face, "DejaVu Sans Mono");
     EXPECT_TRUE(host.measure.font_.fixedPitch);
     EXPECT_EQ(host.measure.font_.height, 15);
     EXPECT_EQ(app.view.CharWidth, 9);
@@ -111,91 +125,175 @@ TEST_F(EditorViewTest, SelectEditorFontMeasuresTheWidestAndTallestCell) {
     EXPECT_EQ(app.text.CursorLine, 28);
 }
 
-TEST_F(EditorViewTest, PaintsCharactersInTheirColoursWithTheBlock) {
-    // Class 0 normal, 1 keyword, 5 comment, 6 the text mark; the second
+TEST_F(EditorViewTest, PaintsClassColoursTheBlockAndTheTextMark) {
+    // Class 0 plain, 1 keyword, 5 comment, 6 the text mark; the second
     // line's marks are one short, so "z" keeps the colour before it.
-    SetLines({"ab cd", "xyz"}, {"00016", "56"});
-    // Marked from a later to an earlier position.
-    TextStore& t = app.text;
-    t.BlockStartLine = 2;
-    t.BlockEndLine = 1;
-    t.BlockStartCol = 3;
-    t.BlockEndCol = 2;
-    t.BlockActive = true;
-    RecordingCanvas canvas;
+    SetLines({"ab cd", "xyz", "q6"}, {"00016", "56", "06"});
+    Block(1, 2, 2, 3);
+    RecordingCanvas canvas = Canvas();
     PaintText(app, canvas);
 
-    EXPECT_EQ(Row(canvas, 1), "\xBB" "ab cd");
-    EXPECT_EQ(Row(canvas, 2), "\xBB" "xyz");
-    EXPECT_EQ(Row(canvas, 3), " ");
+    EXPECT_EQ(canvas.offGrid, 0);
+    // The margin marker on the block's lines, white after the last cell.
+    EXPECT_EQ(Text(canvas, 1, 8), "\xBB" "ab cd   ");
+    EXPECT_EQ(Fg(canvas, 1, 8), "kkkkbkwww");
+    EXPECT_EQ(Bg(canvas, 1, 8), "gwllwmwww");
+    // A text mark inside the block is magenta on black; "z" has no mark
+    // and keeps that text colour on the block's grey.
+    EXPECT_EQ(Text(canvas, 2, 5), "\xBB" "xyz  ");
+    EXPECT_EQ(Fg(canvas, 2, 5), "kdmmww");
+    EXPECT_EQ(Bg(canvas, 2, 5), "gwklww");
+    // Outside the block it is black on magenta; the next line starts in
+    // the plain colour again.
+    EXPECT_EQ(Text(canvas, 3, 3), " q6 ");
+    EXPECT_EQ(Fg(canvas, 3, 3), "kkkw");
+    EXPECT_EQ(Bg(canvas, 3, 3), "wwmw");
+    // Below the text: white rows.
+    EXPECT_EQ(Text(canvas, 4, 3), "    ");
+    EXPECT_EQ(Bg(canvas, 4, 3), "wwww");
+}
 
-    const Colour grey{192, 192, 192}, white = colours::White, black = colours::Black;
-    const Colour green{0, 255, 0}, magenta{255, 0, 255}, blue{0, 0, 255};
-    const Colour darkGrey{127, 127, 127};
-    struct Cell {
-        int row, cell;
-        Colour fg, bg;
+TEST_F(EditorViewTest, BlockPaintsTheSameWhicheverWayItWasMarked) {
+    SetLines({"one line", "two lines", "three lines", "four"}, {"00000000", "111111111"});
+    struct Case {
+        const char* name;
+        int startLine, startCol, endLine, endCol;
     };
-    const Cell cells[] = {
-        {1, 1, black, green},     // margin marker
-        {1, 2, black, white},     // a
-        {1, 3, black, grey},      // b, column 2 in the block
-        {1, 4, black, grey},      // blank, column 3
-        {1, 5, blue, white},      // c, keyword
-        {1, 6, black, magenta},   // d, text mark outside the block
-        {2, 1, black, green},     // margin marker
-        {2, 2, darkGrey, white},  // x, comment colour
-        {2, 3, magenta, black},   // y, text mark inside the block
-        {2, 4, magenta, grey},    // z, no mark: the colour before it
-        {3, 1, black, white},     // no block line
+    const Case cases[] = {
+        {"in order", 2, 3, 3, 6},
+        {"end before start", 3, 6, 2, 3},
+        {"lines reversed", 3, 3, 2, 6},
+        {"columns reversed", 2, 6, 3, 3},
     };
-    for (const Cell& c : cells) {
-        const RecordingCanvas::TextRun* run = At(canvas, c.row, c.cell);
-        ASSERT_NE(run, nullptr) << c.row << "/" << c.cell;
-        EXPECT_EQ(run->fg, c.fg) << c.row << "/" << c.cell;
-        EXPECT_EQ(run->bg, c.bg) << c.row << "/" << c.cell;
+    RecordingCanvas ordered = Canvas();
+    Block(2, 3, 3, 6);
+    PaintText(app, ordered);
+    EXPECT_EQ(Text(ordered, 2, 10), "\xBBtwo lines ");
+    EXPECT_EQ(Bg(ordered, 2, 10), "gwwllllwwww");
+    EXPECT_EQ(Fg(ordered, 2, 10), "kbbbbbbbbbw");
+    EXPECT_EQ(Bg(ordered, 3, 10), "gwwllllwwww");
+    EXPECT_EQ(Bg(ordered, 1, 10), "wwwwwwwwwww");
+    EXPECT_EQ(Bg(ordered, 4, 10), "wwwwwwwwwww");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Block(c.startLine, c.startCol, c.endLine, c.endCol);
+        RecordingCanvas canvas = Canvas();
+        PaintText(app, canvas);
+        for (int row = 1; row <= 5; ++row) {
+            EXPECT_EQ(Text(canvas, row, 20), Text(ordered, row, 20)) << row;
+            EXPECT_EQ(Fg(canvas, row, 20), Fg(ordered, row, 20)) << row;
+            EXPECT_EQ(Bg(canvas, row, 20), Bg(ordered, row, 20)) << row;
+        }
+        // The stored block keeps its direction.
+        EXPECT_EQ(app.text.BlockStartLine, c.startLine);
+        EXPECT_EQ(app.text.BlockStartCol, c.startCol);
+        EXPECT_EQ(app.text.BlockEndLine, c.endLine);
+        EXPECT_EQ(app.text.BlockEndCol, c.endCol);
     }
-    // The stored block keeps its direction.
-    EXPECT_EQ(t.BlockStartLine, 2);
-    EXPECT_EQ(t.BlockEndLine, 1);
-    EXPECT_EQ(t.BlockStartCol, 3);
-    EXPECT_EQ(t.BlockEndCol, 2);
-    // The rest of row 1 is filled white after the last cell.
-    const int right = 8 * (app.text.VisibleCols + 8);
-    bool filled = false;
-    for (const auto& [r, c] : canvas.fills)
-        if (r == Rect{56, 26, right, 26 + 17} && c == white) filled = true;
-    EXPECT_TRUE(filled);
+
+    // A line block (columns 1..MaxLineWidth) greys every character of its lines.
+    Block(1, 1, 1, TextStore::MaxLineWidth);
+    RecordingCanvas lines = Canvas();
+    PaintText(app, lines);
+    EXPECT_EQ(Bg(lines, 1, 10), "gllllllllww");
 }
 
 TEST_F(EditorViewTest, LineEndMarksWhereTheLineEndsInView) {
     app.settings.ZeilenEnden = true;
-    std::string longLine(200, 'w');
+    const std::string longLine(200, 'w');
     SetLines({"abc", "", longLine, "abcdefghij"}, {});
-    app.text.FirstCol = 1;
-    RecordingCanvas canvas;
+    const int cols = app.text.VisibleCols;
+    RecordingCanvas canvas = Canvas();
     PaintText(app, canvas);
-    EXPECT_EQ(Row(canvas, 1), " abc\xB6");
-    EXPECT_EQ(Row(canvas, 2), " \xB6");
-    EXPECT_EQ(Row(canvas, 3), " " + std::string(app.text.VisibleCols, 'w'));
-    EXPECT_EQ(Row(canvas, 5), " \xB6");  // below the last line
-    const RecordingCanvas::TextRun* mark = At(canvas, 1, 5);
-    ASSERT_NE(mark, nullptr);
-    EXPECT_EQ(mark->fg, (Colour{127, 0, 0}));
-    EXPECT_EQ(mark->bg, colours::White);
-    // The white fill of the row begins after the mark.
-    for (const auto& [r, c] : canvas.fills)
-        if (r.top == 26 && r.bottom == 26 + 17) {
-            EXPECT_EQ(r.left, 48);
-        }
+    EXPECT_EQ(Text(canvas, 1, 6), " abc\xB6  ");
+    EXPECT_EQ(Fg(canvas, 1, 6), "kkkkrww");
+    EXPECT_EQ(Bg(canvas, 1, 6), "wwwwwww");
+    EXPECT_EQ(Text(canvas, 2, 3), " \xB6  ");
+    // A line longer than the view shows no mark.
+    EXPECT_EQ(Text(canvas, 3, cols + 2), " " + std::string(static_cast<std::size_t>(cols), 'w') + "  ");
+    EXPECT_EQ(Text(canvas, 4, 12), " abcdefghij\xB6 ");
+    // Every row below the last line shows the mark in column 1.
+    for (int row = 5; row <= app.text.VisibleLines; ++row) EXPECT_EQ(Text(canvas, row, 3), " \xB6  ") << row;
 
     // Scrolled right beyond the end of "abc": the mark stands in column 1.
     app.text.FirstCol = 5;
     app.settings.ZeilenEndenZeichen = 1;
-    RecordingCanvas scrolled;
+    RecordingCanvas scrolled = Canvas();
     PaintText(app, scrolled);
-    EXPECT_EQ(Row(scrolled, 1), " ^");
-    EXPECT_EQ(Row(scrolled, 4), " efghij^");
+    EXPECT_EQ(Text(scrolled, 1, 3), " ^  ");
+    EXPECT_EQ(Text(scrolled, 4, 8), " efghij^ ");
+    EXPECT_EQ(Text(scrolled, 6, 2), " ^ ");
+
+    // Switched off: no marks at all.
+    app.settings.ZeilenEnden = false;
+    RecordingCanvas off = Canvas();
+    PaintText(app, off);
+    EXPECT_EQ(Text(off, 1, 3), "    ");
+    EXPECT_EQ(Text(off, 6, 2), "   ");
+}
+
+// Painting an area draws the cells that meet it exactly as a full paint
+// does, and nothing of the rows outside it.
+TEST_F(EditorViewTest, PaintsOnlyTheRowsAndCellsOfTheArea) {
+    app.settings.ZeilenEnden = true;
+    std::vector<std::string> lines, marks;
+    for (int i = 1; i <= 40; ++i) {
+        lines.push_back("line " + std::to_string(i) + " with some words in it");
+        marks.push_back(std::string(lines.back().size() / 2, '1'));
+    }
+    SetLines(lines, marks);
+    Block(3, 4, 6, 12);
+    RecordingCanvas full = Canvas();
+    PaintText(app, full);
+
+    const int cw = app.view.CharWidth, lh = app.view.LineHeight, top = app.view.TextArea.top;
+    struct Case {
+        const char* name;
+        Rect area;
+    };
+    const Case cases[] = {
+        {"row 4, the whole width", {0, top + 3 * lh, 640, top + 4 * lh}},
+        {"a caret in row 2, column 5", Rect::At(6 * cw, top + lh, 2, lh)},
+        {"half a cell wide, across three rows", {10 * cw + 3, top + 2 * lh + 5, 12 * cw + 4, top + 4 * lh + 1}},
+        {"the margin only", {0, top, 2 * cw, top + 10 * lh}},
+        {"the line-end marks and beyond", {26 * cw, top, 640, top + 3 * lh}},
+        {"below the text area", {0, app.view.TextArea.bottom, 640, 480}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas part = Canvas();
+        PaintText(app, part, c.area);
+        for (const auto& [at, ink] : part.cells) {
+            const auto [row, col] = at;
+            // Every cell drawn meets the area (fills blank whole cells, so a
+            // blank may stand in a cell the area meets only in part) ...
+            const Rect cell = Rect::At(col * cw, top + row * lh, cw, lh);
+            EXPECT_TRUE(cell.left < c.area.right && cell.right > c.area.left && cell.top < c.area.bottom &&
+                        cell.bottom > c.area.top)
+                << row << "/" << col;
+            // ... and looks as in the full paint.
+            const auto it = full.cells.find(at);
+            ASSERT_NE(it, full.cells.end()) << row << "/" << col;
+            EXPECT_EQ(ink.ch, it->second.ch) << row << "/" << col;
+            EXPECT_EQ(ink.fg, it->second.fg) << row << "/" << col;
+            EXPECT_EQ(ink.bg, it->second.bg) << row << "/" << col;
+        }
+        // Every text cell inside the area is drawn.
+        for (const auto& [at, ink] : full.cells) {
+            const auto [row, col] = at;
+            const Rect cell = Rect::At(col * cw, top + row * lh, cw, lh);
+            const bool inside = cell.left >= c.area.left && cell.right <= c.area.right &&
+                                cell.top >= c.area.top && cell.bottom <= c.area.bottom;
+            if (inside && ink.ch != ' ') {
+                EXPECT_TRUE(part.cells.count(at)) << row << "/" << col;
+            }
+        }
+    }
+
+    // An area outside the text rows draws no character.
+    RecordingCanvas none = Canvas();
+    PaintText(app, none, {0, 0, 640, top});
+    EXPECT_EQ(none.cellsDrawn, 0);
 }
 
 TEST_F(EditorViewTest, ScrollRangesHideABarWhoseTextFits) {
@@ -235,7 +333,7 @@ TEST_F(EditorViewTest, PaintingShowsTheCaretAgainAndUpdatesTheStatus) {
     SetLines({"abc"}, {});
     CreateCaret(app);
     app.text.CursorScreenCol = 3;
-    RecordingCanvas canvas;
+    RecordingCanvas canvas = Canvas();
     PaintText(app, canvas);
     EXPECT_TRUE(host.caretShown);
     EXPECT_EQ(host.caretPos, (Point{32, 26}));

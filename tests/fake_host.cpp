@@ -6,14 +6,73 @@
 
 namespace vrk {
 
-void RecordingCanvas::FillRect(const Rect& r, Colour c) { fills.emplace_back(r, c); }
+void RecordingCanvas::FillRect(const Rect& r, Colour c) {
+    fills.emplace_back(r, c);
+    if (cellWidth <= 0 || cellHeight <= 0) return;
+    // Only cells the fill covers completely.
+    const auto up = [](int a, int b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); };
+    const auto down = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    const int firstRow = up(r.top - gridTop, cellHeight), endRow = down(r.bottom - gridTop, cellHeight);
+    const int firstCol = up(r.left, cellWidth), endCol = down(r.right, cellWidth);
+    for (int row = firstRow; row < endRow; ++row)
+        for (int col = firstCol; col < endCol; ++col) cells[{row, col}] = Ink{' ', c, c};
+}
+
+void RecordingCanvas::Lay(int x, int y, char ch, Colour fg, Colour bg) {
+    ++cellsDrawn;
+    if (cellWidth <= 0 || cellHeight <= 0 || x % cellWidth != 0 || (y - gridTop) % cellHeight != 0 || x < 0 ||
+        y < gridTop) {
+        ++offGrid;
+        return;
+    }
+    cells[{(y - gridTop) / cellHeight, x / cellWidth}] = Ink{ch, fg, bg};
+}
 
 void RecordingCanvas::DrawText(int x, int y, const std::string& text, Colour fg, Colour bg) {
     texts.push_back({x, y, text, fg, bg});
+    for (std::size_t k = 0; k < text.size(); ++k) Lay(x + static_cast<int>(k) * cellWidth, y, text[k], fg, bg);
+}
+
+void RecordingCanvas::DrawCells(int x, int y, const std::string& text, int cw, Colour fg, Colour bg) {
+    texts.push_back({x, y, text, fg, bg, cw});
+    for (std::size_t k = 0; k < text.size(); ++k) Lay(x + static_cast<int>(k) * cw, y, text[k], fg, bg);
 }
 
 void RecordingCanvas::DrawTextTransparent(int x, int y, const std::string& text, Colour fg) {
     texts.push_back({x, y, text, fg, colours::White});
+}
+
+std::string RecordingCanvas::RowText(int row, int first, int last) const {
+    std::string out;
+    for (int col = first; col <= last; ++col) {
+        auto it = cells.find({row, col});
+        out += it == cells.end() ? '.' : it->second.ch;
+    }
+    return out;
+}
+
+std::string RecordingCanvas::RowColours(int row, int first, int last, const ColourKey& key, bool background) const {
+    std::string out;
+    for (int col = first; col <= last; ++col) {
+        auto it = cells.find({row, col});
+        char letter = '.';
+        if (it != cells.end()) {
+            letter = '?';
+            const Colour c = background ? it->second.bg : it->second.fg;
+            for (const auto& [k, kc] : key)
+                if (kc == c) letter = k;
+        }
+        out += letter;
+    }
+    return out;
+}
+
+void RecordingCanvas::Clear() {
+    texts.clear();
+    fills.clear();
+    cells.clear();
+    cellsDrawn = 0;
+    offGrid = 0;
 }
 
 int RecordingCanvas::TextWidth(const std::string& text) {
@@ -487,8 +546,30 @@ bool FakeHost::IsEnabled(WindowId w) const {
     return it != windows.end() && it->second.enabled;
 }
 
-void FakeHost::Invalidate(WindowId w, const Rect*, bool) {
-    if (Window* win = Find(w)) ++win->invalidations;
+void FakeHost::Invalidate(WindowId w, const Rect* area, bool) {
+    Window* win = Find(w);
+    if (!win) return;
+    ++win->invalidations;
+    win->invalid.push_back(area ? *area : ClientRect(w));
+}
+
+bool FakeHost::PaintInvalid(WindowId w, Canvas& canvas) {
+    Window* win = Find(w);
+    if (!win || win->invalid.empty()) return false;
+    Rect box = win->invalid.front();
+    for (const Rect& r : win->invalid) {
+        box.left = std::min(box.left, r.left);
+        box.top = std::min(box.top, r.top);
+        box.right = std::max(box.right, r.right);
+        box.bottom = std::max(box.bottom, r.bottom);
+    }
+    win->invalid.clear();
+    Message m;
+    m.kind = MsgKind::Paint;
+    m.canvas = &canvas;
+    m.paintArea = box;
+    Send(w, m);
+    return true;
 }
 
 int FakeHost::RunMessageLoop() {

@@ -16,12 +16,22 @@
 namespace vrk {
 
 // A canvas that records what is drawn and measures every character as a
-// fixed cell (8 x 16 by default).
+// fixed cell (8 x 16 by default). It also lays every drawn character into
+// a grid of such cells (rows counted from gridTop), in the order of the
+// calls, so that a test reads whole rows of text and colour whichever way
+// the drawing was split into calls.
 class RecordingCanvas : public Canvas {
 public:
     struct TextRun {
         int x, y;
         std::string text;
+        Colour fg, bg;
+        int cellWidth = 0;  // DrawCells: the cell of each character; 0 for DrawText
+    };
+    // One cell of the grid as it stands: a character on its background,
+    // or ' ' on a fill that covered the whole cell.
+    struct Ink {
+        char ch = ' ';
         Colour fg, bg;
     };
     void FillRect(const Rect& r, Colour c) override;
@@ -30,17 +40,35 @@ public:
     void Polygon(const Point*, int, Colour, Colour) override {}
     void SelectFont(const FontSpec& font) override { font_ = font; }
     void DrawText(int x, int y, const std::string& text, Colour fg, Colour bg) override;
+    void DrawCells(int x, int y, const std::string& text, int cellWidth, Colour fg, Colour bg) override;
     void DrawTextTransparent(int x, int y, const std::string& text, Colour fg) override;
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string&) override { return cellHeight; }
     Rect Bounds() const override { return bounds; }
 
+    // Grid row `row` (0-based from gridTop), columns first..last (column c
+    // at x = c * cellWidth): the characters ('.' for a cell nothing drew
+    // on), or with colours: the letter of each cell's text or background
+    // colour from the key ('?' for a colour the key lacks, '.' undrawn).
+    std::string RowText(int row, int first, int last) const;
+    using ColourKey = std::vector<std::pair<char, Colour>>;
+    std::string RowColours(int row, int first, int last, const ColourKey& key, bool background) const;
+    // Forgets what was drawn.
+    void Clear();
+
     int cellWidth = 8;
     int cellHeight = 16;
+    int gridTop = 0;
     Rect bounds{0, 0, 1024, 768};
     std::vector<TextRun> texts;
     std::vector<std::pair<Rect, Colour>> fills;
+    std::map<std::pair<int, int>, Ink> cells;  // (row, column) of the grid
+    long cellsDrawn = 0;  // characters drawn, each one cell
+    int offGrid = 0;      // characters drawn outside the grid's cells
     FontSpec font_;
+
+private:
+    void Lay(int x, int y, char ch, Colour fg, Colour bg);
 };
 
 // Controls by id as plain records, for a fake dialog and every fake
@@ -140,6 +168,7 @@ public:
         bool maximized = false;
         bool acceptsDrops = false;
         int invalidations = 0;
+        std::vector<Rect> invalid;  // the areas marked for painting since the last paint
         int raised = 0;  // BringWindowToTop calls
         std::shared_ptr<FakeControls> controls;  // made with the first control
         struct Bar {
@@ -182,6 +211,10 @@ public:
     bool ClickControl(WindowId w, int id);
     void PressControl(WindowId w, int id, bool down);
     void DrawControl(WindowId w, int id, Canvas& canvas);
+    // Paints what is marked, as the window system does: one Paint message
+    // with the canvas and the smallest rectangle around the marked areas;
+    // false when nothing is marked.
+    bool PaintInvalid(WindowId w, Canvas& canvas);
 
     std::map<WindowId, Window> windows;
     struct Menus {

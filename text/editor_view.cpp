@@ -22,13 +22,23 @@ Colour ClassColour(const Settings& s, int cls) {
 
 std::string Cell(unsigned char c) { return std::string(1, static_cast<char>(c)); }
 
+// An area that holds the whole view.
+constexpr Rect WholeView{-(1 << 28), -(1 << 28), 1 << 28, 1 << 28};
+
 }  // namespace
 
 FontSpec EditorFontSpec(int n) {
+    // 1: the fixed-pitch face that stands in for the system's (8 x 16 cells);
+    // 2: a fixed-pitch face of its own (8 x 15 cells).
     FontSpec f;
-    f.face = "Courier New";
     f.fixedPitch = true;
-    f.height = n == 2 ? 15 : 16;
+    if (n == 2) {
+        f.face = "DejaVu Sans Mono";
+        f.height = 15;
+    } else {
+        f.face = "Courier New";
+        f.height = 16;
+    }
     return f;
 }
 
@@ -85,7 +95,113 @@ void LayoutTextArea(App& app) {
     if (v.MarkerX < area.right) v.ScrollArea.right = v.MarkerX;
 }
 
-void PaintText(App& app, Canvas& canvas) {
+namespace {
+
+// Everything the painter needs for one paint, worked out once.
+struct PaintPlan {
+    int startLine, endLine, startCol, endCol;  // the block in order
+    int cw, lh, rowRight;
+    std::array<Colour, 7> classColours;        // ColourSetting 1..7
+    unsigned char endMark;
+    bool showLineEnds;
+};
+
+// The colour state of a row at one cell: the text colour carries over to
+// cells without a mark, the background is chosen per cell.
+struct CellColours {
+    Colour fg, bg;
+    bool operator==(const CellColours&) const = default;
+};
+
+CellColours ColoursAt(const PaintPlan& p, char mark, bool inBlock, Colour& fg) {
+    Colour bg = inBlock ? view_colours::BlockCell : view_colours::Page;
+    if (mark >= '0' && mark <= '5') {
+        fg = p.classColours[static_cast<std::size_t>(mark - '0')];
+    } else if (mark == '6') {
+        // The text mark stands out against the block and outside it.
+        fg = inBlock ? view_colours::TextMark : view_colours::TextMarkBlack;
+        bg = inBlock ? view_colours::TextMarkBlack : view_colours::TextMark;
+    }
+    return {fg, bg};
+}
+
+// Paints screen row r, only the cells whose pixels meet the columns
+// left..right of the repainted area.
+void PaintRow(const TextStore& t, const PaintPlan& p, Canvas& canvas, int r, int y, int left, int right) {
+    static const std::string empty;
+    const int n = t.TopLine + r - 1;
+    const bool exists = n >= 1 && n <= t.LineCount;
+    const std::string& line = exists ? t.TextLines[n] : empty;
+    const std::string& marks = exists ? t.LineMarks[n] : empty;
+    const int cw = p.cw;
+    const std::size_t from = static_cast<std::size_t>(std::max(t.FirstCol, 1) - 1);
+    const std::size_t cols =
+        static_cast<std::size_t>(std::min(std::max(t.VisibleCols, 0), TextStore::MaxLineWidth));
+    const std::size_t len = from < line.size() ? std::min(cols, line.size() - from) : 0;
+    const bool blockLine = p.startLine <= n && n <= p.endLine;
+
+    // The margin cell, green with the block marker on the block's lines.
+    if (cw < right && 2 * cw > left) {
+        if (blockLine)
+            canvas.DrawText(cw, y, std::string(1, static_cast<char>(BlockMarginChar)), colours::Black,
+                            view_colours::MarginMarker);
+        else
+            canvas.DrawText(cw, y, " ", colours::Black, view_colours::Page);
+    }
+
+    // Cell k (1-based) lies at x = (k + 1) * cw. The cells that meet the
+    // area, in runs of equal colours; the colour of the cells before the
+    // first one still carries into it.
+    const int kFirst = std::max(1, left / cw - 1);
+    const int kLast = std::min(static_cast<int>(len), (right - 1) / cw - 1);
+    Colour fg = p.classColours[0];
+    for (int k = 1; k < kFirst && k <= static_cast<int>(len); ++k) {
+        const std::size_t at = from + static_cast<std::size_t>(k) - 1;
+        const int col = t.FirstCol + k - 1;
+        ColoursAt(p, at < marks.size() ? marks[at] : '\0',
+                  blockLine && p.startCol <= col && col <= p.endCol, fg);
+    }
+    std::string run;
+    int runX = 0;
+    CellColours runColours{};
+    for (int k = kFirst; k <= kLast; ++k) {
+        const std::size_t at = from + static_cast<std::size_t>(k) - 1;
+        const int col = t.FirstCol + k - 1;
+        const CellColours c = ColoursAt(p, at < marks.size() ? marks[at] : '\0',
+                                        blockLine && p.startCol <= col && col <= p.endCol, fg);
+        if (!run.empty() && !(c == runColours)) {
+            canvas.DrawCells(runX, y, run, cw, runColours.fg, runColours.bg);
+            run.clear();
+        }
+        if (run.empty()) {
+            runX = (k + 1) * cw;
+            runColours = c;
+        }
+        run += line[at];
+    }
+    if (!run.empty()) canvas.DrawCells(runX, y, run, cw, runColours.fg, runColours.bg);
+
+    // The line-end mark when the line ends inside or left of the visible
+    // part (so on empty lines and below the last line too).
+    int lastX = len > 0 ? (static_cast<int>(len) + 1) * cw : cw;
+    if (p.showLineEnds && line.size() <= from + len) {
+        lastX = static_cast<int>(len) * cw + 2 * cw;
+        if (lastX < right && lastX + cw > left)
+            canvas.DrawText(lastX, y, std::string(1, static_cast<char>(p.endMark)), p.classColours[6],
+                            view_colours::Page);
+    }
+
+    // White up to the right edge of the row, one pixel into the next row.
+    const int fillLeft = std::max(lastX + cw, left);
+    const int fillRight = std::min(p.rowRight, right);
+    if (fillLeft < fillRight) canvas.FillRect({fillLeft, y, fillRight, y + p.lh + 1}, view_colours::Page);
+}
+
+}  // namespace
+
+void PaintText(App& app, Canvas& canvas) { PaintText(app, canvas, WholeView); }
+
+void PaintText(App& app, Canvas& canvas, const Rect& area) {
     const TextStore& t = app.text;
     const ViewState& v = app.view;
     const Settings& s = app.settings;
@@ -93,71 +209,31 @@ void PaintText(App& app, Canvas& canvas) {
     canvas.SelectFont(EditorFontSpec(s.Zeichensatz));
 
     // The block is painted in order; the stored coordinates stay as they are.
-    int startLine = t.BlockStartLine, endLine = t.BlockEndLine;
-    int startCol = t.BlockStartCol, endCol = t.BlockEndCol;
-    if (startLine > endLine) std::swap(startLine, endLine);
-    if (startCol > endCol) std::swap(startCol, endCol);
+    PaintPlan p;
+    p.startLine = std::min(t.BlockStartLine, t.BlockEndLine);
+    p.endLine = std::max(t.BlockStartLine, t.BlockEndLine);
+    p.startCol = std::min(t.BlockStartCol, t.BlockEndCol);
+    p.endCol = std::max(t.BlockStartCol, t.BlockEndCol);
+    p.cw = std::max(v.CharWidth, 1);
+    p.lh = std::max(v.LineHeight, 1);
+    p.rowRight = p.cw * (t.VisibleCols + 8);
+    for (int cls = 1; cls <= 7; ++cls) p.classColours[static_cast<std::size_t>(cls - 1)] = ClassColour(s, cls);
+    const int endMark = s.ZeilenEndenZeichen >= 1 && s.ZeilenEndenZeichen <= 19 ? s.ZeilenEndenZeichen : 12;
+    p.endMark = LineEndChars[static_cast<std::size_t>(endMark)];
+    p.showLineEnds = s.ZeilenEnden;
 
-    const int cw = v.CharWidth;
-    const int lh = v.LineHeight;
-    const int rowRight = cw * (t.VisibleCols + 8);
-    const Colour normal = ClassColour(s, 1);
-    int endMark = s.ZeilenEndenZeichen;
-    if (endMark < 1 || endMark > 19) endMark = 12;
-    const std::string empty;
-    int y = v.TextArea.top;
+    // Only the rows whose pixels meet the area.
+    const int top = v.TextArea.top;
+    const int firstRow = std::max(1, area.top <= top ? 1 : (area.top - top) / p.lh + 1);
+    const int lastRow = area.bottom <= top ? 0 : std::min(t.VisibleLines, (area.bottom - 1 - top) / p.lh + 1);
+    if (area.left < area.right)
+        for (int r = firstRow; r <= lastRow; ++r)
+            PaintRow(t, p, canvas, r, top + (r - 1) * p.lh, area.left, area.right);
 
-    for (int r = 1; r <= t.VisibleLines; ++r) {
-        const int n = t.TopLine + r - 1;
-        y = v.TextArea.top + (r - 1) * lh;
-        const bool exists = n >= 1 && n <= t.LineCount;
-        const std::string& line = exists ? t.TextLines[n] : empty;
-        const std::string& marks = exists ? t.LineMarks[n] : empty;
-        const std::size_t from = static_cast<std::size_t>(std::max(t.FirstCol, 1) - 1);
-        const std::size_t cols = static_cast<std::size_t>(
-            std::min(std::max(t.VisibleCols, 0), TextStore::MaxLineWidth));
-        const std::size_t len = from < line.size() ? std::min(cols, line.size() - from) : 0;
-        const bool blockLine = startLine <= n && n <= endLine;
-
-        if (blockLine)
-            canvas.DrawText(cw, y, Cell(BlockMarginChar), colours::Black,
-                            view_colours::MarginMarker);
-        else
-            canvas.DrawText(cw, y, " ", colours::Black, view_colours::Page);
-
-        int x = cw;
-        Colour fg = normal;
-        for (std::size_t k = 1; k <= len; ++k) {
-            x += cw;
-            const int col = t.FirstCol + static_cast<int>(k) - 1;
-            const bool inBlock = blockLine && startCol <= col && col <= endCol;
-            Colour bg = inBlock ? view_colours::BlockCell : view_colours::Page;
-            const std::size_t at = from + k - 1;
-            const char mark = at < marks.size() ? marks[at] : '\0';
-            if (mark >= '0' && mark <= '5') {
-                fg = ClassColour(s, mark - '0' + 1);
-            } else if (mark == '6') {
-                fg = inBlock ? view_colours::TextMark : view_colours::TextMarkBlack;
-                bg = inBlock ? view_colours::TextMarkBlack : view_colours::TextMark;
-            }
-            canvas.DrawText(x, y, Cell(static_cast<unsigned char>(line[at])), fg, bg);
-        }
-
-        // The line-end mark when the line ends inside or left of the
-        // visible part (so on empty lines and below the last line too).
-        if (s.ZeilenEnden && line.size() <= from + len) {
-            x = static_cast<int>(len) * cw + v.LeftMargin;
-            canvas.DrawText(x, y, Cell(LineEndChars[static_cast<std::size_t>(endMark)]),
-                            ClassColour(s, 7), view_colours::Page);
-        }
-
-        const int fillLeft = x + cw;
-        if (fillLeft < rowRight)
-            canvas.FillRect({fillLeft, y, rowRight, y + lh + 1}, view_colours::Page);
-    }
-
-    const int below = y + lh;
-    canvas.FillRect({0, below, rowRight, v.TextArea.bottom + lh}, view_colours::Page);
+    // White below the last row.
+    const Rect below{std::max(0, area.left), std::max(top + t.VisibleLines * p.lh, area.top),
+                     std::min(p.rowRight, area.right), std::min(v.TextArea.bottom + p.lh, area.bottom)};
+    if (below.Width() > 0 && below.Height() > 0) canvas.FillRect(below, view_colours::Page);
 
     if (v.CaretExists) app.host.ShowCaret();
     UpdateCaret(app);

@@ -45,7 +45,8 @@ inline constexpr int ToolbarHeight = 26;
 inline constexpr int StatusLineSpace = 21;
 
 // The face of editor font n (1: the system fixed-pitch font, 2: the ANSI
-// fixed-pitch font; any other number gets font 1).
+// fixed-pitch font; any other number gets font 1, as the window's own
+// default would be a proportional face the cells cannot hold).
 FontSpec EditorFontSpec(int n);
 
 // Selects editor font n (setting Zeichensatz), measures it, lays out the
@@ -54,7 +55,12 @@ void SelectEditorFont(App& app, int n);
 // The text area, visible rows and columns, half page, the line-width
 // marker and the scroll area, from the main window's client size.
 void LayoutTextArea(App& app);
-// Paints the whole text area onto the canvas.
+// Paints the text area onto the canvas: the rows (and within them the
+// cells) that meet `area`, the area being repainted, in client pixels.
+// Each run of cells in equal colours is drawn at once; the picture is
+// the same as drawing every cell by itself.
+void PaintText(App& app, Canvas& canvas, const Rect& area);
+// The same for the whole text area.
 void PaintText(App& app, Canvas& canvas);
 
 // Invalidates the whole client area without / with erasing and gives the

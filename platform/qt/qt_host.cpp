@@ -50,11 +50,7 @@ QWidget* QtWindowRecord::Top() const {
 QtHost::QtHost(bool scripted) : scripted_(scripted) {
     QApplication::setQuitOnLastWindowClosed(false);
     caretBlink_.setInterval(530);
-    QObject::connect(&caretBlink_, &QTimer::timeout, this, [this] {
-        if (!caret_.shown) return;
-        caret_.blinkOn = !caret_.blinkOn;
-        UpdateCaretArea();
-    });
+    QObject::connect(&caretBlink_, &QTimer::timeout, this, [this] { BlinkCaret(); });
 }
 
 QtHost::~QtHost() {
@@ -125,6 +121,8 @@ WindowId QtHost::CreateWindow(const WindowSpec& desc, WindowProc proc) {
         rec.client->resize(std::max(1, r.width()), std::max(1, r.height()));
     }
     SetBackground(rec.client, desc.background);
+    // The main window paints its text area from a kept picture.
+    if (desc.mainWindow) rec.client->SetBuffered(true);
     // A hidden child stays hidden when its parent is shown.
     rec.Top()->setVisible(desc.visible);
     rec.creating = false;
@@ -265,10 +263,12 @@ bool QtHost::IsEnabled(WindowId w) const {
 void QtHost::Invalidate(WindowId w, const Rect* area, bool) {
     QtWindowRecord* rec = Find(w);
     if (!rec) return;
-    if (area)
-        rec->client->update(ToQRect(*area));
-    else
-        rec->client->update();
+    if (area) {
+        const QRect r = ToQRect(*area);
+        rec->client->Invalidate(&r);
+    } else {
+        rec->client->Invalidate(nullptr);
+    }
 }
 
 void QtHost::UpdateWindow(WindowId w) {
@@ -283,7 +283,7 @@ void QtHost::ScrollWindow(WindowId w, int dx, int dy, const Rect& area) {
     // The caret's picture must not travel with the pixels: its old place
     // and the place its picture is moved to are drawn again.
     if (caretHere) UpdateCaretArea();
-    rec->client->scroll(dx, dy, ToQRect(area));
+    rec->client->ScrollContents(dx, dy, ToQRect(area));
     if (caretHere)
         rec->client->update(QRect(caret_.x + dx, caret_.y + dy, caret_.width, caret_.height));
 }

@@ -159,6 +159,10 @@ public:
     void WindowStateChanged(WindowId w);
     void ScrollAction(WindowId w, bool vertical, int action);
     void ScrollReleased(WindowId w, bool vertical);
+    // One phase of the caret's blink (the blink timer's step): the caret
+    // cell is drawn anew over the kept picture, the window's procedure
+    // paints nothing.
+    void BlinkCaret();
     // Around a window's painting; the caret is drawn over the client area
     // once the procedure has painted it.
     void BeginPaint(WindowId w);

@@ -28,6 +28,9 @@ void QtHost::SetTimer(WindowId w, int id, int ms) {
     auto& timer = timers_[{w, id}];
     if (!timer) {
         timer = std::make_unique<QTimer>();
+        // To the millisecond: the default coarse timer may fire 5 % early
+        // or late (the start picture's 1.5 s would be 1.43 s to 1.58 s).
+        timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer.get(), &QTimer::timeout, this, [this, w, id] {
             Message m;
             m.kind = MsgKind::Timer;
@@ -84,6 +87,12 @@ DateTime QtHost::Now() const {
 void QtHost::UpdateCaretArea() {
     if (ClientWidget* c = Client(caret_.window))
         c->update(QRect(caret_.x, caret_.y, caret_.width, caret_.height));
+}
+
+void QtHost::BlinkCaret() {
+    if (!caret_.shown) return;
+    caret_.blinkOn = !caret_.blinkOn;
+    UpdateCaretArea();
 }
 
 void QtHost::CreateCaret(WindowId w, int width, int height) {

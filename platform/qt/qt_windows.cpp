@@ -64,6 +64,7 @@ bool ClientWidget::event(QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
             keyPressEvent(k);
+            PaintNow();
             return true;
         }
     }
@@ -75,18 +76,102 @@ bool ClientWidget::event(QEvent* e) {
             return true;
         }
     }
-    return QWidget::event(e);
+    const bool done = QWidget::event(e);
+    if (e->type() == QEvent::KeyPress) PaintNow();
+    return done;
 }
 
-void ClientWidget::paintEvent(QPaintEvent* e) {
-    QPainter painter(this);
+void ClientWidget::SetBuffered(bool on) {
+    buffered_ = on;
+    // Every pixel comes from the image, so Qt need not erase first.
+    setAttribute(Qt::WA_OpaquePaintEvent, on);
+    if (on) setAutoFillBackground(false);
+    surface_ = QImage();
+    stale_ = QRegion();
+}
+
+void ClientWidget::Invalidate(const QRect* area) {
+    const QRect r = area ? *area & rect() : rect();
+    if (buffered_) stale_ += r;
+    update(r);
+}
+
+void ClientWidget::ScrollContents(int dx, int dy, const QRect& r) {
+    if (!buffered_ || surface_.isNull()) {
+        scroll(dx, dy, r);
+        return;
+    }
+    const QRect area = r & rect() & surface_.rect();
+    if (area.isEmpty()) return;
+    const QImage moved = surface_.copy(area);
+    {
+        QPainter p(&surface_);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setClipRect(area);
+        p.drawImage(area.topLeft() + QPoint(dx, dy), moved);
+    }
+    // What was still to be painted moves along; the uncovered strip is new.
+    const QRegion inside = stale_ & area;
+    stale_ -= inside;
+    stale_ += inside.translated(dx, dy) & area;
+    stale_ += QRegion(area) - QRegion(area.translated(dx, dy));
+    update(area);
+}
+
+void ClientWidget::DeliverPaint(QPainter& painter, const QRegion& area, bool split) {
     QtCanvas canvas(host_.Fonts(), &painter, rect());
     Message m;
     m.kind = MsgKind::Paint;
     m.canvas = &canvas;
-    m.paintArea = FromQRect(e->rect());
+    // Split: a few separate areas (a row and another row) each by itself;
+    // many as the one rectangle around them.
+    constexpr int FewAreas = 4;
+    if (split && area.rectCount() <= FewAreas) {
+        for (const QRect& r : area) {
+            if (!host_.WindowExists(id_)) return;
+            m.paintArea = FromQRect(r);
+            host_.Deliver(id_, m);
+        }
+    } else {
+        m.paintArea = FromQRect(area.boundingRect());
+        host_.Deliver(id_, m);
+    }
+}
+
+void ClientWidget::PaintBuffered(QPaintEvent* e) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (surface_.size() != pixels) {
+        surface_ = QImage(pixels, QImage::Format_RGB32);
+        surface_.setDevicePixelRatio(ratio);
+        stale_ = rect();
+    }
+    const QRegion fresh = e->region() & stale_;
     host_.BeginPaint(id_);
-    host_.Deliver(id_, m);
+    if (!fresh.isEmpty()) {
+        stale_ -= fresh;
+        QPainter sp(&surface_);
+        sp.setClipRegion(fresh);
+        const QColor background = palette().color(QPalette::Window);
+        for (const QRect& r : fresh) sp.fillRect(r, background);
+        DeliverPaint(sp, fresh, true);
+    }
+    QPainter painter(this);
+    for (const QRect& r : e->region()) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        painter.drawImage(QRectF(r), surface_, source);
+    }
+    host_.EndPaint(id_, painter);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* e) {
+    if (buffered_) {
+        PaintBuffered(e);
+        return;
+    }
+    QPainter painter(this);
+    host_.BeginPaint(id_);
+    DeliverPaint(painter, e->region(), false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     host_.EndPaint(id_, painter);
 }
@@ -129,6 +214,12 @@ void ClientWidget::keyPressEvent(QKeyEvent* e) {
         m.wParam = c;
         host_.Deliver(id_, m);
     }
+}
+
+void ClientWidget::PaintNow() {
+    // What a key changed reaches the screen at once, not at the next turn
+    // of the event loop.
+    if (buffered_ && !stale_.isEmpty() && isVisible()) repaint(stale_ & rect());
 }
 
 void ClientWidget::keyReleaseEvent(QKeyEvent* e) {

@@ -3,7 +3,9 @@
 // its menu bar and scroll bars.
 #pragma once
 
+#include <QImage>
 #include <QMenuBar>
+#include <QRegion>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -20,6 +22,17 @@ class ClientWidget : public QWidget {
 public:
     ClientWidget(QtHost& host, WindowId id, QWidget* parent, Qt::WindowFlags flags = {});
     WindowId Id() const { return id_; }
+
+    // A buffered client keeps what its procedure painted in an image of
+    // its own and repaints from it: the procedure paints only the areas the
+    // program marked (or that the image never held), so the caret can
+    // blink over the kept picture without a Paint message.
+    void SetBuffered(bool on);
+    // The program marks an area (null: all) for painting.
+    void Invalidate(const QRect* area);
+    // Moves the pixels of an area by (dx, dy); the strip they leave is
+    // painted anew. A buffered client moves its kept picture the same way.
+    void ScrollContents(int dx, int dy, const QRect& area);
 
 protected:
     bool event(QEvent* e) override;
@@ -42,9 +55,19 @@ protected:
 
 private:
     void SendMouse(MsgKind kind, QMouseEvent* e);
+    // Lets the procedure paint the area onto the painter: one Paint message
+    // for the rectangle around it, or (split) one per rectangle of a
+    // region of a few.
+    void DeliverPaint(QPainter& painter, const QRegion& area, bool split);
+    void PaintBuffered(QPaintEvent* e);
+    // Paints the areas the program marked now (buffered clients).
+    void PaintNow();
 
     QtHost& host_;
     WindowId id_;
+    bool buffered_ = false;
+    QImage surface_;   // what the procedure painted (buffered clients)
+    QRegion stale_;    // the part of surface_ that must be painted anew
 };
 
 // The one-pixel black frame of a bordered child window; its client area

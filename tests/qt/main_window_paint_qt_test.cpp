@@ -1,0 +1,110 @@
+// The main window's client area on the real host: it keeps the picture its
+// procedure painted, so the caret blinks and moves over it without a Paint
+// message, and the procedure paints only what the program marked.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <vector>
+
+#include "platform/qt/qt_host.h"
+#include "platform/qt/qt_windows.h"
+
+namespace vrk {
+namespace {
+
+class MainWindowPaintOnQt : public ::testing::Test {
+protected:
+    MainWindowPaintOnQt() {
+        WindowSpec desc;
+        desc.mainWindow = true;
+        desc.title = "paint";
+        desc.rect = Rect::At(0, 0, 400, 300);
+        w = host.CreateWindow(desc, [this](const Message& m) {
+            if (m.kind != MsgKind::Paint || !m.canvas) return 0;
+            areas.push_back(m.paintArea);
+            // Three rows of black cells on white.
+            m.canvas->FillRect(m.paintArea, colours::White);
+            for (int row = 0; row < 3; ++row)
+                m.canvas->DrawCells(16, 26 + 16 * row, "XXXXXXXX", 8, colours::Black, colours::White);
+            return 0;
+        });
+        host.ShowWindow(w, ShowKind::Normal);
+        host.ProcessPendingEvents();
+        Screen();
+        areas.clear();
+    }
+
+    // The client area as the screen shows it (painting what is marked).
+    QImage Screen() {
+        host.ProcessPendingEvents();
+        return host.Client(w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The pixels in which two pictures differ, as the rectangle around them.
+    static QRect Changed(const QImage& a, const QImage& b) {
+        QRect box;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) box |= QRect(x, y, 1, 1);
+        return box;
+    }
+
+    QtHost host{true};
+    WindowId w = 0;
+    std::vector<Rect> areas;  // the paintArea of every Paint message
+};
+
+TEST_F(MainWindowPaintOnQt, TheCaretBlinksAndMovesWithoutPainting) {
+    host.CreateCaret(w, 2, 16);
+    host.SetCaretPos(24, 42);
+    host.ShowCaret();
+    const QImage on = Screen();
+    host.BlinkCaret();
+    const QImage off = Screen();
+    host.BlinkCaret();
+    const QImage onAgain = Screen();
+    EXPECT_EQ(Changed(on, off), QRect(24, 42, 2, 16));
+    EXPECT_EQ(Changed(on, onAgain), QRect());
+
+    host.SetCaretPos(40, 26);
+    const QImage moved = Screen();
+    EXPECT_EQ(Changed(on, moved), QRect(24, 42, 2, 16) | QRect(40, 26, 2, 16));
+    host.HideCaret();
+    const QImage hidden = Screen();
+    EXPECT_EQ(Changed(off, hidden), QRect());
+
+    EXPECT_TRUE(areas.empty()) << areas.size() << " paints";
+}
+
+TEST_F(MainWindowPaintOnQt, TheProcedurePaintsOnlyWhatWasMarked) {
+    const Rect row2 = Rect::At(0, 42, 400, 16);
+    host.Invalidate(w, &row2, false);
+    Screen();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0], row2);
+
+    // Two rows apart: each by itself, not everything between them.
+    areas.clear();
+    const Rect row1 = Rect::At(0, 26, 400, 16);
+    host.Invalidate(w, &row1, false);
+    const Rect row5 = Rect::At(0, 90, 400, 16);
+    host.Invalidate(w, &row5, false);
+    Screen();
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0], row1);
+    EXPECT_EQ(areas[1], row5);
+
+    // A picture taken again shows the kept picture.
+    areas.clear();
+    Screen();
+    EXPECT_TRUE(areas.empty());
+
+    // Everything marked: one paint of the whole client area.
+    host.Invalidate(w, nullptr, false);
+    Screen();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0], host.ClientRect(w));
+}
+
+}  // namespace
+}  // namespace vrk
