@@ -35,7 +35,9 @@ DialogTemplate PasswordTemplate(App& app, Ask ask, int maxChars) {
     DialogTemplate tpl = MakeDialogTemplate(app, PasswordDialogNumber, title, DialogWidth, DialogHeight);
     unsigned field = StyleBorder | StyleSecret;
     if (!app.settings.Sternchen) field |= StylePassword;
-    tpl.controls.push_back(MakeControl(IdPasswordPrompt, ControlClass::Static, prompt, Rect::At(10, 10, 290, 20)));
+    // The longer request to repeat the password takes two rows.
+    const Rect promptRect = ask == Ask::Repeat ? Rect::At(10, 3, 300, 34) : Rect::At(10, 10, 290, 20);
+    tpl.controls.push_back(MakeControl(IdPasswordPrompt, ControlClass::Static, prompt, promptRect));
     tpl.controls.push_back(MakeControl(IdPasswordLabel, ControlClass::Static, app.Tr("Passwort:", "Password:"),
                                        Rect::At(10, 40, 100, 20)));
     tpl.controls.push_back(MakeControl(IdPasswordField, ControlClass::Edit, "", Rect::At(120, 40, 130, 20), field));
