@@ -21,6 +21,7 @@
 #include "text/text_store_state.h"
 #include "text/undo_state.h"
 #include "text/view_state.h"
+#include "transform/crypt_state.h"
 
 namespace vrk {
 
@@ -51,6 +52,7 @@ struct App {
     SearchState search;
     SaveState save;
     AutosaveState autosave;
+    CryptState crypt;
 
     WindowId mainWnd = 0;
 

@@ -19,6 +19,8 @@
 #include "text/text_store.h"
 #include "text/undo.h"
 #include "transform/block_conversions.h"
+#include "transform/crypt_commands.h"
+#include "transform/text_format.h"
 
 namespace vrk {
 
@@ -69,6 +71,7 @@ void Run(App& app, int id) {
         return;
     }
     if (BlockConversionCommand(app, id)) return;
+    if (CryptCommand(app, id)) return;
     switch (id) {
     case 101:
     case 801: NewTextCommand(app); break;
@@ -94,6 +97,7 @@ void Run(App& app, int id) {
     case 816: Quit(app); break;
     case 200: UndoCommand(app); break;
     case 205: SelectAll(app); break;
+    case 208: ConvertTextFormat(app); break;
     case 206:
     case 276: ClearBlockAndRepaint(app); break;
     case 210:

@@ -12,6 +12,19 @@ namespace vrk {
 
 namespace {
 
+// Each byte as two lower-case hex digits.
+std::string LowerHex(const std::string& bytes) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        hex += Digits[b >> 4];
+        hex += Digits[b & 15];
+    }
+    return hex;
+}
+
 // Every key of the settings file under its key as the file writes it,
 // with the value in memory (FenB and FenH as width and height).
 void WriteSettings(App& app, JsonWriter& out) {
@@ -122,6 +135,10 @@ void WriteAppState(App& app, JsonWriter& out) {
     const ViewState& v = app.view;
     out.Key("lines").BeginArray();
     for (int i = 1; i <= t.LineCount && i <= TextStore::MaxLines; ++i) out.String(t.TextLines[i]);
+    out.EndArray();
+    // The same lines byte for byte, which the texts cannot always show.
+    out.Key("linesHex").BeginArray();
+    for (int i = 1; i <= t.LineCount && i <= TextStore::MaxLines; ++i) out.String(LowerHex(t.TextLines[i]));
     out.EndArray();
     out.Key("LineCount").Int(t.LineCount);
     out.Key("CursorLine").Int(t.CursorLine);

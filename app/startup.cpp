@@ -16,6 +16,7 @@
 #include "files/file_filters.h"
 #include "platform/files.h"
 #include "text/editor_view.h"
+#include "transform/crypt_commands.h"
 
 namespace vrk {
 
@@ -139,6 +140,7 @@ int RunProgram(App& app, const std::string& commandLine) {
     MakeScratchFiles(app);
     // The system-file lists, the character classes and the DES library
     // are prepared here with their features.
+    PrepareDes(app);  // DES: the cipher's known-answer test
     BuildMenus(app);
     LoadSettings(app);
 
@@ -155,6 +157,7 @@ int RunProgram(App& app, const std::string& commandLine) {
     }
     // The DES menu items are disabled here without the DES library; the
     // clipbook and template lists are collected here once they exist.
+    ApplyDesAvailability(app);
 
     InterpretCommandLine(app);
     // A line width from the command line moves the line-width marker.

@@ -44,6 +44,9 @@ enum ControlStyle : unsigned {
     // letter ('A'..'Z', 'a'..'z', so also the keypad digits 1-9 and
     // F1-F11) never reach the field
     StyleNoLetterKeys = 1u << 15,
+    // edit: a secret (a password, masked or not): the script dump shows one
+    // "*" per character, and a caption reference never matches its text
+    StyleSecret = 1u << 16,
 };
 
 struct ControlSpec {

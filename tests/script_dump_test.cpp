@@ -51,7 +51,7 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
     out.EndObject();
     const std::string& json = out.Text();
     const std::string pieces[] = {
-        R"({"lines":["K)" "\xC3\xA4" R"(se","\"x\""],"LineCount":2,"CursorLine":1,)",
+        R"({"lines":["K)" "\xC3\xA4" R"(se","\"x\""],"linesHex":["4be47365","227822"],"LineCount":2,"CursorLine":1,)",
         R"("BlockStartLine":-1,"BlockEndLine":-1,"BlockStartCol":-1,"BlockEndCol":-1,)"
         R"("BlockActive":false,"InsertMode":true,"TextModified":false,"EditCount":0,)"
         R"("LineWidth":32000,"LongestLine":0,"CurrentFileName":"","CharWidth":8,"LineHeight":16,)"

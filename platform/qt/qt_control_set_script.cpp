@@ -58,7 +58,8 @@ int QtControlSet::FindControl(const std::string& ref, std::string& error) const 
             return -1;
         }
         for (const Control& c : controls_)
-            if (GetText(c.desc.id) == caption || c.desc.caption == caption) return c.desc.id;
+            if ((!(c.desc.style & StyleSecret) && GetText(c.desc.id) == caption) || c.desc.caption == caption)
+                return c.desc.id;
         error = "no control with the caption " + ref;
         return -1;
     }
@@ -202,7 +203,10 @@ void QtControlSet::WriteJson(JsonWriter& out) const {
         out.BeginObject();
         out.Key("id").Int(c.desc.id);
         out.Key("class").String(DumpName(c.desc.cls));
-        out.Key("text").String(GetText(c.desc.id));
+        if (c.desc.style & StyleSecret)
+            out.Key("text").String(std::string(GetText(c.desc.id).size(), '*'));
+        else
+            out.Key("text").String(GetText(c.desc.id));
         out.Key("checked").Bool(GetCheck(c.desc.id));
         out.Key("enabled").Bool(c.widget->isEnabled());
         out.Key("visible").Bool(!c.widget->isHidden());
