@@ -110,8 +110,17 @@ DialogTemplate BuildTemplate(App& app, const TextCounts& c, const std::string& n
     for (const ValueRow& row : ValueRows) {
         const int valueX = 10 + row.labelWidth + 10;
         unsigned hidden = row.labelId == 904 && hideShortName ? StyleHidden : StyleNone;
-        tpl.controls.push_back(MakeControl(row.labelId, ControlClass::Static, app.Tr(row.german, row.english),
-                                           Rect::At(10, row.y, row.labelWidth, 20), StyleRight | hidden));
+        ControlSpec label = MakeControl(row.labelId, ControlClass::Static, app.Tr(row.german, row.english),
+                                        Rect::At(10, row.y, row.labelWidth, 20), StyleRight | StyleNoWrap | hidden);
+        if (row.labelId == 920) {
+            // The longest label keeps to its one row in a narrower face.
+            label.hasFont = true;
+            label.font = SmallFont();
+            label.font.weight = 400;
+            label.font.width = 0;
+            label.font.height = 12;
+        }
+        tpl.controls.push_back(label);
         tpl.controls.push_back(MakeControl(row.labelId + 1, ControlClass::Static, values[i++],
                                            Rect::At(valueX, row.y, 530 - valueX, 20), StyleNoWrap | hidden));
     }
