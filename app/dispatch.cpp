@@ -1,12 +1,16 @@
 #include "app/dispatch.h"
 
+#include "app/about_box.h"
 #include "app/app.h"
+#include "app/help_menu.h"
 #include "app/menu_help.h"
 #include "app/message_dialog.h"
 #include "app/quick_info.h"
 #include "app/menu_state.h"
 #include "app/menus.h"
 #include "app/quit.h"
+#include "app/special_options.h"
+#include "app/user_options.h"
 #include "files/load_text.h"
 #include "files/open_commands.h"
 #include "files/save_text.h"
@@ -18,6 +22,8 @@
 #include "text/editor_view.h"
 #include "text/text_store.h"
 #include "text/undo.h"
+#include "tools/phrases.h"
+#include "tools/statistics.h"
 #include "transform/block_conversions.h"
 #include "transform/crypt_commands.h"
 #include "transform/text_format.h"
@@ -93,6 +99,7 @@ void Run(App& app, int id) {
         SaveAsCommand(app, false);
         RefreshMenuState(app);
         break;
+    case 114: ShowStatistics(app); break;
     case 137:
     case 816: Quit(app); break;
     case 200: UndoCommand(app); break;
@@ -116,9 +123,25 @@ void Run(App& app, int id) {
         UpdateCaret(app);
         RepaintAll(app);
         break;
+    case 320:
+    case 321:
+    case 322:
+    case 323:
+    case 324:
+        if (!app.settings.Phrases[id - 320].empty()) InsertPhrase(app, id - 319);
+        break;
+    case 325:
+    case 326:
+    case 327:
+    case 328: InsertInfo(app, id - 324); break;
+    case 354: OpenUserOptions(app); break;
+    case 355: OpenSpecialOptions(app); break;
+    case 356: EditPhrases(app, true); break;
     case 357: ToggleLanguage(app); break;
     case 360:
     case 361: SelectEditorFont(app, id - 359); break;
+    case 410: ShowTemplateHelp(app); break;
+    case 414: ShowAbout(app); break;
     default: break;  // the other commands come with their features
     }
 }

@@ -25,6 +25,17 @@ inline FontSpec SmallFont() {
     return f;
 }
 
+// The about box's first two lines: "System", 8 high, 18 wide, fixed pitch.
+inline FontSpec WideFont() {
+    FontSpec f;
+    f.face = "System";
+    f.height = 8;
+    f.width = 18;
+    f.weight = 200;
+    f.fixedPitch = true;
+    return f;
+}
+
 // What a dialog itself is set in: "MS Sans Serif" at size 10.
 inline FontSpec DialogOwnFont() {
     FontSpec f;

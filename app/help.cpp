@@ -34,8 +34,7 @@ std::string Printable(std::string line) {
 }
 
 
-void FinishTopic(std::vector<HelpTopic>& topics, std::vector<std::string>& lines) {
-    if (topics.empty()) return;
+std::string JoinTrimmed(std::vector<std::string>& lines) {
     while (!lines.empty() && TrimSpace(lines.back()).empty()) lines.pop_back();
     std::size_t first = 0;
     while (first < lines.size() && TrimSpace(lines[first]).empty()) ++first;
@@ -44,14 +43,19 @@ void FinishTopic(std::vector<HelpTopic>& topics, std::vector<std::string>& lines
         if (i > first) text += '\n';
         text += lines[i];
     }
-    topics.back().text = text;
     lines.clear();
+    return text;
+}
+
+void FinishTopic(std::vector<HelpTopic>& topics, std::vector<std::string>& lines, bool english) {
+    if (topics.empty()) return;
+    (english ? topics.back().englishText : topics.back().text) = JoinTrimmed(lines);
 }
 
 std::string TopicList(App& app, const std::vector<HelpTopic>& topics) {
     std::string text = app.Tr("Alle Themen der Hilfedatei:", "All topics of the help file:");
     text += '\n';
-    for (const HelpTopic& t : topics) text += "\n  " + t.title;
+    for (const HelpTopic& t : topics) text += "\n  " + TopicTitle(app, t);
     return text;
 }
 
@@ -61,7 +65,7 @@ void ShowTopicList(App& app, const std::vector<HelpTopic>& topics) {
 
 void ShowTopic(App& app, const std::vector<HelpTopic>& topics, const std::string& key) {
     if (const HelpTopic* topic = FindHelpTopic(topics, key)) {
-        app.host.ShowHelpViewer(topic->title, topic->text);
+        app.host.ShowHelpViewer(TopicTitle(app, *topic), TopicText(app, *topic));
         return;
     }
     std::string text = app.Tr("Zum Stichwort \"" + key + "\" gibt es in der Hilfedatei kein Thema.",
@@ -95,6 +99,7 @@ std::vector<HelpTopic> ParseHelpFile(const std::string& bytes) {
     std::vector<std::string> lines;
     bool inKeys = false;    // #KEY lines follow #TOPIC directly
     bool skipping = false;  // inside a topic without a key, which cannot be found
+    bool english = false;   // after the topic's #ENGLISH line
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find('\n', pos);
@@ -105,11 +110,15 @@ std::vector<HelpTopic> ParseHelpFile(const std::string& bytes) {
 
         std::string rest;
         if (AfterTag(line, "#TOPIC", rest)) {
-            if (!skipping) FinishTopic(topics, lines);
+            if (!skipping) FinishTopic(topics, lines, english);
+            english = false;
             std::string title = TrimSpace(Printable(rest));
             skipping = title.empty();
             inKeys = !skipping;
-            if (!skipping) topics.push_back({title, {}, ""});
+            if (!skipping) {
+                topics.emplace_back();
+                topics.back().title = title;
+            }
             continue;
         }
         if (topics.empty() || skipping) continue;  // comments before the first topic
@@ -119,9 +128,18 @@ std::vector<HelpTopic> ParseHelpFile(const std::string& bytes) {
             continue;
         }
         inKeys = false;
+        if (!english && AfterTag(line, "#ENGLISH", rest)) {
+            FinishTopic(topics, lines, false);
+            english = true;
+            HelpTopic& t = topics.back();
+            t.hasEnglish = true;
+            t.englishTitle = TrimSpace(Printable(rest));
+            if (t.englishTitle.empty()) t.englishTitle = t.title;
+            continue;
+        }
         lines.push_back(Printable(line));
     }
-    if (!skipping) FinishTopic(topics, lines);
+    if (!skipping) FinishTopic(topics, lines, english);
     return topics;
 }
 
@@ -140,6 +158,14 @@ const HelpTopic* FindHelpTopic(const std::vector<HelpTopic>& topics, const std::
             if (LowerCaseAnsi(k) == folded) return &t;
     }
     return nullptr;
+}
+
+std::string TopicTitle(const App& app, const HelpTopic& topic) {
+    return app.GermanUi() || !topic.hasEnglish ? topic.title : topic.englishTitle;
+}
+
+std::string TopicText(const App& app, const HelpTopic& topic) {
+    return app.GermanUi() || !topic.hasEnglish ? topic.text : topic.englishText;
 }
 
 void ShowHelp(App& app, const std::string& key) {

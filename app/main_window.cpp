@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/about_box.h"
 #include "app/app.h"
 #include "app/message_dialog.h"
 #include "app/status_line.h"
@@ -204,7 +205,7 @@ int OnSysCommand(App& app, const Message& msg) {
         return 0;
     }
     if (msg.wParam == AboutItemId) {
-        // The about box is shown here once it exists.
+        ShowAbout(app);
         Focus(app);
         return 0;
     }

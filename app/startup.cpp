@@ -14,6 +14,7 @@
 #include "app/title.h"
 #include "app/toolbar.h"
 #include "files/file_filters.h"
+#include "tools/phrases.h"
 #include "platform/files.h"
 #include "text/editor_view.h"
 #include "transform/crypt_commands.h"
@@ -92,7 +93,7 @@ bool ApplySettings(App& app) {
         s.FenX + s.FenB <= screen.Width() && s.FenY + s.FenH <= screen.Height())
         app.host.MoveWindow(app.mainWnd, Rect::At(s.FenX, s.FenY, s.FenB, s.FenH));
     if (s.FensterVollbild) PostSysCommand(app, ScMaximize);
-    SetPhraseCaptions(app);
+    EditPhrases(app, false);
     SetRecentCaptions(app);
     // The active clipbook is applied here once clipbooks exist.
     SelectEditorFont(app, s.Zeichensatz);

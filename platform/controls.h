@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -63,6 +64,9 @@ struct ControlSpec {
     bool hasFont = false;     // use font instead of the dialog's or window's own font
     FontSpec font;
     int maxChars = 0;         // edit: at most this many characters (0: no limit)
+    // Combo boxes drawn by the program: item i's text in itemColours[i],
+    // two pixels from the left, on white (on black while highlighted).
+    std::vector<Colour> itemColours;
 };
 
 // A control of a table; the common way to write a dialog's or a window's controls.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/help_menu.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
 #include "files/open_commands.h"
@@ -23,6 +24,7 @@
 #include "text/undo.h"
 #include "transform/comment_toggle.h"
 #include "transform/hyphen_join.h"
+#include "tools/phrases.h"
 
 namespace vrk {
 
@@ -306,8 +308,7 @@ KeyKind FunctionKey(App& app, int n, bool shift, bool ctrl) {
     switch (n) {
     case 1:
         if (ctrl) {
-            // Help on the marked word from the template's help file
-            // comes with the syntax templates.
+            ShowTemplateKeywordHelp(app);
         } else if (f.NoHelp) {
             app.host.Beep();
         } else {
@@ -346,10 +347,14 @@ KeyKind FunctionKey(App& app, int n, bool shift, bool ctrl) {
     case 7:
     case 8:
     case 9:
+        // The shortcut texts; with Shift the key only clears the block.
+        ClearTheBlock(app);
+        if (!shift && !app.settings.Phrases[n - 5].empty()) InsertPhrase(app, n - 4);
+        return KeyKind::Command;
     case 11:
     case 12:
-        // The shortcut texts (F5-F9) and the text mark (F11, F12) come
-        // with their features; with Shift the key only clears the block.
+        // The text mark (F11, F12) comes with its feature; with Shift the
+        // key only clears the block.
         ClearTheBlock(app);
         return KeyKind::Command;
     default: return KeyKind::NotHandled;

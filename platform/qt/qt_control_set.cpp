@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/dialog_rules.h"
@@ -38,6 +40,34 @@ public:
         QComboBox::showPopup();
     }
 };
+
+// The items of a combo box drawn by the program: each in its own colour,
+// two pixels from the left, on white; the highlighted one on black.
+class ColouredItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const bool lit = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+        p->fillRect(option.rect, lit ? Qt::black : Qt::white);
+        const QVariant fg = index.data(Qt::ForegroundRole);
+        p->setPen(fg.isValid() ? fg.value<QBrush>().color() : QColor(Qt::black));
+        p->setFont(option.font);
+        p->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                    index.data(Qt::DisplayRole).toString());
+    }
+};
+
+// The closed field of such a combo box shows the selected item's colour.
+void ShowItemColour(QComboBox* c) {
+    const QVariant fg = c->itemData(c->currentIndex(), Qt::ForegroundRole);
+    QPalette pal = c->palette();
+    const QColor colour = fg.isValid() ? fg.value<QBrush>().color() : QColor(Qt::black);
+    pal.setColor(QPalette::Text, colour);
+    pal.setColor(QPalette::ButtonText, colour);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Button, Qt::white);
+    c->setPalette(pal);
+}
 
 void SetColourRoles(QWidget* w, const ControlSpec& desc, std::initializer_list<QPalette::ColorRole> fgRoles,
                     std::initializer_list<QPalette::ColorRole> bgRoles) {
@@ -201,6 +231,10 @@ QWidget* QtControlSet::MakeWidget(const ControlSpec& desc) {
         c->onDropDown = [this, id] { Notify(id, NotifyDropDown); };
         SetColourRoles(c, desc, {QPalette::Text, QPalette::ButtonText}, {QPalette::Base, QPalette::Button});
         QObject::connect(c, &QComboBox::activated, parent, [this, id](int) { Notify(id, NotifySelChange); });
+        if (!desc.itemColours.empty()) {
+            c->setItemDelegate(new ColouredItemDelegate(c));
+            QObject::connect(c, &QComboBox::currentIndexChanged, c, [c](int) { ShowItemColour(c); });
+        }
         w = c;
         break;
     }
@@ -403,6 +437,9 @@ void QtControlSet::AddItem(int id, const std::string& text) {
         const int current = combo->currentIndex();
         const QString field = combo->currentText();
         combo->insertItem(pos, s);
+        if (pos < static_cast<int>(c->desc.itemColours.size()))
+            combo->setItemData(pos, QBrush(ToQColor(c->desc.itemColours[static_cast<std::size_t>(pos)])),
+                               Qt::ForegroundRole);
         // A new item does not select itself; the selection stays where it
         // was, and an editable field keeps its text.
         combo->setCurrentIndex(current < 0 ? -1 : (pos <= current ? current + 1 : current));
