@@ -9,7 +9,10 @@
 #include "app/quit.h"
 #include "files/load_text.h"
 #include "files/open_commands.h"
+#include "files/recent_files.h"
 #include "files/save_text.h"
+#include "files/system_files.h"
+#include "files/top_files.h"
 #include "search/search_dialog.h"
 #include "syntax/line_marks.h"
 #include "text/block.h"
@@ -69,6 +72,14 @@ void Run(App& app, int id) {
         return;
     }
     if (BlockConversionCommand(app, id)) return;
+    if (id >= 124 && id <= 133) {
+        RecentFileCommand(app, id - 123);
+        return;
+    }
+    if (const int entry = SystemFileEntryFor(id)) {
+        SystemFileCommand(app, entry);
+        return;
+    }
     switch (id) {
     case 101:
     case 801: NewTextCommand(app); break;
@@ -76,6 +87,7 @@ void Run(App& app, int id) {
     case 802: OpenTextCommand(app); break;
     case 103: ReopenCommand(app); break;
     case 108: OpenCommand(app, true, false); break;
+    case 135: ShowTopFiles(app); break;
     case 105:
     case 803:
         SaveCommand(app);

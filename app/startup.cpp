@@ -14,6 +14,7 @@
 #include "app/title.h"
 #include "app/toolbar.h"
 #include "files/file_filters.h"
+#include "files/system_files.h"
 #include "platform/files.h"
 #include "text/editor_view.h"
 
@@ -139,6 +140,7 @@ int RunProgram(App& app, const std::string& commandLine) {
     MakeScratchFiles(app);
     // The system-file lists, the character classes and the DES library
     // are prepared here with their features.
+    PrepareSystemFiles(app);
     BuildMenus(app);
     LoadSettings(app);
 
