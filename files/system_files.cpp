@@ -50,7 +50,7 @@ std::string HostFileFor(int i, const SystemFilePlaces& places) {
     const std::string& dir = h.base == Base::Home ? places.homeDir : places.hostRoot;
     if (dir.empty()) return "";
     const std::string name = JoinPath(dir, h.path);
-    return IsReadableFile(name) ? name : "";
+    return IsReadableFile(name) ? ToShortPath(name) : "";
 }
 
 }  // namespace
