@@ -13,7 +13,10 @@
 #include "app/user_options.h"
 #include "files/load_text.h"
 #include "files/open_commands.h"
+#include "files/recent_files.h"
 #include "files/save_text.h"
+#include "files/system_files.h"
+#include "files/top_files.h"
 #include "search/search_dialog.h"
 #include "syntax/line_marks.h"
 #include "text/block.h"
@@ -78,6 +81,14 @@ void Run(App& app, int id) {
     }
     if (BlockConversionCommand(app, id)) return;
     if (CryptCommand(app, id)) return;
+    if (id >= 124 && id <= 133) {
+        RecentFileCommand(app, id - 123);
+        return;
+    }
+    if (const int entry = SystemFileEntryFor(id)) {
+        SystemFileCommand(app, entry);
+        return;
+    }
     switch (id) {
     case 101:
     case 801: NewTextCommand(app); break;
@@ -85,6 +96,7 @@ void Run(App& app, int id) {
     case 802: OpenTextCommand(app); break;
     case 103: ReopenCommand(app); break;
     case 108: OpenCommand(app, true, false); break;
+    case 135: ShowTopFiles(app); break;
     case 105:
     case 803:
         SaveCommand(app);

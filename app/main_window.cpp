@@ -16,6 +16,7 @@
 #include "app/quit.h"
 #include "app/title.h"
 #include "files/autosave.h"
+#include "files/drop_files.h"
 #include "text/block.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
@@ -415,7 +416,7 @@ int Route(App& app, const Message& msg) {
     case MsgKind::Destroy: app.host.PostQuit(0); return 0;
     case MsgKind::SysCommand: return OnSysCommand(app, msg);
     case MsgKind::DropFiles:
-        // Dropped files are opened here once loading them exists.
+        DropFiles(app, msg);
         Focus(app);
         return 0;
     case MsgKind::Close:

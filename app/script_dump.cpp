@@ -165,6 +165,9 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("title").String(app.host.WindowTitle(app.mainWnd));
     out.Key("settings");
     WriteSettings(app, out);
+    out.Key("SystemFiles").BeginArray();
+    for (int i = 0; i < SystemFileCount; ++i) out.String(app.systemFiles.SystemFiles[i]);
+    out.EndArray();
     out.Key("status");
     WriteStatus(app, out);
     out.Key("toolbar");

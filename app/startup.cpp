@@ -14,9 +14,10 @@
 #include "app/title.h"
 #include "app/toolbar.h"
 #include "files/file_filters.h"
-#include "tools/phrases.h"
+#include "files/system_files.h"
 #include "platform/files.h"
 #include "text/editor_view.h"
+#include "tools/phrases.h"
 #include "transform/crypt_commands.h"
 
 namespace vrk {
@@ -139,8 +140,9 @@ int RunProgram(App& app, const std::string& commandLine) {
     CreateQuickInfo(app);
     CreateStatusLine(app);
     MakeScratchFiles(app);
-    // The system-file lists, the character classes and the DES library
-    // are prepared here with their features.
+    // The system-file lists, the character classes (with the syntax
+    // templates) and the DES library.
+    PrepareSystemFiles(app);
     PrepareDes(app);  // DES: the cipher's known-answer test
     BuildMenus(app);
     LoadSettings(app);

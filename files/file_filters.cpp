@@ -1,6 +1,7 @@
 #include "files/file_filters.h"
 
 #include "app/app.h"
+#include "files/recent_files.h"
 #include "text/ansi_case.h"
 
 namespace vrk {
@@ -50,10 +51,7 @@ std::string MoveFilterToFront(FilterList& filters, const std::string& name) {
 
 void SelectFilterFor(App& app, const std::string& name, bool remember) {
     app.settings.LastFilterExtension = MoveFilterToFront(app.env.FileFilters, name);
-    if (remember) {
-        // The name enters the recent-files and Top-100 lists here
-        // (RememberFile) once those lists exist.
-    }
+    if (remember) RememberFile(app, name);
 }
 
 }  // namespace vrk

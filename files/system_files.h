@@ -9,6 +9,10 @@
 
 namespace vrk {
 
+struct App;
+
+inline constexpr int SystemFileCount = 13;
+
 struct SystemFileState {
     std::array<std::string, 20> SystemFiles = {
         "AUTOEXEC.BAT", "CONFIG.SYS",   "WIN.INI",     "SYSTEM.INI",  "WINSTART.BAT",
@@ -23,5 +27,24 @@ inline int SystemFileEntryFor(int id) {
     if (id >= 160 && id <= 167) return id - 154;
     return 0;
 }
+
+// Where the files are looked for: the Windows directory, the user's home
+// directory, and the directory the machine's own files (/etc, /var/log)
+// lie under ("/" but in tests).
+struct SystemFilePlaces {
+    std::string windowsDir;
+    std::string homeDir;
+    std::string hostRoot = "/";
+};
+
+// Each entry becomes its Windows file as found in the Windows directory
+// (ignoring case), else this machine's file of the same kind when it
+// exists and can be read, else the bare Windows name.
+void FillSystemFiles(SystemFileState& s, const SystemFilePlaces& places);
+// The same for the program's Windows directory, $HOME and "/".
+void PrepareSystemFiles(App& app);
+// A system- or protocol-file item (entry 1..13): the file is loaded as
+// the new text, without entering the recent-files lists.
+void SystemFileCommand(App& app, int entry);
 
 }  // namespace vrk
