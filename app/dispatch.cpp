@@ -7,6 +7,7 @@
 #include "app/menu_state.h"
 #include "app/menus.h"
 #include "app/quit.h"
+#include "clip/clipboard.h"
 #include "files/load_text.h"
 #include "files/open_commands.h"
 #include "files/save_text.h"
@@ -93,6 +94,15 @@ void Run(App& app, int id) {
     case 137:
     case 816: Quit(app); break;
     case 200: UndoCommand(app); break;
+    case 201:
+    case 270:
+    case 805: CutBlock(app); break;
+    case 202:
+    case 271:
+    case 806: CopyBlock(app); break;
+    case 203:
+    case 272:
+    case 807: PasteBlock(app); break;
     case 205: SelectAll(app); break;
     case 206:
     case 276: ClearBlockAndRepaint(app); break;
