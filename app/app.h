@@ -11,6 +11,7 @@
 #include "app/message_dialog_state.h"
 #include "app/settings.h"
 #include "app/status_line_state.h"
+#include "clip/clip_state.h"
 #include "files/autosave_state.h"
 #include "files/save_text_state.h"
 #include "files/file_info_state.h"
@@ -53,6 +54,7 @@ struct App {
     SaveState save;
     AutosaveState autosave;
     CryptState crypt;
+    ClipState clip;
 
     WindowId mainWnd = 0;
 

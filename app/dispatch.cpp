@@ -11,6 +11,7 @@
 #include "app/quit.h"
 #include "app/special_options.h"
 #include "app/user_options.h"
+#include "clip/clipboard.h"
 #include "files/load_text.h"
 #include "files/open_commands.h"
 #include "files/recent_files.h"
@@ -115,6 +116,15 @@ void Run(App& app, int id) {
     case 137:
     case 816: Quit(app); break;
     case 200: UndoCommand(app); break;
+    case 201:
+    case 270:
+    case 805: CutBlock(app); break;
+    case 202:
+    case 271:
+    case 806: CopyBlock(app); break;
+    case 203:
+    case 272:
+    case 807: PasteBlock(app); break;
     case 205: SelectAll(app); break;
     case 208: ConvertTextFormat(app); break;
     case 206:

@@ -363,6 +363,7 @@ const char* KindName(MsgKind kind) {
     case MsgKind::LButtonUp: return "LButtonUp";
     case MsgKind::LButtonDblClk: return "LButtonDblClk";
     case MsgKind::MouseMove: return "MouseMove";
+    case MsgKind::ClipboardUpdate: return "ClipboardUpdate";
     }
     return "unknown";
 }
@@ -430,6 +431,8 @@ int Route(App& app, const Message& msg) {
     case MsgKind::LButtonUp: OnLButtonUp(app, msg); return 0;
     case MsgKind::LButtonDblClk: OnLButtonDblClk(app, msg); return 0;
     case MsgKind::MouseMove: OnMouseMove(app, msg); return 0;
+    // Paste follows what the system clipboard holds now.
+    case MsgKind::ClipboardUpdate: RefreshMenuState(app); return 0;
     default: Default(app, msg); return 0;
     }
 }

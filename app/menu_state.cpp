@@ -92,17 +92,14 @@ bool TemplateDefines(const App&, const char*) { return false; }
 
 }  // namespace
 
-// The own clipboard counts once a cut or copy has written it; until then
-// its scratch file is there but empty.
+// The own clipboard counts once an own cut or copy has written it in this
+// run; the scratch file made at start-up does not.
 bool OwnClipboardFilled(App& app) {
     const std::string& file = app.startup.ClipboardFile;
-    return !file.empty() && FileSize(file) > 0;
+    return app.clip.OwnClipboardWritten && !file.empty() && PathExists(file);
 }
 
-bool SystemClipboardHasText(App& app) {
-    std::string text;
-    return app.host.GetClipboardText(text) && !text.empty();
-}
+bool SystemClipboardHasText(App& app) { return app.host.ClipboardHasText(); }
 
 void RefreshMenuState(App& app) {
     if (!app.menus.Built) {

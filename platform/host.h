@@ -169,8 +169,19 @@ public:
     virtual std::vector<ShownMenuItem> ShownMenus(WindowId w) const = 0;
 
     // --- clipboard, help ---------------------------------------------------
-    virtual bool GetClipboardText(std::string& cp1252) = 0;
+    // The system clipboard, shared with other programs. Text crosses it in
+    // cp1252 with CR LF line breaks; the host gives it out in its own form
+    // (Unicode, LF) and takes it back the same way. Whenever its content
+    // changes, here or in another program, the main window is posted a
+    // ClipboardUpdate message.
+    // True when the clipboard offers text (a check of the format only).
+    virtual bool ClipboardHasText() = 0;
+    // The clipboard's text; false when it holds none. Characters cp1252
+    // cannot hold stand as '?'; unmappable, when given, gets their number.
+    virtual bool GetClipboardText(std::string& cp1252, int* unmappable = nullptr) = 0;
     virtual void SetClipboardText(const std::string& cp1252) = 0;
+    // Empties the clipboard.
+    virtual void ClearClipboard() = 0;
     // Shows the help viewer with a topic's title and text (cp1252).
     virtual void ShowHelpViewer(const std::string& title, const std::string& text) = 0;
     virtual void CloseHelpViewer() = 0;

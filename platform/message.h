@@ -37,6 +37,7 @@ enum class MsgKind {
     MouseMove,
     DrawItem,       // an owner-drawn control of the window: wParam and control: its id;
                     // canvas: its surface; pressed: held down by the mouse
+    ClipboardUpdate,  // the system clipboard's content changed (main window)
 };
 
 enum SizeKind { SizeRestored = 0, SizeMinimized = 1, SizeMaximized = 2 };

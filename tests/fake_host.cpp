@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/charset.h"
 #include "platform/dialog_rules.h"
 
 namespace vrk {
@@ -755,14 +756,58 @@ std::optional<ShownMenuItem> FakeHost::ShownItem(WindowId w, int id) const {
     return std::nullopt;
 }
 
-bool FakeHost::GetClipboardText(std::string& text) {
-    text = clipboard;
+bool FakeHost::GetClipboardText(std::string& text, int* unmappable) {
+    text = hasClipboard ? clipboard : "";
+    if (unmappable) *unmappable = hasClipboard ? clipboardUnmappable : 0;
     return hasClipboard;
 }
 
 void FakeHost::SetClipboardText(const std::string& text) {
     clipboard = text;
     hasClipboard = true;
+    clipboardUnmappable = 0;
+    ClipboardChanged();
+}
+
+void FakeHost::ClearClipboard() {
+    clipboard.clear();
+    hasClipboard = false;
+    clipboardUnmappable = 0;
+    ClipboardChanged();
+}
+
+void FakeHost::OtherProgramCopies(const std::string& utf8) {
+    std::string ansi;
+    Utf8ToAnsi(utf8, ansi);
+    clipboard.clear();
+    clipboardUnmappable = 0;
+    // Count what cp1252 lacks: each such character became one '?'.
+    std::string one;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t len = 1;
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead >= 0xF0) len = 4;
+        else if (lead >= 0xE0) len = 3;
+        else if (lead >= 0xC0) len = 2;
+        if (!Utf8ToAnsi(utf8.substr(i, len), one)) ++clipboardUnmappable;
+        i += len;
+    }
+    for (std::size_t i = 0; i < ansi.size(); ++i) {
+        if (ansi[i] == '\n' && (i == 0 || ansi[i - 1] != '\r')) clipboard += '\r';
+        clipboard += ansi[i];
+    }
+    hasClipboard = true;
+    ClipboardChanged();
+}
+
+void FakeHost::ClipboardChanged() {
+    for (const auto& [id, win] : windows) {
+        if (!win.desc.mainWindow) continue;
+        Message m;
+        m.kind = MsgKind::ClipboardUpdate;
+        PostMessage(id, m);
+        return;
+    }
 }
 
 void FakeHost::ShowHelpViewer(const std::string& title, const std::string& text) {

@@ -248,8 +248,9 @@ public:
     Point caretPos{0, 0};
     int caretWidth = 0, caretHeight = 0;
     std::map<int, bool> keysHeld;
-    std::string clipboard;
+    std::string clipboard;          // cp1252, CR LF line breaks
     bool hasClipboard = false;
+    int clipboardUnmappable = 0;    // characters of the text that cp1252 lacks
     std::string helpTitle, helpText;
     bool helpOpen = false;
     bool scripted = true;
@@ -328,8 +329,15 @@ public:
     std::vector<ShownMenuItem> ShownMenus(WindowId w) const override;
     // The shown item with that id (bar first), nullptr when none.
     std::optional<ShownMenuItem> ShownItem(WindowId w, int id) const;
-    bool GetClipboardText(std::string& text) override;
+    bool ClipboardHasText() override { return hasClipboard; }
+    bool GetClipboardText(std::string& text, int* unmappable = nullptr) override;
     void SetClipboardText(const std::string& text) override;
+    void ClearClipboard() override;
+    // Another program puts text (UTF-8, LF line breaks) into the clipboard,
+    // and the clipboard gives it as the real host does.
+    void OtherProgramCopies(const std::string& utf8);
+    // Posts ClipboardUpdate to the main window, as every change does.
+    void ClipboardChanged();
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
     void CloseHelpViewer() override { helpOpen = false; }
     bool Scripted() const override { return scripted; }

@@ -32,6 +32,8 @@ public:
     virtual void PressKey(WindowId w, int virtualKey, bool alt) = 0;
     // Lets the posted messages and the pending changes of windows be handled.
     virtual void Pump() = 0;
+    // Another program puts text (UTF-8, LF line breaks) into the clipboard.
+    virtual void OtherProgramCopies(const std::string& utf8) = 0;
 };
 
 inline DialogTemplate Template(std::vector<ControlSpec> controls) {
@@ -376,6 +378,55 @@ inline void AResizeMakesAMaximizedOrMinimizedWindowNormal(Hands& h) {
     h.Pump();
 }
 
+// --- the system clipboard -------------------------------------------------------
+
+inline void TheClipboardKeepsEveryByteAndTellsTheMainWindow(Hands& h) {
+    Host& host = h.host();
+    WindowSpec desc;
+    desc.rect = Rect::At(30, 30, 300, 200);
+    desc.mainWindow = true;
+    int updates = 0;
+    const WindowId w = host.CreateWindow(desc, [&](const Message& m) {
+        if (m.kind == MsgKind::ClipboardUpdate) ++updates;
+        return 0;
+    });
+    ASSERT_NE(w, 0);
+    h.Pump();
+    // Every byte but NUL and the line-break bytes, a lone CR, CR LF breaks.
+    std::string line;
+    for (int b = 1; b <= 255; ++b)
+        if (b != '\n' && b != '\r') line += static_cast<char>(b);
+    const std::string text = line + "\r\nmit\rCR\r\n\r\nletzte";
+    host.SetClipboardText(text);
+    h.Pump();
+    EXPECT_GE(updates, 1);
+    EXPECT_TRUE(host.ClipboardHasText());
+    std::string back;
+    int unmappable = -1;
+    EXPECT_TRUE(host.GetClipboardText(back, &unmappable));
+    EXPECT_EQ(back, text);
+    EXPECT_EQ(unmappable, 0);
+
+    // Another program's LF breaks arrive as CR LF; what cp1252 lacks is
+    // counted and stands as '?'.
+    updates = 0;
+    h.OtherProgramCopies("gr\xC3\xBC\xC3\x9F\ndich \xE2\x86\x92 \xE2\x82\xAC\n");
+    h.Pump();
+    EXPECT_GE(updates, 1);
+    EXPECT_TRUE(host.GetClipboardText(back, &unmappable));
+    EXPECT_EQ(back, "gr\xFC\xDF\r\ndich ? \x80\r\n");
+    EXPECT_EQ(unmappable, 1);
+
+    updates = 0;
+    host.ClearClipboard();
+    h.Pump();
+    EXPECT_GE(updates, 1);
+    EXPECT_FALSE(host.ClipboardHasText());
+    EXPECT_FALSE(host.GetClipboardText(back));
+    host.DestroyWindow(w);
+    h.Pump();
+}
+
 }  // namespace vrk::contract
 
 // Every contract case as a test of the suite, on the hands of that host.
@@ -407,4 +458,8 @@ inline void AResizeMakesAMaximizedOrMinimizedWindowNormal(Hands& h) {
     TEST(Suite, AResizeMakesAMaximizedOrMinimizedWindowNormal) {                                      \
         HandsType h;                                                                                  \
         ::vrk::contract::AResizeMakesAMaximizedOrMinimizedWindowNormal(h);                            \
+    }                                                                                                 \
+    TEST(Suite, TheClipboardKeepsEveryByteAndTellsTheMainWindow) {                                    \
+        HandsType h;                                                                                  \
+        ::vrk::contract::TheClipboardKeepsEveryByteAndTellsTheMainWindow(h);                          \
     }

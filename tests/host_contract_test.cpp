@@ -33,6 +33,7 @@ public:
         fake.keysHeld.erase(vk::Menu);
     }
     void Pump() override { fake.DeliverPosted(); }
+    void OtherProgramCopies(const std::string& utf8) override { fake.OtherProgramCopies(utf8); }
 
     FakeHost fake;
 

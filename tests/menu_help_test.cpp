@@ -93,8 +93,10 @@ TEST_F(MenuHelpTest, PasteTextFollowsTheClipboardMode) {
         app.settings.ClipFormat = c.format;
         host.hasClipboard = c.windowsText;
         host.clipboard = c.windowsText ? "Hallo" : "";
-        // The scratch file is there from the start; it counts once written.
-        app.startup.ClipboardFile = dir.Write("TMP1.TMP", c.ownClipboard ? "JAUS1JAUS\r\nabc\r\n" : "");
+        // The scratch file is there from the start (even with lines in it);
+        // it counts once an own cut or copy has written it.
+        app.startup.ClipboardFile = dir.Write("TMP1.TMP", "JAUS1JAUS\r\nabc\r\n");
+        app.clip.OwnClipboardWritten = c.ownClipboard;
         for (int id : {203, 272}) {
             EXPECT_EQ(Help(id, true), c.de);
             EXPECT_EQ(Help(id, false), c.en);

@@ -187,7 +187,10 @@ TEST(MenuState, PasteFollowsTheClipboardMode) {
                      (c.systemText ? " system" : ""));
         MenuProgram p;
         p.app.settings.ClipFormat = c.format;
-        p.app.startup.ClipboardFile = dir.Write("clip.tmp", c.ownFilled ? "JAUS1JAUS\r\nx\r\n" : "");
+        // A scratch file with lines in it counts only once an own cut or
+        // copy of this run wrote it.
+        p.app.startup.ClipboardFile = dir.Write("clip.tmp", "JAUS1JAUS\r\nx\r\n");
+        p.app.clip.OwnClipboardWritten = c.ownFilled;
         if (c.systemText) p.host.SetClipboardText("Text");
         RefreshMenuState(p.app);
         EXPECT_EQ(p.Usable(203), c.paste);

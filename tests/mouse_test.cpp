@@ -196,12 +196,15 @@ TEST_F(MouseTest, APressOnTheBlockKeepsItWhereverItIsReleased) {
     Release(Cell(2, 5));
     EXPECT_EQ(BlockText(), "1,3-3,8");
     EXPECT_EQ(Where(), "line 1 col 3 top 1 first 1");
-    // Released elsewhere the block does not move yet; the cursor goes there.
+    // Released elsewhere the block moves there: its pieces arrive as lines
+    // before the line of the release, and nothing stays marked.
     Press(Cell(2, 5));
     MoveTo(Cell(5, 6), true);
     MoveTo(Cell(6, 9), true);
     Release(Cell(6, 9));
-    EXPECT_EQ(BlockText(), "1,3-3,8");
+    EXPECT_EQ(BlockText(), "none");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Halt, hier bin ich", "ab", "eigere Zeile", "", "ab   cd",
+                                                 "llo We", "", "ne l\xE4n", "letzte Zeile"}));
     EXPECT_EQ(Where(), "line 6 col 9 top 1 first 1");
 }
 

@@ -8,6 +8,7 @@
 #include "app/help_menu.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
+#include "clip/clipboard.h"
 #include "files/open_commands.h"
 #include "files/save_text.h"
 #include "platform/message.h"
@@ -383,11 +384,18 @@ KeyKind TableKey(App& app, int key, bool shift, bool ctrl) {
     case vk::Up: return UpDownKey(app, false, shift, ctrl);
     case vk::Down: return UpDownKey(app, true, shift, ctrl);
     case vk::Insert:
-        // Shift+Insert pastes once the clipboard exists.
-        if (!shift) ToggleInsertMode(app);
+        // Shift+Insert pastes (not under /C).
+        if (!shift)
+            ToggleInsertMode(app);
+        else if (!app.flags.NoClipboard)
+            PasteBlock(app);
         return KeyKind::Command;
     case vk::Delete:
-        if (shift) return KeyKind::Command;  // Shift+Delete cuts once the clipboard exists
+        if (shift) {
+            // Shift+Delete cuts a block (not under /C); without one nothing.
+            if (BlockExists(app.text) && !app.flags.NoClipboard) CutBlock(app);
+            return KeyKind::Command;
+        }
         TypeByKey(app, CodeDelete);
         return KeyKind::Typing;
     default:
@@ -409,9 +417,15 @@ KeyKind CtrlLetter(App& app, int key) {
         break;
     case 'S': SearchCommand(app); break;
     case 'W': SearchNextCommand(app); break;
-    case 'C':  // copy, once the clipboard exists
-    case 'V':  // paste
-    case 'X':  // cut
+    // Copy, paste and cut, not under /C.
+    case 'C':
+        if (!app.flags.NoClipboard) CopyBlock(app);
+        break;
+    case 'V':
+        if (!app.flags.NoClipboard) PasteBlock(app);
+        break;
+    case 'X':
+        if (!app.flags.NoClipboard) CutBlock(app);
         break;
     case 'G': GoToLineDialog(app); break;
     case 'I': InsertLineCutBuffer(app); break;

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/menu_state.h"
+#include "clip/move_block.h"
 #include "text/block.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
@@ -185,8 +186,11 @@ void ReleaseButton(App& app, int x, int y) {
     w.LastMouseMessage = MsgKind::MouseMove;
     HoverCheck(app, x, y);
     // Released on the block: nothing moves. Released elsewhere, the block
-    // is to move there; that comes with moving blocks.
-    if (m.DragOriginCol != 0) GoToBlockStart(app);
+    // moves there.
+    if (m.DragOriginCol != 0)
+        GoToBlockStart(app);
+    else
+        MoveBlockTo(app, x, y);
 }
 
 void SelectWord(App& app, int x, int y) {

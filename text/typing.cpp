@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/menu_state.h"
+#include "clip/clipboard.h"
 #include "files/command_lines.h"
 #include "syntax/line_marks.h"
 #include "text/block.h"
@@ -145,8 +146,11 @@ void Delete(App& app) {
         DeleteMarkedBlock(app);
         return;
     }
-    // Shift+Delete cuts a block, and the block went above.
-    if (app.keys.ShiftDown) return;
+    // With Shift, Delete cuts a block (the one marked went above).
+    if (app.keys.ShiftDown) {
+        if (BlockExists(t) && !app.flags.NoClipboard) CutBlock(app);
+        return;
+    }
     std::string& line = CursorText(t);
     if (line.empty()) {
         if (t.CursorLine < t.LineCount) {
@@ -555,6 +559,11 @@ void TypeString(App& app, const std::string& s) {
     }
     t.TextModified = true;
     RefreshMenuState(app);
+}
+
+void TypeCharacter(App& app, int code, bool insert) {
+    SyncCursor(app.text);
+    Printable(app, code & 0xFF, insert);
 }
 
 void HandleChar(App& app, int code) {

@@ -20,6 +20,13 @@ void HandleChar(App& app, int code);
 // deleted first. Used by paste, clipbook entries and the text mark.
 void TypeString(App& app, const std::string& s);
 
+// Types the byte code at the cursor as a printable character is typed (a
+// marked block goes first; inserting or, with insert false, overwriting;
+// word wrap at the line width). A control character or 127 is typed as a
+// character of the line too, instead of working as its key: pasting and
+// moving a piece of a line put its bytes back as they were.
+void TypeCharacter(App& app, int code, bool insert);
+
 // Joins line n + 1 onto line n (Delete after the last character of line
 // n). When the next line does not fit, as many of its whole words as fit
 // are pulled up and the rest of the paragraph is reflowed; a beep when

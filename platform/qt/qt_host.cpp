@@ -3,6 +3,7 @@
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QEventLoop>
 #include <QSignalBlocker>
@@ -49,6 +50,16 @@ QWidget* QtWindowRecord::Top() const {
 
 QtHost::QtHost(bool scripted) : scripted_(scripted) {
     QApplication::setQuitOnLastWindowClosed(false);
+    // The main window hears of every change of the system clipboard.
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+        QObject::connect(clipboard, &QClipboard::dataChanged, this, [this] {
+            if (const WindowId main = MainWindowId()) {
+                Message m;
+                m.kind = MsgKind::ClipboardUpdate;
+                PostMessage(main, m);
+            }
+        });
+    }
     caretBlink_.setInterval(530);
     QObject::connect(&caretBlink_, &QTimer::timeout, this, [this] { BlinkCaret(); });
 }

@@ -141,8 +141,10 @@ public:
     void TrackContextMenu(WindowId w, Point screen) override;
     std::vector<ShownMenuItem> ShownMenus(WindowId w) const override;
 
-    bool GetClipboardText(std::string& cp1252) override;
+    bool ClipboardHasText() override;
+    bool GetClipboardText(std::string& cp1252, int* unmappable = nullptr) override;
     void SetClipboardText(const std::string& cp1252) override;
+    void ClearClipboard() override;
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
     void CloseHelpViewer() override;
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "platform/charset.h"
 #include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
@@ -330,19 +331,32 @@ void QtHost::CloseModelessDialog(Dialog* dialog) {
 
 // --- clipboard and help ----------------------------------------------------------
 
-bool QtHost::GetClipboardText(std::string& cp1252) {
-    cp1252.clear();
+bool QtHost::ClipboardHasText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    if (!data || !data->hasText()) return false;
-    // Characters the program's character set lacks become '?', as the old
-    // system's text format made them.
-    cp1252 = ToAnsiLines(clipboard->text());
+    return data && data->hasText();
+}
+
+bool QtHost::GetClipboardText(std::string& cp1252, int* unmappable) {
+    cp1252.clear();
+    if (unmappable) *unmappable = 0;
+    if (!ClipboardHasText()) return false;
+    const QString text = QGuiApplication::clipboard()->text();
+    // Characters the program's character set lacks become '?'; the caller
+    // learns how many there were, so that none goes unnoticed.
+    cp1252 = ToAnsiLines(text);
+    if (unmappable)
+        for (char32_t u : text.toUcs4())
+            if (UnicodeToAnsi(u) < 0) ++*unmappable;
     return true;
 }
 
 void QtHost::SetClipboardText(const std::string& cp1252) {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(FromAnsiLines(cp1252));
+}
+
+void QtHost::ClearClipboard() {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
 }
 
 void QtHost::ShowHelpViewer(const std::string& title, const std::string& text) {

@@ -1,5 +1,6 @@
 // The host contract on the real Qt host, offscreen.
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -51,6 +52,9 @@ public:
     }
     void Pump() override {
         for (int i = 0; i < 3; ++i) qt.ProcessPendingEvents();
+    }
+    void OtherProgramCopies(const std::string& utf8) override {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     }
 
     QtHost qt{true};
