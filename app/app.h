@@ -17,6 +17,7 @@
 #include "files/system_files.h"
 #include "platform/host.h"
 #include "search/search_state.h"
+#include "syntax/syntax_state.h"
 #include "text/mouse_state.h"
 #include "text/text_store_state.h"
 #include "text/undo_state.h"
@@ -51,6 +52,7 @@ struct App {
     SearchState search;
     SaveState save;
     AutosaveState autosave;
+    SyntaxState syntax;
 
     WindowId mainWnd = 0;
 
