@@ -11,7 +11,10 @@
 #include "files/open_commands.h"
 #include "files/save_text.h"
 #include "search/search_dialog.h"
+#include "syntax/colour_dialog.h"
 #include "syntax/line_marks.h"
+#include "syntax/syntax_dialog.h"
+#include "syntax/templates.h"
 #include "text/block.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
@@ -110,7 +113,10 @@ void Run(App& app, int id) {
         SyncCursor(app.text);
         RepaintAll(app);
         break;
+    case 350: SyntaxDialog(app); break;
+    case 351: ColourDialog(app); break;
     case 357: ToggleLanguage(app); break;
+    case 359: RefreshTemplates(app); break;
     case 360:
     case 361: SelectEditorFont(app, id - 359); break;
     default: break;  // the other commands come with their features

@@ -15,6 +15,8 @@
 #include "app/toolbar.h"
 #include "files/file_filters.h"
 #include "platform/files.h"
+#include "syntax/keyword_hints.h"
+#include "syntax/templates.h"
 #include "text/editor_view.h"
 
 namespace vrk {
@@ -45,7 +47,7 @@ void CreateMainWindow(App& app) {
     app.mainWnd = host.CreateWindow(win, [&app](const Message& msg) {
         return MainWindowProc(app, msg);
     });
-    // The keyword completion list is created here with the keyword hints.
+    CreateKeywordHintList(app);
     host.SetTimer(app.mainWnd, RefreshTimerId, RefreshTimerMs);
     host.SetTimer(app.mainWnd, AutosaveTimerId, AutosaveTimerMs);
     app.mainWindow.AutosaveMinutes = 0;
@@ -154,7 +156,8 @@ int RunProgram(App& app, const std::string& commandLine) {
         MainWindowProc(app, size);
     }
     // The DES menu items are disabled here without the DES library; the
-    // clipbook and template lists are collected here once they exist.
+    // clipbook list is collected here once it exists.
+    ScanTemplates(app);
 
     InterpretCommandLine(app);
     // A line width from the command line moves the line-width marker.
@@ -165,8 +168,7 @@ int RunProgram(App& app, const std::string& commandLine) {
 
     if (running) {
         host.SetFocus(app.mainWnd);
-        // The template named in the settings is loaded here once
-        // templates exist.
+        LoadStartupTemplate(app);
         if (app.flags.KeepMaximized) PostSysCommand(app, ScMaximize);
         RefreshMenuState(app);
         // Batch printing (/D1, /D2) runs here once printing exists.

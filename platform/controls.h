@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -60,6 +61,10 @@ struct ControlSpec {
     bool hasFont = false;     // use font instead of the dialog's or window's own font
     FontSpec font;
     int maxChars = 0;         // edit: at most this many characters (0: no limit)
+    // drop-down combo box drawn by its owner's colours: item i is written
+    // in itemColours[i] on white, the highlighted item of the open list on
+    // black (empty: the usual drawing)
+    std::vector<Colour> itemColours;
 };
 
 // A control of a table; the common way to write a dialog's or a window's controls.

@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "platform/dialog_rules.h"
@@ -37,6 +39,29 @@ public:
         if (onDropDown) onDropDown();
         QComboBox::showPopup();
     }
+};
+
+// The items of a colour list: each name in its own colour on white, the
+// highlighted one on black.
+class ColourItemDelegate final : public QStyledItemDelegate {
+public:
+    ColourItemDelegate(std::vector<Colour> colours, QObject* parent)
+        : QStyledItemDelegate(parent), colours_(std::move(colours)) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const bool highlighted = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+        p->fillRect(option.rect, highlighted ? Qt::black : Qt::white);
+        p->setPen(ToQColor(ColourOf(index.row())));
+        p->setFont(option.font);
+        p->drawText(option.rect.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                    index.data(Qt::DisplayRole).toString());
+    }
+    Colour ColourOf(int row) const {
+        return row >= 0 && row < static_cast<int>(colours_.size()) ? colours_[static_cast<std::size_t>(row)]
+                                                                   : colours::Black;
+    }
+
+private:
+    std::vector<Colour> colours_;
 };
 
 void SetColourRoles(QWidget* w, const ControlSpec& desc, std::initializer_list<QPalette::ColorRole> fgRoles,
@@ -200,6 +225,20 @@ QWidget* QtControlSet::MakeWidget(const ControlSpec& desc) {
         }
         c->onDropDown = [this, id] { Notify(id, NotifyDropDown); };
         SetColourRoles(c, desc, {QPalette::Text, QPalette::ButtonText}, {QPalette::Base, QPalette::Button});
+        if (!desc.itemColours.empty()) {
+            auto* delegate = new ColourItemDelegate(desc.itemColours, c);
+            c->setItemDelegate(delegate);
+            // The field shows the chosen name in its colour too.
+            QObject::connect(c, &QComboBox::currentIndexChanged, c, [c, delegate](int row) {
+                QPalette pal = c->palette();
+                const QColor colour = ToQColor(delegate->ColourOf(row));
+                pal.setColor(QPalette::Text, colour);
+                pal.setColor(QPalette::ButtonText, colour);
+                pal.setColor(QPalette::Base, Qt::white);
+                pal.setColor(QPalette::Button, Qt::white);
+                c->setPalette(pal);
+            });
+        }
         QObject::connect(c, &QComboBox::activated, parent, [this, id](int) { Notify(id, NotifySelChange); });
         w = c;
         break;
