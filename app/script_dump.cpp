@@ -7,6 +7,7 @@
 #include "app/status_line.h"
 #include "app/toolbar.h"
 #include "platform/json.h"
+#include "syntax/syntax_dump.h"
 
 namespace vrk {
 
@@ -154,6 +155,7 @@ void WriteAppState(App& app, JsonWriter& out) {
     WriteToolbar(app, out);
     out.Key("menus");
     WriteMenus(app, out);
+    WriteSyntaxState(app, out);
     out.Key("messages");
     WriteMessages(app.dialogs.shown, out);
 }
