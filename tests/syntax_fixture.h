@@ -34,6 +34,15 @@ public:
         MarkLine(app, 1);
         return app.text.LineMarks[1];
     }
+    void KeyDown(int key, bool ctrl = false, bool shift = false) {
+        host.keysHeld[vk::Control] = ctrl;
+        host.keysHeld[vk::Shift] = shift;
+        Send(MsgKind::KeyDown, key);
+        host.keysHeld[vk::Control] = host.keysHeld[vk::Shift] = false;
+    }
+    void Type(const std::string& text) {
+        for (const char c : text) Send(MsgKind::Char, static_cast<unsigned char>(c));
+    }
     const TemplateDefinition& Tpl() const { return app.syntax.Template; }
 
     ScratchDir dir;
