@@ -45,6 +45,9 @@ enum ControlStyle : unsigned {
     // letter ('A'..'Z', 'a'..'z', so also the keypad digits 1-9 and
     // F1-F11) never reach the field
     StyleNoLetterKeys = 1u << 15,
+    // radio button: starts a group of radio buttons that runs to the next
+    // radio button with this style, wherever their group boxes are
+    StyleGroup = 1u << 16,
 };
 
 struct ControlSpec {

@@ -49,7 +49,7 @@ constexpr unsigned RightNoWrap = StyleRight | StyleNoWrap;
 
 constexpr std::array<ControlRow, 32> ControlTable{{
     {800, ControlClass::Static, "Syntax- Highlightning:", "Syntax- Highlightning:", 10, 10, 110, 40, StyleNone},
-    {IdOff, ControlClass::Radio, "&deaktivieren", "&disabled", 130, 10, 120, 20, StyleNone},
+    {IdOff, ControlClass::Radio, "&deaktivieren", "&disabled", 130, 10, 120, 20, StyleGroup},
     {IdOn, ControlClass::Radio, "aktiviere &Vorlage:", "enable template:", 130, 30, 120, 20, StyleNone},
     {IdTemplateList, ControlClass::ComboBox, "", "", 270, 30, 250, 300, StyleSorted | StyleVScroll},
     {810, ControlClass::GroupBox, " Infos \xFC" "ber gew\xE4hlte Vorlage ", " Information on template     ", 10, 55,
@@ -65,7 +65,7 @@ constexpr std::array<ControlRow, 32> ControlTable{{
     {815, ControlClass::Static, "", "", 120, 145, 400, 20, StyleNoWrap},
     {816, ControlClass::Static, "", "", 120, 165, 400, 20, StyleNoWrap},
     {820, ControlClass::GroupBox, " Highlightning ", " Highlightning ", 10, 200, 540, 70, StyleNone},
-    {IdAfterKey, ControlClass::Radio, "sofort nach jeder &Taste", "after every key", 20, 220, 160, 20, StyleNone},
+    {IdAfterKey, ControlClass::Radio, "sofort nach jeder &Taste", "after every key", 20, 220, 160, 20, StyleGroup},
     {IdAfterLine, ControlClass::Radio, "erst nach einer &Zeile", "after line", 190, 220, 140, 20, StyleNone},
     {IdAdjustOnSaveAs, ControlClass::CheckBox, "bei 'Sichern als...' anpassen", "Adjust with 'Save as...'", 340, 220,
      200, 20, StyleNone},
@@ -75,7 +75,7 @@ constexpr std::array<ControlRow, 32> ControlTable{{
     {830, ControlClass::Static, "bei Datei neu/ Datei laden:", "on file new / open file:", 10, 275, 100, 40,
      StyleNone},
     {831, ControlClass::Radio, "aktuelle Vorlage &beibehalten", "take current template", 130, 275, 250, 20,
-     StyleNone},
+     StyleGroup},
     {832, ControlClass::Radio, "automatisch &passende Vorlage laden", "load right template automatically", 130, 295,
      250, 20, StyleNone},
     {833, ControlClass::Radio, "&Highlightning deaktivieren", "disable highlightning", 130, 315, 250, 20,
