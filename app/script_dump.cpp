@@ -149,13 +149,13 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("title").String(app.host.WindowTitle(app.mainWnd));
     out.Key("settings");
     WriteSettings(app, out);
+    WriteSyntaxState(app, out);
     out.Key("status");
     WriteStatus(app, out);
     out.Key("toolbar");
     WriteToolbar(app, out);
     out.Key("menus");
     WriteMenus(app, out);
-    WriteSyntaxState(app, out);
     out.Key("messages");
     WriteMessages(app.dialogs.shown, out);
 }
