@@ -46,6 +46,8 @@ struct ControlRow {
 };
 
 constexpr unsigned RightNoWrap = StyleRight | StyleNoWrap;
+// The page labels reach 8 pixels further left than 90 pixels would:
+// "Kommentartyp 1:" needs the room in the dialog font.
 
 constexpr std::array<ControlRow, 32> ControlTable{{
     {800, ControlClass::Static, "Syntax- Highlightning:", "Syntax- Highlightning:", 10, 10, 110, 40, StyleNone},
@@ -56,10 +58,10 @@ constexpr std::array<ControlRow, 32> ControlTable{{
      540, 140, StyleNone},
     {811, ControlClass::Static, "Infos \xFC" "ber:", "Info about:", 20, 75, 90, 20, RightNoWrap},
     {IdPageList, ControlClass::ComboBox, "", "", 120, 75, 150, 130, StyleSorted},
-    {850, ControlClass::Static, "", "", 20, 105, 90, 20, RightNoWrap},
-    {851, ControlClass::Static, "", "", 20, 125, 90, 20, RightNoWrap},
-    {852, ControlClass::Static, "", "", 20, 145, 90, 20, RightNoWrap},
-    {853, ControlClass::Static, "", "", 20, 165, 90, 20, RightNoWrap},
+    {850, ControlClass::Static, "", "", 12, 105, 98, 20, RightNoWrap},
+    {851, ControlClass::Static, "", "", 12, 125, 98, 20, RightNoWrap},
+    {852, ControlClass::Static, "", "", 12, 145, 98, 20, RightNoWrap},
+    {853, ControlClass::Static, "", "", 12, 165, 98, 20, RightNoWrap},
     {813, ControlClass::Static, "", "", 120, 105, 400, 20, StyleNoWrap},
     {814, ControlClass::Static, "", "", 120, 125, 400, 20, StyleNoWrap},
     {815, ControlClass::Static, "", "", 120, 145, 400, 20, StyleNoWrap},
