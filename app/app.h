@@ -18,6 +18,7 @@
 #include "files/system_files.h"
 #include "platform/host.h"
 #include "search/search_state.h"
+#include "syntax/syntax_state.h"
 #include "text/mouse_state.h"
 #include "text/text_store_state.h"
 #include "text/undo_state.h"
@@ -55,6 +56,7 @@ struct App {
     AutosaveState autosave;
     CryptState crypt;
     ClipState clip;
+    SyntaxState syntax;
 
     WindowId mainWnd = 0;
 

@@ -19,7 +19,10 @@
 #include "files/system_files.h"
 #include "files/top_files.h"
 #include "search/search_dialog.h"
+#include "syntax/colour_dialog.h"
 #include "syntax/line_marks.h"
+#include "syntax/syntax_dialog.h"
+#include "syntax/templates.h"
 #include "text/block.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
@@ -145,6 +148,8 @@ void Run(App& app, int id) {
         UpdateCaret(app);
         RepaintAll(app);
         break;
+    case 350: SyntaxDialog(app); break;
+    case 351: ColourDialog(app); break;
     case 320:
     case 321:
     case 322:
@@ -160,6 +165,7 @@ void Run(App& app, int id) {
     case 355: OpenSpecialOptions(app); break;
     case 356: EditPhrases(app, true); break;
     case 357: ToggleLanguage(app); break;
+    case 359: RefreshTemplates(app); break;
     case 360:
     case 361: SelectEditorFont(app, id - 359); break;
     case 410: ShowTemplateHelp(app); break;

@@ -17,6 +17,8 @@
 #include "app/title.h"
 #include "files/autosave.h"
 #include "files/drop_files.h"
+#include "syntax/keyword_hints.h"
+#include "syntax/line_marks.h"
 #include "text/block.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
@@ -148,6 +150,7 @@ void OnKeyDown(App& app, const Message& msg) {
         ShowPointer(app);
     else
         HidePointer(app);
+    HideKeywordHints(app);  // any key hides the hints (Ctrl+Tab shows them anew)
     HandleKey(app, msg.wParam);
     Focus(app);
     if (!k.KeyHandled) Default(app, msg);
@@ -163,6 +166,7 @@ void OnChar(App& app, const Message& msg) {
     k.CtrlDown = app.host.KeyHeld(vk::Control);
     k.AltDown = app.host.KeyHeld(vk::Menu);
     HidePointer(app);
+    HideKeywordHints(app);
     if (k.CtrlDown || k.AltDown) {
         ShowPointer(app);
         Focus(app);
@@ -405,7 +409,9 @@ int Route(App& app, const Message& msg) {
         return 0;
     case MsgKind::MenuSelect: OnMenuSelect(app, msg); return 0;
     case MsgKind::Command:
-        if (msg.wParam == ClipbookList || msg.wParam == ClipbookEntryList) {
+        if (msg.wParam == KeywordHintListId) {
+            // Picking a hint inserts nothing.
+        } else if (msg.wParam == ClipbookList || msg.wParam == ClipbookEntryList) {
             // A list dropping down hides the quick info; choosing a
             // clipbook or an entry comes with the clipbooks.
             if (msg.notify == NotifyDropDown) HideQuickInfo(app);
@@ -448,6 +454,8 @@ int MainWindowProc(App& app, const Message& msg) {
     try {
         const int result = Route(app, msg);
         EndEditRunIfCursorLeft(app);
+        MarkLineLeftByCaret(app);
+        SyncKeywordHints(app);
         return result;
     } catch (const std::exception& e) {
         ReportFailure(msg, e.what());

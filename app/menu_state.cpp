@@ -86,9 +86,15 @@ void RuleBlock(Pending& p) {
     }
 }
 
-// The compiler entries of the active template. Templates are not loaded
-// yet, so no template defines them.
-bool TemplateDefines(const App&, const char*) { return false; }
+// Whether the active template defines the compiler entry of that key.
+bool TemplateDefines(const App& app, const char* key) {
+    const TemplateDefinition& d = app.syntax.Template;
+    const std::string k = key;
+    if (k == "RUNFORM=") return d.CompilerEntry.defined;
+    if (k == "VIEWER=") return d.ViewerEntry.defined;
+    if (k == "CHECKFORM=") return d.ResultEntry.defined;
+    return false;
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "app/status_line.h"
 #include "app/toolbar.h"
 #include "platform/json.h"
+#include "syntax/syntax_dump.h"
 
 namespace vrk {
 
@@ -168,6 +169,7 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("SystemFiles").BeginArray();
     for (int i = 0; i < SystemFileCount; ++i) out.String(app.systemFiles.SystemFiles[i]);
     out.EndArray();
+    WriteSyntaxState(app, out);
     out.Key("status");
     WriteStatus(app, out);
     out.Key("toolbar");

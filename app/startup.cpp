@@ -16,6 +16,8 @@
 #include "files/file_filters.h"
 #include "files/system_files.h"
 #include "platform/files.h"
+#include "syntax/keyword_hints.h"
+#include "syntax/templates.h"
 #include "text/editor_view.h"
 #include "tools/phrases.h"
 #include "transform/crypt_commands.h"
@@ -48,7 +50,7 @@ void CreateMainWindow(App& app) {
     app.mainWnd = host.CreateWindow(win, [&app](const Message& msg) {
         return MainWindowProc(app, msg);
     });
-    // The keyword completion list is created here with the keyword hints.
+    CreateKeywordHintList(app);
     host.SetTimer(app.mainWnd, RefreshTimerId, RefreshTimerMs);
     host.SetTimer(app.mainWnd, AutosaveTimerId, AutosaveTimerMs);
     app.mainWindow.AutosaveMinutes = 0;
@@ -159,7 +161,8 @@ int RunProgram(App& app, const std::string& commandLine) {
         MainWindowProc(app, size);
     }
     // The DES menu items are disabled here without the DES library; the
-    // clipbook and template lists are collected here once they exist.
+    // clipbook list is collected here once it exists.
+    ScanTemplates(app);
     ApplyDesAvailability(app);
 
     InterpretCommandLine(app);
@@ -171,8 +174,7 @@ int RunProgram(App& app, const std::string& commandLine) {
 
     if (running) {
         host.SetFocus(app.mainWnd);
-        // The template named in the settings is loaded here once
-        // templates exist.
+        LoadStartupTemplate(app);
         if (app.flags.KeepMaximized) PostSysCommand(app, ScMaximize);
         RefreshMenuState(app);
         // Batch printing (/D1, /D2) runs here once printing exists.

@@ -1,6 +1,7 @@
 #include "files/backup.h"
 
 #include "platform/files.h"
+#include "text/ansi_case.h"
 
 namespace vrk {
 
@@ -20,7 +21,10 @@ std::string MarkupFileFor(const std::string& fileName) {
     const std::string dir = DirectoryOf(fileName);
     const std::string file = FileNameOf(fileName);
     const std::size_t dot = file.rfind('.');
-    if (dot == std::string::npos) return fileName + ".VRK";
+    // A leading dot (".bashrc") starts the name, not an extension.
+    if (dot == std::string::npos || dot == 0) return fileName + ".VRK";
+    // A text named *.VRK would be overwritten by its own marks.
+    if (UpperCaseAnsi(file.substr(dot + 1)) == "VRK") return "";
     return dir + file.substr(0, dot + 1) + "VRK";
 }
 

@@ -15,7 +15,8 @@ std::string BackupNameFor(const std::string& fileName, bool bakFormat);
 
 // The marks file of a text file: the name up to and including the last
 // "." of its last component followed by "VRK", or "." + "VRK" appended to
-// a name without one.
+// a name without one (a leading "." is no extension's). "" for a text
+// named *.VRK: it has no marks file.
 std::string MarkupFileFor(const std::string& fileName);
 
 }  // namespace vrk

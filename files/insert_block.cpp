@@ -10,6 +10,7 @@
 #include "files/long_lines.h"
 #include "platform/file_reader.h"
 #include "platform/files.h"
+#include "syntax/line_marks.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
@@ -135,8 +136,6 @@ void InsertBeforeCursor(TextStore& t, std::vector<std::string>& lines) {
     }
     for (int j = 0; j < k; ++j) {
         t.TextLines[at + j] = std::move(lines[j]);
-        // The inserted lines are syntax-marked here once keyword marking
-        // exists.
         t.LineMarks[at + j].clear();
     }
     t.LineCount += k;
@@ -211,7 +210,10 @@ void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
     long long lost = 0;
     bool readOk = converted.Open(temp);
     if (readOk) readOk = ReadConverted(converted, TextStore::MaxLines - t.LineCount, lines, lost);
+    const int firstInserted = t.CursorLine;
+    const int inserted = static_cast<int>(lines.size());
     InsertBeforeCursor(t, lines);
+    for (int n = firstInserted; n < firstInserted + inserted; ++n) MarkLine(app, n);
     t.TextModified = true;
     t.EditCount = 0;
     if (!readOk) {

@@ -14,6 +14,8 @@
 #include "files/long_lines.h"
 #include "platform/file_reader.h"
 #include "platform/files.h"
+#include "syntax/marks_file.h"
+#include "syntax/templates.h"
 #include "text/ansi_case.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
@@ -113,8 +115,7 @@ ReadResult ReadLines(App& app, FileReader& reader, bool withLast, int& filled) {
         if (end == LineEnd::Last) break;
     }
     reader.Close();
-    // The syntax marks file is read here once syntax templates exist
-    // (with no template there are no keyword lines, so none is read).
+    ReadMarksFile(app, count);
 
     app.host.SetPointer(PointerShape::Arrow);
     if (count > TextStore::MaxLines) {
@@ -296,8 +297,7 @@ void ApplyLongLinePolicy(App& app) {
     } else if (p == 1) {
         WrapPolicy(app);
     }
-    // The whole text is syntax-marked here (NeedsMarking) once keyword
-    // marking exists.
+    MarkLoadedText(app);
     RememberAddLoadNames(app);
     ClearBlockFields(t);
     RecomputeLongestLine(app);
@@ -312,8 +312,7 @@ void LoadTextFile(App& app, const std::string& name) {
     EnterFileDirectory(app, name);
     ResetText(app, false);
     f.NeedsMarking = true;
-    // The syntax template for the new file is chosen here
-    // (SyntaxBeiDateiNeu) once syntax templates exist.
+    ChooseTemplateForLoad(app, name);
     const DateTime now = app.host.Now();
     f.LoadedAt = DateText(now) + "/" + TimeText(now) + app.Tr(" Uhr", "");
     f.SavedAt = app.Tr("(noch nicht)", "(not yet)");

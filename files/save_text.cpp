@@ -14,6 +14,8 @@
 #include "files/file_info.h"
 #include "platform/files.h"
 #include "platform/safe_write.h"
+#include "syntax/line_marks.h"
+#include "syntax/templates.h"
 #include "text/block.h"
 #include "text/editor_view.h"
 
@@ -25,9 +27,8 @@ constexpr unsigned LongNamesOption = 0x200000;
 
 const char* const SaveHelp = "&Hilfe|Fehler: beim Speichern";
 
-// Whether the active syntax template defines a keyword. Templates are not
-// loaded yet, so none does.
-bool TemplateHasKeywords(const App&) { return false; }
+// Whether the active syntax template defines a keyword.
+bool TemplateHasKeywords(const App& app) { return app.syntax.Template.KeywordLineCount > 0; }
 
 std::string TwoDigits(int n) {
     char buf[16];
@@ -159,10 +160,10 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
     RefreshTitle(app);
     app.mainWindow.AutosaveMinutes = 0;
     app.autosave.AutosaveCount = 0;
+    // The template by the new extension first, so that the marks written
+    // beside the text are those of the template it now has.
+    if (ChooseTemplateAfterSaveAs(app, name)) MarkAllLines(app);
     WriteTextFile(app, name);
-    // The syntax template is chosen by the new extension here (with
-    // highlighting on, not switched off by /Y, and SyntaxBeimSichernAnpassen)
-    // once templates exist.
 }
 
 bool WriteTextFile(App& app, const std::string& name) {
@@ -227,12 +228,14 @@ bool WriteTextFile(App& app, const std::string& name) {
 
 bool WriteMarkupFile(App& app, const std::string& name) {
     const TextStore& t = app.text;
+    const std::string markup = MarkupFileFor(name);
+    if (markup.empty()) return true;  // a text named *.VRK has no marks file
     std::string bytes;
     for (int i = 1; i <= t.LineCount; ++i) {
         bytes += t.LineMarks[i];
         bytes += "\r\n";
     }
-    if (WriteFileSafely(MarkupFileFor(name), bytes, "", HooksOf(app)) == WriteOutcome::Written) return true;
+    if (WriteFileSafely(markup, bytes, "", HooksOf(app)) == WriteOutcome::Written) return true;
     app.host.SetPointer(PointerShape::Arrow);
     ShowSaveError(app, app.Tr("Achtung! Die Syntax-Markierung konnte|nicht gesichert werden. "
                               "M\xF6gliche Ursachen sind:|Kein Speicherplatz mehr frei. "

@@ -48,6 +48,9 @@ enum ControlStyle : unsigned {
     // edit: a secret (a password, masked or not): the script dump shows one
     // "*" per character, and a caption reference never matches its text
     StyleSecret = 1u << 16,
+    // radio button: starts a group of radio buttons that runs to the next
+    // radio button with this style, wherever their group boxes are
+    StyleGroup = 1u << 17,
 };
 
 struct ControlSpec {
@@ -64,8 +67,9 @@ struct ControlSpec {
     bool hasFont = false;     // use font instead of the dialog's or window's own font
     FontSpec font;
     int maxChars = 0;         // edit: at most this many characters (0: no limit)
-    // Combo boxes drawn by the program: item i's text in itemColours[i],
-    // two pixels from the left, on white (on black while highlighted).
+    // drop-down combo box drawn by its owner's colours: item i is written
+    // in itemColours[i] on white, the highlighted item of the open list on
+    // black (empty: the usual drawing)
     std::vector<Colour> itemColours;
 };
 

@@ -14,6 +14,14 @@ int SortedInsertPosition(const std::vector<std::string>& items, const std::strin
 }
 
 int RadioGroupOf(const std::vector<ControlSpec>& controls, const ControlSpec& radio) {
+    int start = 0;
+    for (const ControlSpec& c : controls) {
+        if (c.cls == ControlClass::Radio && (c.style & StyleGroup)) start = c.id;
+        if (c.id == radio.id && c.cls == ControlClass::Radio) {
+            if (start != 0) return -start;
+            break;
+        }
+    }
     const int x = radio.rect.left + radio.rect.Width() / 2;
     const int y = radio.rect.top + radio.rect.Height() / 2;
     int group = 0;

@@ -1,17 +1,35 @@
-// The per-line colour marks: one digit per character of a line, the
-// class the painter draws it in ("0" plain text).
+// The per-line syntax marks: one class digit per character of a line.
+// "0" plain text, "1" keyword, "2" punctuation, "3" inside a string and
+// the outer brackets of a bracket expression, "4" quote characters and
+// what lies between brackets, "5" comment, "6" the text mark.
 #pragma once
+
+#include <string>
 
 namespace vrk {
 
 struct App;
+struct TemplateDefinition;
 
-// Marks line n anew from its text.
+// The marks of one line by a template; the preferred forms of the
+// keywords found are written into the line (never inside a comment or a
+// string). With WholeWords off a keyword inside a word is coloured but
+// only a whole word is corrected. caretCol > 0: the caret's column on
+// this line while it is typed; a keyword ending right before it is not
+// corrected yet (the next key shows whether the word ended), and
+// *deferred tells so.
+std::string ComputeMarks(const TemplateDefinition& tpl, const std::string& textMark, std::string& line,
+                         int caretCol = 0, bool* deferred = nullptr);
+
+// Recomputes the marks of line n (never sets TextModified).
 void MarkLine(App& app, int n);
-// Marks every line anew, with the progress window, then repaints.
+// Recomputes the marks of every line, with the progress window.
 void MarkAllLines(App& app);
-// Every line's marks become plain text, with the progress window, then
-// the text area is repainted.
+// Sets every line's marks to plain text, with the progress window.
 void ClearAllMarks(App& app);
+// After every message of the main window: with ParseOnTheFly off, the
+// changed line the caret left is marked; a line whose keyword at the
+// caret was left uncorrected is marked again once the caret moved on.
+void MarkLineLeftByCaret(App& app);
 
 }  // namespace vrk

@@ -1,103 +1,163 @@
+// Marking lines: the passes against the plain reference on many random
+// lines, the cases that show each pass, the corrections, the caret, and
+// marking after a line with ParseOnTheFly off.
 #include "syntax/line_marks.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
+#include <random>
 
-#include "app/app.h"
-#include "app/dispatch.h"
-#include "app/message_dialog.h"
-#include "tests/fake_host.h"
+#include "tests/reference_marks.h"
+#include "tests/syntax_fixture.h"
 
 namespace vrk {
 namespace {
 
-class LineMarksTest : public ::testing::Test {
-protected:
-    LineMarksTest() {
-        WindowSpec desc;
-        desc.mainWindow = true;
-        desc.rect = Rect::At(100, 40, 640, 480);
-        app.mainWnd = host.CreateWindow(desc, nullptr);
-        TextStore& t = app.text;
-        // Marks of another text: too long, too short, missing.
-        const char* lines[] = {"int x;", "", "ab", "// note"};
-        const char* marks[] = {"111000", "5", "55555", ""};
-        for (int i = 0; i < 4; ++i) {
-            t.TextLines[i + 1] = lines[i];
-            t.LineMarks[i + 1] = marks[i];
+using test::SyntaxTest;
+
+// A template with every feature: punctuation, brackets (one pair whose
+// ends are the same character, one whose closing character another pair
+// opens with), quotes, keywords with and without forms and sharing
+// prefixes, comments with and without an end marker.
+const char* const EveryFeature =
+    "INTERPUNKTION=+-;:=\n"
+    "KLAMMERN=()[]<>||><\n"
+    "ZEICHENKETTEN=\"'\n"
+    "KSTART1=/*\nKENDE1=*/\n"
+    "KSTART2=//\n"
+    "KSTART3=rem\n"
+    "IF;If\nIF;IF\nIFF;iFF\nELSE;Else\nEND\nENDIF;EndIf\nFOR;for\nX\nA1;a1\n'Q;'q\n=;=\n";
+
+TEST(LineMarks, FastMarkingEqualsThePlainPassesOnRandomLines) {
+    const std::string alphabet = "ifIFelsndorxaA1q_ ()[]<>|\"'/*+-;:=#remREM\xE4\xC4 ";
+    std::mt19937 rng(12345);
+    for (const bool wholeWords : {true, false}) {
+        const TemplateDefinition d =
+            ParseTemplate(std::string(EveryFeature) + (wholeWords ? "" : "GANZWORT=0\n"), "[MARK]");
+        for (int round = 0; round < 20000; ++round) {
+            std::string line;
+            const int length = static_cast<int>(rng() % 40);
+            for (int i = 0; i < length; ++i) line += alphabet[rng() % alphabet.size()];
+            if (rng() % 10 == 0) line.insert(rng() % (line.size() + 1), "[mark]");
+            std::string fast = line, plain = line;
+            const std::string fastMarks = ComputeMarks(d, "[MARK]", fast);
+            const std::string plainMarks = test::ReferenceMarks(d, "[MARK]", plain);
+            ASSERT_EQ(fastMarks, plainMarks) << "line: " << line;
+            ASSERT_EQ(fast, plain) << "line: " << line;
         }
-        t.LineCount = 4;
     }
+}
 
-    void ExpectPlainMarks() const {
-        const TextStore& t = app.text;
-        for (int n = 1; n <= t.LineCount; ++n)
-            EXPECT_EQ(t.LineMarks[n], std::string(t.TextLines[n].size(), '0')) << n;
-    }
-
-    FakeHost host;
-    App app{host};
+struct MarkCase {
+    const char* tpl;
+    const char* line;
+    const char* marks;
+    const char* corrected;  // nullptr: unchanged
 };
 
-TEST_F(LineMarksTest, MarkLineGivesPlainTextOneDigitPerCharacter) {
-    MarkLine(app, 1);
-    MarkLine(app, 3);
-    EXPECT_EQ(app.text.LineMarks[1], "000000");
-    EXPECT_EQ(app.text.LineMarks[2], "5");  // not asked for
-    EXPECT_EQ(app.text.LineMarks[3], "00");
-    MarkLine(app, 2);
-    EXPECT_EQ(app.text.LineMarks[2], "");
+class MarkCases : public SyntaxTest {};
+
+TEST_F(MarkCases, EachPass) {
+    const MarkCase cases[] = {
+        // the outer pair of a nest keeps "3", all between is "4"; a string
+        // overwrites the brackets inside it
+        {"KLAMMERN=1\nZEICHENKETTEN=1\n", "a := (b + (c)) 'x(y)'", "000003444444430433334", nullptr},
+        // an opening bracket without a closing one ends the pair type
+        {"KLAMMERN=1\n", "(a) (b", "000000", nullptr},
+        {"KLAMMERN=1\n", "((a)", "0343", nullptr},
+        {"KLAMMERN=||\n", "|a|b|", "00003", nullptr},
+        // whole words
+        {"IF\n", "ENDIF IF_X IF(", "00000000000110", nullptr},
+        {"GANZWORT=\nIF\n", "ENDIF", "00011", nullptr},
+        // corrections: outside strings and comments only
+        {"IF;If\n", "if x", "1100", "If x"},
+        {"IF;If\nKSTART1=REM\n", "REM if", "555555", "REM if"},
+        {"IF;If\nZEICHENKETTEN=1\n", "'if' if", "4334011", "'if' If"},
+        {"IF;If\nKSTART1=/*\nKENDE1=*/\n", "if /*if*/ if", "110555555011", "If /*if*/ If"},
+        // with WholeWords off a keyword inside a word is coloured, never corrected
+        {"GANZWORT=0\nIF;If\n", "different if", "011000000011", "different If"},
+        // comments on one line, one after another; an empty end runs to the end
+        {"KSTART1=/*\nKENDE1=*/\n", "x /* a *//* b */", "0055555555555555", nullptr},
+        {"KSTART1=/*\nKENDE1=*/\n", "x /* a", "000000", nullptr},
+        {"KSTART1=#\nZEICHENKETTEN=1\n", "a '#' # b", "004340555", nullptr},
+        // punctuation, and the text mark in any letter case
+        {"INTERPUNKTION=1\n", "a+b;", "0202", nullptr},
+        {"", "x [vrkmarke] y", "00666666666600", nullptr},
+        // a longer form writes only the keyword's length; a shorter one its own
+        {"AB;abcd\nCD;c\n", "ab cd", "11011", "ab cd"},
+    };
+    for (const MarkCase& c : cases) {
+        SCOPED_TRACE(std::string(c.tpl) + " | " + c.line);
+        UseTemplate(c.tpl);
+        EXPECT_EQ(Marks(c.line), c.marks);
+        EXPECT_EQ(app.text.TextLines[1], c.corrected ? c.corrected : c.line);
+    }
+}
+
+TEST_F(MarkCases, ShortFormsReplaceTheirOwnLength) {
+    UseTemplate("ABCD;x\n");
+    Marks("abcd");
+    EXPECT_EQ(app.text.TextLines[1], "xbcd");
+}
+
+TEST_F(MarkCases, WithoutHighlightingOrTemplatesEveryMarkIsZero) {
+    UseTemplate("IF\nKSTART1=#\n");
+    app.settings.SyntaxHighlightning = false;
+    EXPECT_EQ(Marks("if # x"), "000000");
+    app.settings.SyntaxHighlightning = true;
+    app.flags.NoSyntax = true;
+    EXPECT_EQ(Marks("if # x"), "000000");
+}
+
+TEST_F(MarkCases, HighlightingWithoutATemplateMarksTheTextMarkOnly) {
+    app.settings.SyntaxHighlightning = true;
+    WriteTemplate("T.TPL", "TITEL=T\n");
+    ScanTemplates(app);
+    EXPECT_EQ(Marks("if [VRKMARKE]"), "0006666666666");
+}
+
+TEST_F(MarkCases, MarkingNeverSetsTheModifiedState) {
+    UseTemplate("IF;If\n");
+    SetText({"if a"});
+    app.text.TextModified = false;
+    MarkAllLines(app);
+    EXPECT_EQ(app.text.TextLines[1], "If a");
     EXPECT_FALSE(app.text.TextModified);
 }
 
-TEST_F(LineMarksTest, EveryLineWithTheProgressWindowThenARepaint) {
-    struct Case {
-        const char* name;
-        bool german;
-        std::function<void(App&)> run;
-        const char* title;
-        const char* text;
-        const char* value;
-    };
-    const Case cases[] = {
-        {"mark all, German", true, MarkAllLines, "Syntax-Markierung", "Analysiere Schl\xFCsselw\xF6rter...",
-         "Bislang:  100%"},
-        {"mark all, English", false, MarkAllLines, "Syntax-marks", "Analizing keywords...", "Current:  100%"},
-        {"clear all, German", true, ClearAllMarks, "Syntax-Markierung", "L\xF6sche Schl\xFCsselw\xF6rter...",
-         "Bislang:  100%"},
-        {"clear all, English", false, ClearAllMarks, "Syntax-marks", "Deleting keywords...", "Current:  100%"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        app.settings.GermanUi = c.german;
-        app.text.LineMarks[1] = "1";
-        host.dialogs.clear();
-        host.Find(app.mainWnd)->invalid.clear();
-        c.run(app);
-        ExpectPlainMarks();
-        ASSERT_EQ(host.dialogs.size(), 1u);
-        FakeDialog& d = *host.dialogs[0].dialog;
-        EXPECT_FALSE(host.dialogs[0].modal);
-        EXPECT_EQ(d.tpl.title, c.title);
-        EXPECT_EQ(d.tpl.rect.left, host.WindowRect(app.mainWnd).left + 50);
-        EXPECT_EQ(d.tpl.rect.top, host.WindowRect(app.mainWnd).top + 50);
-        EXPECT_EQ(d.GetText(IdProgressTitle), c.text);
-        EXPECT_EQ(d.GetText(IdProgressValue), c.value);
-        EXPECT_TRUE(d.ended);
-        EXPECT_FALSE(app.dialogs.ProgressOpen);
-        EXPECT_TRUE(host.IsEnabled(app.mainWnd));
-        EXPECT_FALSE(host.Find(app.mainWnd)->invalid.empty());
-    }
+TEST_F(MarkCases, TypingDoesNotCorrectAKeywordBeforeTheNextKeyShowsTheWordEnded) {
+    UseTemplate("IF;If\n");
+    SetText({""});
+    View(1, 1, 1, 1);
+    for (const char c : std::string("iffy")) Send(MsgKind::Char, static_cast<unsigned char>(c));
+    EXPECT_EQ(app.text.TextLines[1], "iffy");
+    EXPECT_EQ(app.text.LineMarks[1], "0000");
+
+    SetText({""});
+    View(1, 1, 1, 1);
+    for (const char c : std::string("if")) Send(MsgKind::Char, static_cast<unsigned char>(c));
+    EXPECT_EQ(app.text.TextLines[1], "if");
+    EXPECT_EQ(app.text.LineMarks[1], "11");
+    Send(MsgKind::Char, ' ');
+    EXPECT_EQ(app.text.TextLines[1], "If ");
+
+    // Leaving the word without typing corrects it too.
+    SetText({"", ""});
+    View(1, 1, 1, 1);
+    for (const char c : std::string("if")) Send(MsgKind::Char, static_cast<unsigned char>(c));
+    KeyDown(vk::Down);
+    EXPECT_EQ(app.text.TextLines[1], "If");
 }
 
-TEST_F(LineMarksTest, TheParseCommandMarksEverythingAndRepaints) {
-    host.Find(app.mainWnd)->invalid.clear();
-    DispatchCommand(app, 352);
-    ExpectPlainMarks();
-    EXPECT_EQ(host.dialogs.size(), 1u);
-    EXPECT_FALSE(host.Find(app.mainWnd)->invalid.empty());
+TEST_F(MarkCases, WithParseOnTheFlyOffAChangedLineIsMarkedWhenTheCaretLeavesIt) {
+    UseTemplate("INT\n");
+    app.settings.ParseOnTheFly = false;
+    SetText({"", "x"});
+    View(1, 1, 1, 1);
+    for (const char c : std::string("int")) Send(MsgKind::Char, static_cast<unsigned char>(c));
+    EXPECT_EQ(app.text.LineMarks[1], "");
+    KeyDown(vk::Down);
+    EXPECT_EQ(app.text.LineMarks[1], "111");
 }
 
 }  // namespace

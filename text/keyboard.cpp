@@ -13,7 +13,10 @@
 #include "files/save_text.h"
 #include "platform/message.h"
 #include "search/search_dialog.h"
+#include "syntax/keyword_help.h"
+#include "syntax/keyword_hints.h"
 #include "syntax/line_marks.h"
+#include "syntax/text_mark.h"
 #include "text/block.h"
 #include "text/caret.h"
 #include "text/cursor_moves.h"
@@ -309,7 +312,7 @@ KeyKind FunctionKey(App& app, int n, bool shift, bool ctrl) {
     switch (n) {
     case 1:
         if (ctrl) {
-            ShowTemplateKeywordHelp(app);
+            if (t.BlockStartLine == t.BlockEndLine) ShowKeywordHelp(app);
         } else if (f.NoHelp) {
             app.host.Beep();
         } else {
@@ -354,9 +357,14 @@ KeyKind FunctionKey(App& app, int n, bool shift, bool ctrl) {
         return KeyKind::Command;
     case 11:
     case 12:
-        // The text mark (F11, F12) comes with its feature; with Shift the
-        // key only clears the block.
+        // With Shift the key only clears the block.
         ClearTheBlock(app);
+        if (!shift) {
+            if (n == 11)
+                FindNextTextMark(app);
+            else
+                InsertTextMark(app);
+        }
         return KeyKind::Command;
     default: return KeyKind::NotHandled;
     }
@@ -365,9 +373,10 @@ KeyKind FunctionKey(App& app, int n, bool shift, bool ctrl) {
 KeyKind TableKey(App& app, int key, bool shift, bool ctrl) {
     switch (key) {
     case vk::Tab:
-        // Ctrl+Tab shows the keyword hints once they exist; a plain Tab
-        // is typed by the character handler.
-        return ctrl ? KeyKind::Command : KeyKind::NotHandled;
+        // A plain Tab is typed by the character handler.
+        if (!ctrl) return KeyKind::NotHandled;
+        ShowKeywordHints(app);
+        return KeyKind::Command;
     case vk::Pause: {
         Message saver;
         saver.kind = MsgKind::SysCommand;

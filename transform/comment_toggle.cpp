@@ -38,8 +38,16 @@ bool ToggleLines(App& app, const CommentMarkers& m) {
 
 }  // namespace
 
-// Templates are not read yet: no template, no comment type.
-CommentMarkers ActiveCommentMarkers(const App&) { return {}; }
+CommentMarkers ActiveCommentMarkers(const App& app) {
+    const TemplateDefinition& d = app.syntax.Template;
+    CommentMarkers m;
+    m.typeCount = d.CommentTypeCount;
+    if (m.typeCount > 0) {
+        m.start = d.CommentStart[1];
+        m.end = d.CommentEnd[1];
+    }
+    return m;
+}
 
 void ToggleComments(App& app) { ToggleCommentsWith(app, ActiveCommentMarkers(app)); }
 

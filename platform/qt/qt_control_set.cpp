@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
 

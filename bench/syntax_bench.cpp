@@ -1,0 +1,80 @@
+// Marking with the shipped C/C++ template: a whole 16 300-line C text,
+// one 80-character line, and a 32 000-character line of 4 000 bracket
+// pairs; the core on the recording fake host.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/app.h"
+#include "syntax/line_marks.h"
+#include "syntax/templates.h"
+#include "tests/fake_host.h"
+#include "text/text_store.h"
+
+namespace vrk {
+namespace {
+
+struct Editor {
+    FakeHost host;
+    App app{host};
+    Editor() {
+        app.env.ProgramDir = std::string(VRK_RESOURCE_DIR) + "/";
+        ScanTemplates(app);
+        app.settings.SyntaxHighlightning = true;
+        LoadTemplate(app, "C/C++");
+    }
+};
+
+const char* const CLines[] = {
+    "#include <stdio.h>",
+    "/* Counts the words of the lines read from standard input. */",
+    "static int count_words(const char *line, size_t length) {",
+    "    int words = 0, inside = 0;  // inside a word",
+    "    for (size_t i = 0; i < length; ++i) {",
+    "        if (line[i] == ' ' || line[i] == '\\t') inside = 0;",
+    "        else if (!inside) { inside = 1; ++words; }",
+    "    }",
+    "    printf(\"%d words in \\\"%s\\\"\\n\", words, line);",
+    "    return words;",
+    "}",
+    "",
+};
+
+void BM_MarkAllLinesOfACText(benchmark::State& state) {
+    Editor e;
+    TextStore& t = e.app.text;
+    for (int i = 1; i <= TextStore::MaxLines; ++i) t.TextLines[i] = CLines[(i - 1) % std::size(CLines)];
+    t.LineCount = TextStore::MaxLines;
+    for (auto _ : state) MarkAllLines(e.app);
+    state.SetItemsProcessed(state.iterations() * TextStore::MaxLines);
+}
+BENCHMARK(BM_MarkAllLinesOfACText)->Unit(benchmark::kMillisecond);
+
+void BM_MarkOneLine(benchmark::State& state) {
+    Editor e;
+    TextStore& t = e.app.text;
+    t.TextLines[1] = "    for (size_t i = 0; i < length; ++i) { if (line[i] == ' ') inside = 0; /* x */";
+    t.TextLines[1].resize(80, ' ');
+    t.CursorLine = 1;
+    t.CursorCol = 40;
+    for (auto _ : state) MarkLine(e.app, 1);
+}
+BENCHMARK(BM_MarkOneLine)->Unit(benchmark::kMicrosecond);
+
+void BM_MarkALineOfBracketPairs(benchmark::State& state) {
+    Editor e;
+    TextStore& t = e.app.text;
+    std::string line;
+    // 2 000 pairs nested in each other, then 2 000 side by side.
+    line += std::string(2000, '(') + std::string(2000, ')');
+    for (int i = 0; i < 2000; ++i) line += "[a] ";
+    while (line.size() < TextStore::MaxLineWidth) line += "x = y; ";
+    line.resize(TextStore::MaxLineWidth);
+    t.TextLines[1] = line;
+    t.CursorLine = 2;
+    for (auto _ : state) MarkLine(e.app, 1);
+}
+BENCHMARK(BM_MarkALineOfBracketPairs)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vrk

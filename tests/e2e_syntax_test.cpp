@@ -1,0 +1,71 @@
+// Highlighting through the real program in script mode with the shipped
+// templates: a C file chosen by its extension, typing, F4, Save as under
+// another language's extension, and the syntax dialog's pick and cancel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/script_runner.h"
+
+namespace vrk::test {
+namespace {
+
+ScriptOptions WithCFile() {
+    ScriptOptions options;
+    options.withResources = true;
+    options.workFiles = {{"prog.c", "int main;\n"}};
+    options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nSyntaxBeiDateiNeu=2\r\n"}};
+    options.args = {"prog.c"};
+    return options;
+}
+
+TEST(SyntaxScript, ACFileOpensColouredAndTypingSaveAsAndTheDialogChangeTheTemplate) {
+    const ScriptRun run = RunScript(
+        {"dump", "key End", "type  if", "dump", "key F4", "dump", "cmd 106", "set 1152 prog.py", "click 1", "dump",
+         "cmd 350", "select 803 Shell", "click 2", "dump"},
+        WithCFile());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 5u);
+    const JsonValue& opened = run.dumps[0];
+    EXPECT_EQ(opened["template"]["active"].Str(), "C/C++");
+    EXPECT_EQ(opened["marks"][0].Str(), "111000002");
+    EXPECT_FALSE(opened["template"]["disabled"].Bool());
+    EXPECT_TRUE(opened["settings"]["SyntaxHighlightning"].Bool());
+    EXPECT_EQ(opened["template"]["comments"][0][0].Str(), "/*");
+    EXPECT_TRUE(opened["template"]["viewer"].IsNull());
+    EXPECT_TRUE(opened["hints"].IsNull());
+
+    EXPECT_EQ(run.dumps[1]["lines"][0].Str(), "int main; if");
+    EXPECT_EQ(run.dumps[1]["marks"][0].Str(), "111000002011");
+    EXPECT_EQ(run.dumps[2]["marks"][0].Str(), "111000002011");
+
+    const JsonValue& saved = run.dumps[3];
+    EXPECT_EQ(saved["template"]["active"].Str(), "Python");
+    EXPECT_EQ(saved["marks"][0].Str(), "000000000011");
+    EXPECT_EQ(run.WorkFile("prog.VRK"), "000000000011\r\n");
+
+    const JsonValue& cancelled = run.dumps[4];
+    EXPECT_EQ(cancelled["template"]["active"].Str(), "Shell");  // a pick stays loaded after cancel
+    EXPECT_EQ(cancelled["marks"][0].Str(), "000000000011");
+}
+
+TEST(SyntaxScript, CtrlTabShowsTheHintsAndTheNoSyntaxSwitchLoadsNothing) {
+    ScriptOptions options = WithCFile();
+    const ScriptRun hints = RunScript({"key End", "type \\nwh", "key Ctrl+Tab", "dump", "key Left", "dump"}, options);
+    ASSERT_EQ(hints.exitCode, 0) << hints.err;
+    ASSERT_EQ(hints.dumps.size(), 2u);
+    EXPECT_EQ(hints.dumps[0]["hints"]["items"].size(), 1u);
+    EXPECT_EQ(hints.dumps[0]["hints"]["items"][0].Str(), "WHILE");
+    EXPECT_TRUE(hints.dumps[1]["hints"].IsNull());
+
+    options.args = {"prog.c", "/Y"};
+    const ScriptRun off = RunScript({"dump"}, options);
+    ASSERT_EQ(off.exitCode, 0) << off.err;
+    EXPECT_EQ(off.LastDump()["template"]["active"].Str(), "");
+    EXPECT_TRUE(off.LastDump()["template"]["disabled"].Bool());
+    EXPECT_EQ(off.LastDump()["marks"][0].Str(), "000000000");
+}
+
+}  // namespace
+}  // namespace vrk::test
