@@ -21,6 +21,8 @@
 #include "text/text_store_state.h"
 #include "text/undo_state.h"
 #include "text/view_state.h"
+#include "tools/compiler_state.h"
+#include "tools/print_state.h"
 
 namespace vrk {
 
@@ -51,6 +53,8 @@ struct App {
     SearchState search;
     SaveState save;
     AutosaveState autosave;
+    CompilerState compiler;
+    PrintState print;
 
     WindowId mainWnd = 0;
 

@@ -19,6 +19,8 @@
 #include "text/text_store.h"
 #include "text/undo.h"
 #include "transform/block_conversions.h"
+#include "tools/compiler.h"
+#include "tools/printing.h"
 
 namespace vrk {
 
@@ -90,6 +92,8 @@ void Run(App& app, int id) {
         SaveAsCommand(app, false);
         RefreshMenuState(app);
         break;
+    case 115:
+    case 804: PrintCommand(app); break;
     case 137:
     case 816: Quit(app); break;
     case 200: UndoCommand(app); break;
@@ -105,6 +109,12 @@ void Run(App& app, int id) {
     case 213:
     case 811: ReplaceNextCommand(app); break;
     case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
+    case 300:
+    case 812: CompileText(app); break;
+    case 301:
+    case 813: ShowProtocol(app); break;
+    case 302:
+    case 814: StartResult(app); break;
     case 352:
         MarkAllLines(app);
         SyncCursor(app.text);

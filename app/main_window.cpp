@@ -23,6 +23,7 @@
 #include "text/text_store.h"
 #include "text/typing.h"
 #include "text/undo.h"
+#include "tools/compiler.h"
 
 namespace vrk {
 
@@ -361,6 +362,7 @@ const char* KindName(MsgKind kind) {
     case MsgKind::LButtonUp: return "LButtonUp";
     case MsgKind::LButtonDblClk: return "LButtonDblClk";
     case MsgKind::MouseMove: return "MouseMove";
+    case MsgKind::ProgramEnded: return "ProgramEnded";
     }
     return "unknown";
 }
@@ -428,6 +430,7 @@ int Route(App& app, const Message& msg) {
     case MsgKind::LButtonUp: OnLButtonUp(app, msg); return 0;
     case MsgKind::LButtonDblClk: OnLButtonDblClk(app, msg); return 0;
     case MsgKind::MouseMove: OnMouseMove(app, msg); return 0;
+    case MsgKind::ProgramEnded: CompilerEnded(app, msg); return 0;
     default: Default(app, msg); return 0;
     }
 }

@@ -10,6 +10,7 @@
 #include "app/toolbar.h"
 #include "files/system_files.h"
 #include "platform/files.h"
+#include "tools/compiler.h"
 
 namespace vrk {
 
@@ -86,9 +87,14 @@ void RuleBlock(Pending& p) {
     }
 }
 
-// The compiler entries of the active template. Templates are not loaded
-// yet, so no template defines them.
-bool TemplateDefines(const App&, const char*) { return false; }
+// The compiler entries of the active template.
+bool TemplateDefines(const App& app, const char* key) {
+    const std::string k = key;
+    const ToolEntryKind kind = k == "RUNFORM="  ? ToolEntryKind::Compiler
+                               : k == "VIEWER=" ? ToolEntryKind::Viewer
+                                                : ToolEntryKind::Result;
+    return TemplateToolEntry(app, kind).defined;
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "app/status_line.h"
 #include "app/toolbar.h"
 #include "platform/json.h"
+#include "tools/tools_dump.h"
 
 namespace vrk {
 
@@ -156,6 +157,7 @@ void WriteAppState(App& app, JsonWriter& out) {
     WriteMenus(app, out);
     out.Key("messages");
     WriteMessages(app.dialogs.shown, out);
+    WriteToolsState(app, out);
 }
 
 }  // namespace vrk

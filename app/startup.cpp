@@ -16,6 +16,7 @@
 #include "files/file_filters.h"
 #include "platform/files.h"
 #include "text/editor_view.h"
+#include "tools/printing.h"
 
 namespace vrk {
 
@@ -169,11 +170,12 @@ int RunProgram(App& app, const std::string& commandLine) {
         // templates exist.
         if (app.flags.KeepMaximized) PostSysCommand(app, ScMaximize);
         RefreshMenuState(app);
-        // Batch printing (/D1, /D2) runs here once printing exists.
+        if (!app.flags.BatchPrint.empty()) PrintBatch(app, app.flags.BatchPrint);
     }
 
-    const int exitCode = host.RunMessageLoop();
+    int exitCode = host.RunMessageLoop();
     ShutDown(app);
+    if (exitCode == 0 && app.print.BatchFailed) exitCode = 1;
     return exitCode;
 }
 
