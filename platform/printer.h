@@ -22,7 +22,8 @@ public:
     // Starts the document (the job's title); false when the printer
     // refuses it.
     virtual bool StartDocument(const std::string& name) = 0;
-    // What is drawn goes onto the current page.
+    // What is drawn goes onto the current page. Ask for it anew after
+    // StartDocument and after each EndPage.
     virtual Canvas& Page() = 0;
     // Ends the current page; drawing after it starts the next one.
     virtual bool EndPage() = 0;

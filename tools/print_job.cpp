@@ -160,8 +160,7 @@ bool RunPrintJob(App& app, PrintDevice& device, const PrintOptions& o) {
         p.PrintTitleFont = Courier(f.titleHeight, f.titleWeight);
         p.PrintLineStep = f.step;
     }
-    Canvas& c = device.Page();
-    c.SelectFont(p.PrintTextFont);
+    device.Page().SelectFont(p.PrintTextFont);
     const std::string& name = app.text.CurrentFileName;
     const std::string document = "VRK: " + (name.empty() ? app.Tr("unbenannt", "noname") : name);
 
@@ -179,6 +178,7 @@ bool RunPrintJob(App& app, PrintDevice& device, const PrintOptions& o) {
     r.pages = 1;
     p.PrintY = 0;
 
+    Canvas& c = device.Page();  // the document's canvas
     c.SelectFont(p.PrintTitleFont);
     if (o.batch) {
         // Page 1 of a batch job has its own fixed layout.
