@@ -153,11 +153,11 @@ void WriteAppState(App& app, JsonWriter& out) {
     WriteStatus(app, out);
     out.Key("toolbar");
     WriteToolbar(app, out);
+    WriteToolsState(app, out);
     out.Key("menus");
     WriteMenus(app, out);
     out.Key("messages");
     WriteMessages(app.dialogs.shown, out);
-    WriteToolsState(app, out);
 }
 
 }  // namespace vrk

@@ -192,7 +192,8 @@ TEST_F(CompilerTest, ShowsTheProtocolAsCmpShowSays) {
         {1, "Error: x\nwarning: y\n", "ERROR", "WARNING", "", false},
         {2, "", "ERROR", "WARNING", "", true},
         {3, "demo.c:1: Error: x\nwarning: y\n", "ERROR", "WARNING", "", true},
-        {3, "demo.c:1: error: x\n", "ERROR", "WARNING", "", false},  // 1 but neither 2 nor 3
+        {3, "demo.c:1: error: x\n", "ERROR", "WARNING", "NOTE", false},  // 1 but neither 2 nor 3
+        {3, "demo.c:1: error: x\n", "ERROR", "WARNING", "", true},        // an empty 3 is found
         {3, "demo.c:1: error: x\nnote: z\n", "ERROR", "WARNING", "NOTE", true},
         {3, "all fine\n", "", "", "", true},   // empty words count as found
         {3, "all fine\n", "ERROR", "", "", false},
