@@ -23,6 +23,8 @@
 #include "text/text_store_state.h"
 #include "text/undo_state.h"
 #include "text/view_state.h"
+#include "tools/compiler_state.h"
+#include "tools/print_state.h"
 #include "transform/crypt_state.h"
 
 namespace vrk {
@@ -57,6 +59,8 @@ struct App {
     CryptState crypt;
     ClipState clip;
     SyntaxState syntax;
+    CompilerState compiler;
+    PrintState print;
 
     WindowId mainWnd = 0;
 

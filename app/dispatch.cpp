@@ -32,6 +32,8 @@
 #include "tools/phrases.h"
 #include "tools/statistics.h"
 #include "transform/block_conversions.h"
+#include "tools/compiler.h"
+#include "tools/printing.h"
 #include "transform/crypt_commands.h"
 #include "transform/text_format.h"
 
@@ -116,6 +118,8 @@ void Run(App& app, int id) {
         RefreshMenuState(app);
         break;
     case 114: ShowStatistics(app); break;
+    case 115:
+    case 804: PrintCommand(app); break;
     case 137:
     case 816: Quit(app); break;
     case 200: UndoCommand(app); break;
@@ -141,6 +145,12 @@ void Run(App& app, int id) {
     case 213:
     case 811: ReplaceNextCommand(app); break;
     case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
+    case 300:
+    case 812: CompileText(app); break;
+    case 301:
+    case 813: ShowProtocol(app); break;
+    case 302:
+    case 814: StartResult(app); break;
     case 352:
         // As the key F4: the whole text marked anew, the cursor column
         // recomputed, the view repainted.

@@ -27,6 +27,7 @@
 #include "text/text_store.h"
 #include "text/typing.h"
 #include "text/undo.h"
+#include "tools/compiler.h"
 
 namespace vrk {
 
@@ -368,6 +369,7 @@ const char* KindName(MsgKind kind) {
     case MsgKind::LButtonDblClk: return "LButtonDblClk";
     case MsgKind::MouseMove: return "MouseMove";
     case MsgKind::ClipboardUpdate: return "ClipboardUpdate";
+    case MsgKind::ProgramEnded: return "ProgramEnded";
     }
     return "unknown";
 }
@@ -439,6 +441,7 @@ int Route(App& app, const Message& msg) {
     case MsgKind::MouseMove: OnMouseMove(app, msg); return 0;
     // Paste follows what the system clipboard holds now.
     case MsgKind::ClipboardUpdate: RefreshMenuState(app); return 0;
+    case MsgKind::ProgramEnded: CompilerEnded(app, msg); return 0;
     default: Default(app, msg); return 0;
     }
 }

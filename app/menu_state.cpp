@@ -10,6 +10,7 @@
 #include "app/toolbar.h"
 #include "files/system_files.h"
 #include "platform/files.h"
+#include "tools/compiler.h"
 
 namespace vrk {
 
@@ -86,14 +87,13 @@ void RuleBlock(Pending& p) {
     }
 }
 
-// Whether the active template defines the compiler entry of that key.
+// The compiler entries of the active template.
 bool TemplateDefines(const App& app, const char* key) {
-    const TemplateDefinition& d = app.syntax.Template;
     const std::string k = key;
-    if (k == "RUNFORM=") return d.CompilerEntry.defined;
-    if (k == "VIEWER=") return d.ViewerEntry.defined;
-    if (k == "CHECKFORM=") return d.ResultEntry.defined;
-    return false;
+    const ToolEntryKind kind = k == "RUNFORM="  ? ToolEntryKind::Compiler
+                               : k == "VIEWER=" ? ToolEntryKind::Viewer
+                                                : ToolEntryKind::Result;
+    return TemplateToolEntry(app, kind).defined;
 }
 
 }  // namespace

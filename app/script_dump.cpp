@@ -8,6 +8,7 @@
 #include "app/toolbar.h"
 #include "platform/json.h"
 #include "syntax/syntax_dump.h"
+#include "tools/tools_dump.h"
 
 namespace vrk {
 
@@ -174,6 +175,7 @@ void WriteAppState(App& app, JsonWriter& out) {
     WriteStatus(app, out);
     out.Key("toolbar");
     WriteToolbar(app, out);
+    WriteToolsState(app, out);
     out.Key("menus");
     WriteMenus(app, out);
     out.Key("messages");

@@ -19,6 +19,7 @@
 #include "syntax/keyword_hints.h"
 #include "syntax/templates.h"
 #include "text/editor_view.h"
+#include "tools/printing.h"
 #include "tools/phrases.h"
 #include "transform/crypt_commands.h"
 
@@ -177,11 +178,12 @@ int RunProgram(App& app, const std::string& commandLine) {
         LoadStartupTemplate(app);
         if (app.flags.KeepMaximized) PostSysCommand(app, ScMaximize);
         RefreshMenuState(app);
-        // Batch printing (/D1, /D2) runs here once printing exists.
+        if (!app.flags.BatchPrint.empty()) PrintBatch(app, app.flags.BatchPrint);
     }
 
-    const int exitCode = host.RunMessageLoop();
+    int exitCode = host.RunMessageLoop();
     ShutDown(app);
+    if (exitCode == 0 && app.print.BatchFailed) exitCode = 1;
     return exitCode;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/message.h"
+#include "platform/printer.h"
+#include "platform/process.h"
 #include "platform/types.h"
 
 namespace vrk {
@@ -185,6 +188,17 @@ public:
     // Shows the help viewer with a topic's title and text (cp1252).
     virtual void ShowHelpViewer(const std::string& title, const std::string& text) = 0;
     virtual void CloseHelpViewer() = 0;
+
+    // --- programs and the printer -----------------------------------------
+    // Starts a program the way SpawnProgram (platform/process.h) does.
+    // With a window to notify, a ProgramEnded message reaches it once the
+    // program has ended.
+    virtual ProgramStart StartProgram(const std::vector<std::string>& argv, int outputFd,
+                                      WindowId notify) = 0;
+    // Ends a started program's process group (EndProgramGroup).
+    virtual void EndProgram(int pid) = 0;
+    // The system's default printer; nullptr when there is none.
+    virtual std::unique_ptr<PrintDevice> OpenDefaultPrinter() = 0;
 
     // --- clock ------------------------------------------------------------
     // The wall clock (local time). Every part reads the time only here, so

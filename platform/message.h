@@ -38,6 +38,8 @@ enum class MsgKind {
     DrawItem,       // an owner-drawn control of the window: wParam and control: its id;
                     // canvas: its surface; pressed: held down by the mouse
     ClipboardUpdate,  // the system clipboard's content changed (main window)
+    ProgramEnded,   // a watched program has ended: wParam: its pid; x: exit code;
+                    // y: the signal that ended it (0: a normal end)
 };
 
 enum SizeKind { SizeRestored = 0, SizeMinimized = 1, SizeMaximized = 2 };

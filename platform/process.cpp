@@ -8,7 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <map>
+#include <mutex>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -43,31 +47,155 @@ std::vector<std::string> SplitCommandWords(const std::string& line) {
     return words;
 }
 
-bool StartProgram(const std::vector<std::string>& argv) {
-    if (argv.empty() || argv[0].empty()) return false;
+namespace {
+
+// The programs started and not yet collected, with a flag their reaper
+// sets once they have ended (so a late SIGKILL never meets a new process
+// under the same number).
+struct Children {
+    std::mutex lock;
+    std::map<int, std::shared_ptr<std::atomic<bool>>> running;
+};
+
+Children& ChildTable() {
+    static Children* table = new Children;  // lives as long as the reaper threads
+    return *table;
+}
+
+}  // namespace
+
+ProgramStart SpawnProgram(const std::vector<std::string>& argv, int outputFd,
+                          std::function<void(const ProgramEnd&)> ended) {
+    ProgramStart result;
+    if (argv.empty() || argv[0].empty()) {
+        result.error = ENOENT;
+        return result;
+    }
     std::vector<std::string> host(argv.size());
     for (std::size_t i = 0; i < argv.size(); ++i)
-        if (!AnsiToHost(argv[i], host[i])) return false;
+        if (!AnsiToHost(argv[i], host[i])) {
+            result.error = EINVAL;
+            return result;
+        }
     std::vector<char*> args;
     for (std::string& a : host) args.push_back(a.data());
     args.push_back(nullptr);
 
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (outputFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
+        posix_spawn_file_actions_adddup2(&actions, outputFd, 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    }
+    // None of the editor's files, sockets or pipes reach the program.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
-    // The program runs in its own session: a signal to the editor's
-    // terminal does not reach it.
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    // A session of its own: a signal to the editor's terminal does not
+    // reach it, and its process group can be ended as a whole.
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, args[0], nullptr, &attr, args.data(), environ);
+    Children& table = ChildTable();
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    int rc = 0;
+    {
+        // Registered before the reaper can see it end.
+        std::lock_guard<std::mutex> hold(table.lock);
+        rc = ::posix_spawnp(&pid, args[0], &actions, &attr, args.data(), environ);
+        if (rc == 0) table.running[pid] = done;
+    }
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) return false;
-    // Collect the exit status when it ends, so no zombie stays behind.
-    std::thread([pid] {
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        result.error = rc;
+        return result;
+    }
+    result.pid = pid;
+    std::thread([pid, done, ended = std::move(ended)] {
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        {
+            Children& t = ChildTable();
+            std::lock_guard<std::mutex> hold(t.lock);
+            done->store(true);
+            t.running.erase(pid);
+        }
+        if (!ended) return;
+        ProgramEnd end;
+        end.pid = pid;
+        if (WIFSIGNALED(status))
+            end.signal = WTERMSIG(status);
+        else
+            end.code = WEXITSTATUS(status);
+        ended(end);
     }).detach();
-    return true;
+    return result;
+}
+
+bool StartProgram(const std::vector<std::string>& argv) { return SpawnProgram(argv, -1, nullptr).pid > 0; }
+
+void EndProgramGroup(int pid) {
+    std::shared_ptr<std::atomic<bool>> done;
+    {
+        Children& t = ChildTable();
+        std::lock_guard<std::mutex> hold(t.lock);
+        auto it = t.running.find(pid);
+        if (it == t.running.end()) return;
+        done = it->second;
+        // Under the lock: the reaper has not collected it, so the number
+        // is still this program's group.
+        ::kill(-pid, SIGTERM);
+    }
+    std::thread([pid, done] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        Children& t = ChildTable();
+        std::lock_guard<std::mutex> hold(t.lock);
+        if (!done->load()) ::kill(-pid, SIGKILL);
+    }).detach();
+}
+
+int OpenOutputFile(const std::string& ansiName, const std::string& keepAnsiName) {
+    const std::string name = HostNameForWriting(ansiName);
+    if (name.empty()) {
+        errno = EINVAL;
+        return -1;
+    }
+    // Never blocks on a FIFO, never follows a link, never empties before
+    // the checks below.
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    const std::string keep = keepAnsiName.empty() ? "" : ResolveExisting(keepAnsiName);
+    struct stat ks;
+    if (!keep.empty() && ::stat(keep.c_str(), &ks) == 0 && ks.st_dev == st.st_dev && ks.st_ino == st.st_ino) {
+        ::close(fd);
+        errno = EEXIST;
+        return -1;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::ftruncate(fd, 0) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int e = errno;
+        ::close(fd);
+        errno = e;
+        return -1;
+    }
+    return fd;
 }
 
 namespace {

@@ -102,6 +102,8 @@ TEST(Toolbar, MouseHoldsAButtonDownUntilItComesUp) {
         "dump",
         Mouse("up", OverPrint),
         "dump",
+        // The click asked for the printer; its box goes away.
+        "close",
         // Moving off the held button lets it up again.
         Mouse("down", OverNew),
         Mouse("move", "300 300"),

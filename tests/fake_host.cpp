@@ -573,6 +573,42 @@ bool FakeHost::PaintInvalid(WindowId w, Canvas& canvas) {
     return true;
 }
 
+ProgramStart FakeHost::StartProgram(const std::vector<std::string>& argv, int outputFd, WindowId notify) {
+    programs.push_back({argv, outputFd >= 0, notify});
+    if (!startResults.empty()) {
+        const ProgramStart r = startResults.front();
+        startResults.pop_front();
+        return r;
+    }
+    return {nextPid++, 0};
+}
+
+namespace {
+
+class ForwardingPrinter : public PrintDevice {
+public:
+    explicit ForwardingPrinter(FakePrinter& p) : p_(p) {}
+    std::string DeviceName() const override { return p_.DeviceName(); }
+    int PageWidth() const override { return p_.PageWidth(); }
+    int PageHeight() const override { return p_.PageHeight(); }
+    int VerticalDpi() const override { return p_.VerticalDpi(); }
+    bool StartDocument(const std::string& doc) override { return p_.StartDocument(doc); }
+    Canvas& Page() override { return p_.Page(); }
+    bool EndPage() override { return p_.EndPage(); }
+    bool EndDocument() override { return p_.EndDocument(); }
+
+private:
+    FakePrinter& p_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintDevice> FakeHost::OpenDefaultPrinter() {
+    if (!printerAvailable) return nullptr;
+    ++printersOpened;
+    return std::make_unique<ForwardingPrinter>(printer);
+}
+
 int FakeHost::RunMessageLoop() {
     while (!quitPosted && !posted.empty()) DeliverPosted();
     return exitCode;

@@ -156,6 +156,40 @@ public:
     int result = 0;
 };
 
+// A printer that records its calls; what is drawn goes onto one
+// recording canvas for all pages.
+class FakePrinter : public PrintDevice {
+public:
+    std::string DeviceName() const override { return name; }
+    int PageWidth() const override { return width; }
+    int PageHeight() const override { return height; }
+    int VerticalDpi() const override { return dpi; }
+    bool StartDocument(const std::string& doc) override {
+        document = doc;
+        ++documentsStarted;
+        return !failStart;
+    }
+    Canvas& Page() override { return canvas; }
+    bool EndPage() override {
+        ++pagesEnded;
+        return true;
+    }
+    bool EndDocument() override {
+        ++documentsEnded;
+        return !failEnd;
+    }
+
+    std::string name = "Laser";
+    int width = 4488;
+    int height = 6543;
+    int dpi = 600;
+    bool failStart = false;
+    bool failEnd = false;
+    std::string document;
+    int documentsStarted = 0, documentsEnded = 0, pagesEnded = 0;
+    RecordingCanvas canvas;
+};
+
 class FakeHost : public Host {
 public:
     struct Window {
@@ -254,6 +288,22 @@ public:
     std::string helpTitle, helpText;
     bool helpOpen = false;
     bool scripted = true;
+    // Programs: every start asked for, the results given (by default a
+    // running program with the next pid), the programs ended.
+    struct ProgramCall {
+        std::vector<std::string> argv;
+        bool withOutput = false;
+        WindowId notify = 0;
+    };
+    std::vector<ProgramCall> programs;
+    std::deque<ProgramStart> startResults;
+    int nextPid = 100;
+    std::vector<int> programsEnded;
+    // The default printer (none when printerAvailable is false); the
+    // device handed out forwards to this one.
+    bool printerAvailable = true;
+    FakePrinter printer;
+    int printersOpened = 0;
     DateTime now{2026, 12, 24, 18, 5, 0, 4};  // a Thursday
     Rect screen{0, 0, 1024, 768};
     RecordingCanvas measure;
@@ -341,6 +391,9 @@ public:
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
     void CloseHelpViewer() override { helpOpen = false; }
     bool Scripted() const override { return scripted; }
+    ProgramStart StartProgram(const std::vector<std::string>& argv, int outputFd, WindowId notify) override;
+    void EndProgram(int pid) override { programsEnded.push_back(pid); }
+    std::unique_ptr<PrintDevice> OpenDefaultPrinter() override;
     DateTime Now() const override { return now; }
 
 private:

@@ -151,6 +151,10 @@ public:
     bool Scripted() const override { return scripted_; }
     DateTime Now() const override;
 
+    ProgramStart StartProgram(const std::vector<std::string>& argv, int outputFd, WindowId notify) override;
+    void EndProgram(int pid) override;
+    std::unique_ptr<PrintDevice> OpenDefaultPrinter() override;
+
     // --- for the widgets of this layer --------------------------------------
     // Calls the window's procedure now; 0 when the window is gone.
     int Deliver(WindowId w, const Message& msg);
@@ -203,6 +207,9 @@ public:
     bool Quitting() const { return quitPosted_; }
     // The help viewer's title and text when it is open.
     bool HelpShown(std::string& title, std::string& text) const;
+    // Watched programs still running, or ended with their end message not
+    // yet handled by the window.
+    int WatchedPrograms() const { return watchedPrograms_; }
     // Runs the script's actions from the event loops; call before the program starts.
     void StartScript(std::vector<std::string> lines, DumpHook dump, QuitHook quit);
 
@@ -219,6 +226,7 @@ private:
     QtControlSet& ControlSetOf(QtWindowRecord& rec);
 
     bool scripted_;
+    int watchedPrograms_ = 0;
     VirtualClock clock_;  // the script's clock; real time while it is not set
     std::map<WindowId, std::unique_ptr<QtWindowRecord>> windows_;
     WindowId nextId_ = 1;

@@ -1,6 +1,8 @@
 #include "platform/qt/script_driver.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDropEvent>
@@ -201,6 +203,23 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
         return true;
     }
     if (verb == "tick") return Tick(rest, error);
+    if (verb == "wait") {
+        int ms = 0;
+        if (!ParseInt(rest, ms) || ms < 0) {
+            error = "wait needs a number of milliseconds";
+            return false;
+        }
+        // Real time: the watched compiler runs on its own; its end is
+        // handled before the next line.
+        QElapsedTimer clock;
+        clock.start();
+        while (host_.WatchedPrograms() > 0 && clock.elapsed() < ms) {
+            host_.ProcessPendingEvents();
+            if (host_.WatchedPrograms() > 0) QThread::msleep(5);
+        }
+        host_.ProcessPendingEvents();
+        return true;
+    }
     if (verb == "now") {
         DateTime moment;
         if (!ParseDateTime(rest, moment)) {
