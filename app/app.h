@@ -11,6 +11,7 @@
 #include "app/message_dialog_state.h"
 #include "app/settings.h"
 #include "app/status_line_state.h"
+#include "clip/clipbook_state.h"
 #include "files/autosave_state.h"
 #include "files/save_text_state.h"
 #include "files/file_info_state.h"
@@ -51,6 +52,7 @@ struct App {
     SearchState search;
     SaveState save;
     AutosaveState autosave;
+    ClipbookState clipbooks;
 
     WindowId mainWnd = 0;
 

@@ -7,6 +7,8 @@
 #include "app/menu_state.h"
 #include "app/menus.h"
 #include "app/quit.h"
+#include "clip/add_to_clipbook.h"
+#include "clip/clipbooks.h"
 #include "files/load_text.h"
 #include "files/open_commands.h"
 #include "files/save_text.h"
@@ -105,12 +107,17 @@ void Run(App& app, int id) {
     case 213:
     case 811: ReplaceNextCommand(app); break;
     case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
+    case 278: AddBlockToClipbook(app); break;
     case 352:
         MarkAllLines(app);
         SyncCursor(app.text);
         RepaintAll(app);
         break;
     case 357: ToggleLanguage(app); break;
+    case 359:
+        // The templates are reloaded here with them.
+        ScanClipbooks(app);
+        break;
     case 360:
     case 361: SelectEditorFont(app, id - 359); break;
     default: break;  // the other commands come with their features

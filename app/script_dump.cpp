@@ -143,6 +143,7 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("LineWidth").Int(t.LineWidth);
     out.Key("LongestLine").Int(t.LongestLine);
     out.Key("CurrentFileName").String(t.CurrentFileName);
+    out.Key("ActiveClipbookFile").String(app.clipbooks.ActiveClipbookFile);
     out.Key("CharWidth").Int(v.CharWidth);
     out.Key("LineHeight").Int(v.LineHeight);
     out.Key("title").String(app.host.WindowTitle(app.mainWnd));

@@ -13,6 +13,7 @@
 #include "app/status_line.h"
 #include "app/title.h"
 #include "app/toolbar.h"
+#include "clip/clipbooks.h"
 #include "files/file_filters.h"
 #include "platform/files.h"
 #include "text/editor_view.h"
@@ -93,7 +94,7 @@ bool ApplySettings(App& app) {
     if (s.FensterVollbild) PostSysCommand(app, ScMaximize);
     SetPhraseCaptions(app);
     SetRecentCaptions(app);
-    // The active clipbook is applied here once clipbooks exist.
+    if (!s.AktivesClipbbook.empty()) ActivateClipbook(app, s.AktivesClipbbook);
     SelectEditorFont(app, s.Zeichensatz);
     RefreshMenuState(app);
     return true;
@@ -154,7 +155,8 @@ int RunProgram(App& app, const std::string& commandLine) {
         MainWindowProc(app, size);
     }
     // The DES menu items are disabled here without the DES library; the
-    // clipbook and template lists are collected here once they exist.
+    // template list is collected here once templates exist.
+    ScanClipbooks(app);
 
     InterpretCommandLine(app);
     // A line width from the command line moves the line-width marker.

@@ -44,6 +44,8 @@ enum ControlStyle : unsigned {
     // letter ('A'..'Z', 'a'..'z', so also the keypad digits 1-9 and
     // F1-F11) never reach the field
     StyleNoLetterKeys = 1u << 15,
+    // multi-line edit: long lines scroll sideways instead of wrapping
+    StyleHScroll = 1u << 16,
 };
 
 struct ControlSpec {
