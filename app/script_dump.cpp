@@ -132,6 +132,7 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("CursorScreenCol").Int(t.CursorScreenCol);
     out.Key("VisibleLines").Int(t.VisibleLines);
     out.Key("VisibleCols").Int(t.VisibleCols);
+    out.Key("ActiveClipbookFile").String(app.clipbooks.ActiveClipbookFile);
     out.Key("BlockStartLine").Int(t.BlockStartLine);
     out.Key("BlockEndLine").Int(t.BlockEndLine);
     out.Key("BlockStartCol").Int(t.BlockStartCol);
@@ -143,7 +144,6 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("LineWidth").Int(t.LineWidth);
     out.Key("LongestLine").Int(t.LongestLine);
     out.Key("CurrentFileName").String(t.CurrentFileName);
-    out.Key("ActiveClipbookFile").String(app.clipbooks.ActiveClipbookFile);
     out.Key("CharWidth").Int(v.CharWidth);
     out.Key("LineHeight").Int(v.LineHeight);
     out.Key("title").String(app.host.WindowTitle(app.mainWnd));

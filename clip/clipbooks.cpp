@@ -124,8 +124,15 @@ void ActivateClipbook(App& app, const std::string& file) {
 
 void InsertClipbookEntry(App& app, const std::string& header) {
     Settings& s = app.settings;
+    TextStore& t = app.text;
     const bool indent = s.Einruecken;
     s.Einruecken = false;
+    // Every line break of the entry splits the line, as every character
+    // is inserted, whatever the typing mode and the Shift key say.
+    const bool insertMode = t.InsertMode;
+    const bool shift = app.keys.ShiftDown;
+    t.InsertMode = true;
+    app.keys.ShiftDown = false;
     app.host.SetFocus(app.mainWnd);
     app.host.SetPointer(PointerShape::Hourglass);
     std::vector<std::string> lines;
@@ -138,11 +145,13 @@ void InsertClipbookEntry(App& app, const std::string& header) {
             const EntryLine e = ReadEntryLine(lines[i]);
             if (e.kind == EntryLineKind::End) break;
             if (e.kind == EntryLineKind::Skipped) continue;
-            TypeString(app, ExpandTabs(e.text, app.text.TabSize));
+            TypeString(app, ExpandTabs(e.text, t.TabSize));
             if (e.lineBreak) HandleChar(app, CodeEnter);
         }
     }
     s.Einruecken = indent;
+    t.InsertMode = insertMode;
+    app.keys.ShiftDown = shift;
     app.host.SetPointer(PointerShape::Arrow);
     if (!read) app.host.Beep();
 }

@@ -242,6 +242,24 @@ TEST_F(ClipbookTest, InsertingFollowsTheLineTableWithoutIndenting) {
                                                  "ohne Umbruchnicht mehr", ""}));
 }
 
+// In overwrite mode, or with Shift held, Enter would only move down: the
+// entry still comes in as its lines.
+TEST_F(ClipbookTest, AnEntryKeepsItsLineBreaksInOverwriteMode) {
+    Book("GRUSS.CBK", Gruss);
+    ScanClipbooks(app);
+    for (const bool shift : {false, true}) {
+        SCOPED_TRACE(shift);
+        SetText({"alt"});
+        Cursor(1, 1);
+        app.text.InsertMode = shift;
+        app.keys.ShiftDown = shift;
+        InsertClipbookEntry(app, ":Adresse:");
+        EXPECT_EQ(Lines(), (std::vector<std::string>{"Hauptstrasse 1", "12345 Stadt", "alt"}));
+        EXPECT_EQ(app.text.InsertMode, shift);
+        EXPECT_EQ(app.keys.ShiftDown, shift);
+    }
+}
+
 TEST_F(ClipbookTest, AnEntryOfOneJoinedLineInsertsInsideTheLine) {
     Book("t.cbk", {":Ort:", "Berlin, den __"});
     ScanClipbooks(app);
