@@ -75,7 +75,9 @@ TEST(Clipbooks, AFirstStartOffersTheShippedClipbooks) {
     std::vector<std::string> names;
     for (const Entry& e : ShippedEntries("BRIEFE.CBK")) names.push_back(AnsiToUtf8(e.name));
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(List(first, 818)["items"].Strings().size(), names.size());
+    std::vector<std::string> listed = List(first, 818)["items"].Strings();
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, names);
     EXPECT_EQ(List(first, 818)["selection"].Int(), -1);
     const JsonValue& c = run.dumps[1];
     EXPECT_EQ(c["ActiveClipbookFile"].Str(), run.programDir + "/CLIPBOOK/C.CBK");
