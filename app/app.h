@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "app/status_line_state.h"
 #include "clip/clip_state.h"
+#include "clip/clipbook_state.h"
 #include "files/autosave_state.h"
 #include "files/save_text_state.h"
 #include "files/file_info_state.h"
@@ -61,6 +62,7 @@ struct App {
     SyntaxState syntax;
     CompilerState compiler;
     PrintState print;
+    ClipbookState clipbooks;
 
     WindowId mainWnd = 0;
 

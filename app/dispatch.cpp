@@ -12,6 +12,8 @@
 #include "app/special_options.h"
 #include "app/user_options.h"
 #include "clip/clipboard.h"
+#include "clip/add_to_clipbook.h"
+#include "clip/clipbooks.h"
 #include "files/load_text.h"
 #include "files/open_commands.h"
 #include "files/recent_files.h"
@@ -151,6 +153,7 @@ void Run(App& app, int id) {
     case 813: ShowProtocol(app); break;
     case 302:
     case 814: StartResult(app); break;
+    case 278: AddBlockToClipbook(app); break;
     case 352:
         // As the key F4: the whole text marked anew, the cursor column
         // recomputed, the view repainted.
@@ -175,7 +178,10 @@ void Run(App& app, int id) {
     case 355: OpenSpecialOptions(app); break;
     case 356: EditPhrases(app, true); break;
     case 357: ToggleLanguage(app); break;
-    case 359: RefreshTemplates(app); break;
+    case 359:
+        RefreshTemplates(app);
+        ScanClipbooks(app);
+        break;
     case 360:
     case 361: SelectEditorFont(app, id - 359); break;
     case 410: ShowTemplateHelp(app); break;

@@ -52,10 +52,7 @@ std::string Keyword(const TextStore& t) {
 
 }  // namespace
 
-std::string TemplateHelpFile(const App&) {
-    // The active template's "HILFE=" entry comes with the syntax templates.
-    return "";
-}
+std::string TemplateHelpFile(const App& app) { return app.syntax.Template.HelpFile; }
 
 std::string TemplateHelpPath(const App& app) {
     const std::string name = TemplateHelpFile(app);

@@ -15,6 +15,7 @@
 #include "app/menu_help.h"
 #include "app/quit.h"
 #include "app/title.h"
+#include "clip/clipbooks.h"
 #include "files/autosave.h"
 #include "files/drop_files.h"
 #include "syntax/keyword_hints.h"
@@ -278,7 +279,7 @@ void OnLButtonDown(App& app, const Message& msg) {
     DestroyCaret(app);
 }
 
-void OnRButtonDown(App& app) {
+void OnRButtonDown(App& app, const Message& msg) {
     MainWindowState& m = app.mainWindow;
     if (m.CompletionListShown) {
         m.CompletionListShown = false;
@@ -287,8 +288,10 @@ void OnRButtonDown(App& app) {
     app.mouse.DragOriginCol = 0;
     m.LastMouseMessage = MsgKind::RButtonDown;
     if (!BlockExists(app.text)) return;
-    // The clipbook context menu is shown here once clipbooks exist; until
-    // then there are none.
+    if (app.clipbooks.ClipbookCount > 0) {
+        app.host.TrackContextMenu(app.mainWnd, app.host.ClientToScreen(app.mainWnd, {msg.x, msg.y}));
+        return;
+    }
     ShowMessage(app, 4, "Meldung",
                 app.Tr("Es stehen keine Clipbooks zur Verf\xFCgung!", "No clipbooks available!"),
                 "&Hilfe|Meldung: Keine Clipbooks vorhanden", "&Abbruch");
@@ -414,9 +417,10 @@ int Route(App& app, const Message& msg) {
         if (msg.wParam == KeywordHintListId) {
             // Picking a hint inserts nothing.
         } else if (msg.wParam == ClipbookList || msg.wParam == ClipbookEntryList) {
-            // A list dropping down hides the quick info; choosing a
-            // clipbook or an entry comes with the clipbooks.
+            // A list dropping down hides the quick info; choosing in it
+            // activates a clipbook or inserts an entry.
             if (msg.notify == NotifyDropDown) HideQuickInfo(app);
+            if (msg.notify == NotifySelChange) ClipbookListChosen(app, msg.wParam);
         } else {
             DispatchCommand(app, msg.wParam);
         }
@@ -435,7 +439,7 @@ int Route(App& app, const Message& msg) {
     case MsgKind::VScroll: OnVScroll(app, msg); return 0;
     case MsgKind::HScroll: OnHScroll(app, msg); return 0;
     case MsgKind::LButtonDown: OnLButtonDown(app, msg); return 0;
-    case MsgKind::RButtonDown: OnRButtonDown(app); return 0;
+    case MsgKind::RButtonDown: OnRButtonDown(app, msg); return 0;
     case MsgKind::LButtonUp: OnLButtonUp(app, msg); return 0;
     case MsgKind::LButtonDblClk: OnLButtonDblClk(app, msg); return 0;
     case MsgKind::MouseMove: OnMouseMove(app, msg); return 0;

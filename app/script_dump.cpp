@@ -151,6 +151,7 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("CursorScreenCol").Int(t.CursorScreenCol);
     out.Key("VisibleLines").Int(t.VisibleLines);
     out.Key("VisibleCols").Int(t.VisibleCols);
+    out.Key("ActiveClipbookFile").String(app.clipbooks.ActiveClipbookFile);
     out.Key("BlockStartLine").Int(t.BlockStartLine);
     out.Key("BlockEndLine").Int(t.BlockEndLine);
     out.Key("BlockStartCol").Int(t.BlockStartCol);

@@ -13,6 +13,7 @@
 #include "app/status_line.h"
 #include "app/title.h"
 #include "app/toolbar.h"
+#include "clip/clipbooks.h"
 #include "files/file_filters.h"
 #include "files/system_files.h"
 #include "platform/files.h"
@@ -99,7 +100,7 @@ bool ApplySettings(App& app) {
     if (s.FensterVollbild) PostSysCommand(app, ScMaximize);
     EditPhrases(app, false);
     SetRecentCaptions(app);
-    // The active clipbook is applied here once clipbooks exist.
+    if (!s.AktivesClipbbook.empty()) ActivateClipbook(app, s.AktivesClipbbook);
     SelectEditorFont(app, s.Zeichensatz);
     RefreshMenuState(app);
     return true;
@@ -161,10 +162,11 @@ int RunProgram(App& app, const std::string& commandLine) {
         size.y = client.Height();
         MainWindowProc(app, size);
     }
-    // The DES menu items are disabled here without the DES library; the
-    // clipbook list is collected here once it exists.
-    ScanTemplates(app);
+    // Without the DES library its menu items are disabled; the clipbook
+    // and template catalogues are collected.
     ApplyDesAvailability(app);
+    ScanClipbooks(app);
+    ScanTemplates(app);
 
     InterpretCommandLine(app);
     // A line width from the command line moves the line-width marker.

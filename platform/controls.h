@@ -51,6 +51,8 @@ enum ControlStyle : unsigned {
     // radio button: starts a group of radio buttons that runs to the next
     // radio button with this style, wherever their group boxes are
     StyleGroup = 1u << 17,
+    // multi-line edit: long lines scroll sideways instead of wrapping
+    StyleHScroll = 1u << 18,
 };
 
 struct ControlSpec {

@@ -192,6 +192,7 @@ QWidget* QtControlSet::MakeWidget(const ControlSpec& desc) {
             auto* e = new QPlainTextEdit(parent);
             e->setPlainText(FromAnsiLines(desc.caption));
             e->setReadOnly(desc.style & StyleReadOnly);
+            if (desc.style & StyleHScroll) e->setLineWrapMode(QPlainTextEdit::NoWrap);
             e->setTabChangesFocus(true);
             QObject::connect(e, &QPlainTextEdit::textChanged, parent, [this, id] { Notify(id, NotifyEditChange); });
             w = e;

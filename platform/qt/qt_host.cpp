@@ -448,6 +448,12 @@ QWidget* QtHost::ChildControlWidget(WindowId w, int id) const {
     return nullptr;
 }
 
+QtControlSet* QtHost::ChildControlSet(WindowId w, int id) const {
+    for (const auto& [childId, rec] : windows_)
+        if (rec->desc.parent == w && rec->controls && rec->controls->Widget(id)) return rec->controls.get();
+    return nullptr;
+}
+
 QWidget* QtHost::ControlWidget(WindowId w, int id) const {
     const QtWindowRecord* rec = Find(w);
     return rec && rec->controls ? rec->controls->Widget(id) : nullptr;

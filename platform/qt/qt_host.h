@@ -185,6 +185,9 @@ public:
     // A control with that id in a child window of w (the toolbar's
     // buttons in the main window); null when none has it.
     QWidget* ChildControlWidget(WindowId w, int id) const;
+    // The controls of the child window of w that has a control with that
+    // id (the toolbar's lists); null when none has it.
+    QtControlSet* ChildControlSet(WindowId w, int id) const;
     // The menu bar of a main window (menus are added to it by the caller).
     QMenuBar* MenuBar(WindowId w) const;
     // The modal dialog the user works in now (the innermost), or null.

@@ -454,6 +454,14 @@ bool ScriptDriver::Tick(const std::string& args, std::string& error) {
 
 bool ScriptDriver::InDialog(const std::string& verb, const std::string& rest, std::string& error) {
     QtDialog* d = host_.ActiveModalDialog();
+    if (!d && verb == "select") {
+        // Without a dialog: a list of the main window's toolbar.
+        std::string ref, text;
+        int id = 0;
+        if (TakeWord(rest, ref, text) && ParseInt(ref, id))
+            if (QtControlSet* bar = host_.ChildControlSet(host_.MainWindowId(), id))
+                return bar->UserSelect(id, text, error);
+    }
     if (!d) {
         error = "no dialog is open";
         return false;
