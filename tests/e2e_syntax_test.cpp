@@ -3,6 +3,7 @@
 // another language's extension, and the syntax dialog's pick and cancel.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,34 @@ TEST(SyntaxScript, CtrlTabShowsTheHintsAndTheNoSyntaxSwitchLoadsNothing) {
     EXPECT_EQ(off.LastDump()["template"]["active"].Str(), "");
     EXPECT_TRUE(off.LastDump()["template"]["disabled"].Bool());
     EXPECT_EQ(off.LastDump()["marks"][0].Str(), "000000000");
+}
+
+}  // namespace
+}  // namespace vrk::test
+
+namespace vrk::test {
+namespace {
+
+// The template's compiler entry runs the named program with the saved
+// file as its last argument, without a shell.
+TEST(CompilerScript, CompileRunsTheTemplatesProgramOnTheSavedFile) {
+    ScriptOptions options;
+    options.programFiles = {{"template/T.TPL", "TITEL=Test\r\nTYP=TXT\r\nRUNFORM=touch %.done\r\n"}};
+    options.workFiles = {{"prog.txt", "Text\n"}};
+    options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nSyntaxBeiDateiNeu=2\r\n"}};
+    options.args = {"prog.txt"};
+    const ScriptRun run = RunScript({"dump", "cmd 300", "wait 2000", "dump"}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["template"]["active"].Str(), "Test");
+    const JsonValue& started = run.dumps[1]["started"];
+    ASSERT_EQ(started.size(), 1u) << run.out;
+    const std::vector<std::string> argv = started[0]["argv"].Strings();
+    ASSERT_EQ(argv.size(), 3u);
+    EXPECT_EQ(argv[0], "touch");
+    EXPECT_EQ(argv[2], run.workDir + "/prog.txt");
+    EXPECT_NE(started[0]["pid"].Int(), 0);
+    EXPECT_TRUE(std::filesystem::exists(run.workDir + "/prog.done")) << argv[1];
 }
 
 }  // namespace
