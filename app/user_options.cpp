@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "app/colour_names.h"
+#include "app/control_rows.h"
 #include "app/message_dialog.h"
 #include "text/editor_view.h"
 
@@ -15,15 +16,6 @@ namespace {
 constexpr int DialogWidth = 380;
 constexpr int DialogHeight = 220;
 constexpr int DefaultLineEndChar = 12;
-
-struct ControlRow {
-    int id;
-    ControlClass cls;
-    const char* german;
-    const char* english;
-    int x, y, w, h;
-    unsigned style;
-};
 
 constexpr std::array<ControlRow, 9> ControlTable{{
     {IdAutoIndent, ControlClass::CheckBox, "Automatisches &Einr\xFC" "cken", "Auto-indent", 10, 10, 260, 20, StyleNone},
@@ -47,8 +39,7 @@ DialogTemplate BuildTemplate(App& app) {
                                             app.Tr("Benutzereinstellungen", "User-Options"), DialogWidth, DialogHeight);
     for (const ControlRow& row : ControlTable) {
         if (row.id == IdHelpButton && app.flags.NoHelp) continue;
-        ControlSpec c = MakeControl(row.id, row.cls, app.Tr(row.german, row.english),
-                                    Rect::At(row.x, row.y, row.w, row.h), row.style);
+        ControlSpec c = RowControl(app.GermanUi(), row);
         if (row.id == IdLineEndColour) {
             // Each colour's name is written in that colour.
             for (int p = 0; p < 15; ++p) c.itemColours.push_back(Palette[static_cast<std::size_t>(p + 1)]);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "app/control_rows.h"
 #include "app/environment.h"
 #include "app/message_dialog.h"
 #include "clip/clipbook_format.h"
@@ -20,15 +21,6 @@ namespace {
 
 constexpr int DialogWidth = 530;
 constexpr int DialogHeight = 390;
-
-struct ControlRow {
-    int id;
-    ControlClass cls;
-    const char* german;
-    const char* english;
-    int x, y, w, h;
-    unsigned style;
-};
 
 constexpr std::array<ControlRow, 9> ControlTable{{
     {IdClipbookLabel, ControlClass::Static, "Clipbook:", "Clipbook:", 50, 10, 90, 20, StyleRight},
@@ -49,8 +41,7 @@ DialogTemplate AddBlockTemplate(App& app) {
                                             DialogWidth, DialogHeight);
     for (const ControlRow& row : ControlTable) {
         if (row.id == IdHelpButton && app.flags.NoHelp) continue;
-        tpl.controls.push_back(MakeControl(row.id, row.cls, app.Tr(row.german, row.english),
-                                           Rect::At(row.x, row.y, row.w, row.h), row.style));
+        tpl.controls.push_back(RowControl(app.GermanUi(), row));
     }
     ApplyDialogLook(tpl, false);
     return tpl;

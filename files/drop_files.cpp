@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/control_rows.h"
 #include "app/message_dialog.h"
 #include "files/file_filters.h"
 #include "files/open_commands.h"
@@ -18,15 +19,6 @@ namespace {
 
 constexpr int DialogWidth = 570;
 constexpr int DialogHeight = 330;
-
-struct ControlRow {
-    int id;
-    ControlClass cls;
-    const char* german;
-    const char* english;
-    int x, y, w, h;
-    unsigned style;
-};
 
 constexpr std::array<ControlRow, 10> ControlTable{{
     {IdDropCountLabel, ControlClass::Static, "Anzahl Dateien:", "Number of files:", 10, 10, 100, 20, StyleNone},
@@ -48,8 +40,7 @@ DialogTemplate BuildTemplate(App& app) {
     DialogTemplate tpl = MakeDialogTemplate(app, DropDialogNumber, "Drag'n'Drop-Aktion", DialogWidth, DialogHeight);
     for (const ControlRow& row : ControlTable) {
         if (row.id == IdHelpButton && app.flags.NoHelp) continue;
-        tpl.controls.push_back(MakeControl(row.id, row.cls, app.Tr(row.german, row.english),
-                                           Rect::At(row.x, row.y, row.w, row.h), row.style));
+        tpl.controls.push_back(RowControl(app.GermanUi(), row));
     }
     ApplyDialogLook(tpl, false);
     return tpl;

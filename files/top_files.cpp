@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/control_rows.h"
 #include "app/environment.h"
 #include "app/fonts.h"
 #include "app/menus.h"
@@ -20,15 +21,6 @@ namespace {
 
 constexpr int DialogWidth = 600;
 constexpr int DialogHeight = 412;
-
-struct ControlRow {
-    int id;
-    ControlClass cls;
-    const char* german;
-    const char* english;
-    int x, y, w, h;
-    unsigned style;
-};
 
 constexpr std::array<ControlRow, 15> ControlTable{{
     {IdTopSort, ControlClass::CheckBox, "S&ortieren", "S&ort", 4, 2, 70, 20, StyleNone},

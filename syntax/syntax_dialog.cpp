@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/control_rows.h"
 #include "app/environment.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
@@ -34,15 +35,6 @@ enum : int {
     IdIntelliBlock = 840,
     IdIntelliSense = 841,
     IdFirstLabel = 850,
-};
-
-struct ControlRow {
-    int id;
-    ControlClass cls;
-    const char* german;
-    const char* english;
-    int x, y, w, h;
-    unsigned style;
 };
 
 constexpr unsigned RightNoWrap = StyleRight | StyleNoWrap;
@@ -99,8 +91,7 @@ DialogTemplate BuildTemplate(App& app) {
     DialogTemplate tpl = MakeDialogTemplate(app, SyntaxDialogNumber, "Syntax-Highlightning", DialogWidth, DialogHeight);
     for (const ControlRow& row : ControlTable) {
         if (row.id == IdHelpButton && app.flags.NoHelp) continue;
-        tpl.controls.push_back(MakeControl(row.id, row.cls, app.Tr(row.german, row.english),
-                                           Rect::At(row.x, row.y, row.w, row.h), row.style));
+        tpl.controls.push_back(RowControl(app.GermanUi(), row));
     }
     ApplyDialogLook(tpl, true);
     return tpl;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/control_rows.h"
 #include "app/message_dialog.h"
 #include "app/status_line.h"
 #include "platform/printer.h"
@@ -16,15 +17,6 @@ namespace {
 
 constexpr int DialogWidth = 460;
 constexpr int DialogHeight = 190;
-
-struct ControlRow {
-    int id;
-    ControlClass cls;
-    const char* german;
-    const char* english;
-    int x, y, w, h;
-    unsigned style;
-};
 
 constexpr std::array<ControlRow, 9> ControlTable{{
     {IdPrintLayoutGroup, ControlClass::GroupBox, " Layout ", " Layout ", 10, 10, 200, 70, StyleNone},
@@ -46,8 +38,7 @@ DialogTemplate PrintTemplate(App& app) {
     tpl.font.pointSize = 10;
     for (const ControlRow& row : ControlTable) {
         if (row.id == IdPrintHelp && app.flags.NoHelp) continue;
-        tpl.controls.push_back(MakeControl(row.id, row.cls, app.Tr(row.german, row.english),
-                                           Rect::At(row.x, row.y, row.w, row.h), row.style));
+        tpl.controls.push_back(RowControl(app.GermanUi(), row));
     }
     ApplyDialogLook(tpl, false);
     return tpl;
