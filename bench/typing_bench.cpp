@@ -67,13 +67,13 @@ struct Editor {
     }
 };
 
-// Writing on at the end of a line: every line fills up and wraps at its
-// end, the next lines being too full to take the word.
-void BM_TypeAtLineEnds(benchmark::State& state) {
+// Types the prose into a fresh text of that width with the cursor in
+// column col of the middle line (0: after its end).
+void TypeProse(benchmark::State& state, int width, int col) {
     const std::string& prose = Prose();
     for (auto _ : state) {
         state.PauseTiming();
-        auto editor = std::make_unique<Editor>(60, 0);
+        auto editor = std::make_unique<Editor>(width, col);
         state.ResumeTiming();
         for (const char c : prose) HandleChar(editor->app, static_cast<unsigned char>(c));
         benchmark::DoNotOptimize(editor->app.text.LineCount);
@@ -85,26 +85,15 @@ void BM_TypeAtLineEnds(benchmark::State& state) {
     state.counters["per_char"] = benchmark::Counter(
         TypedChars, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// Writing on at the end of a line: every line fills up and wraps at its
+// end, the next lines being too full to take the word.
+void BM_TypeAtLineEnds(benchmark::State& state) { TypeProse(state, 60, 0); }
 BENCHMARK(BM_TypeAtLineEnds)->Unit(benchmark::kMillisecond);
 
 // Inserting into the start of full lines: nearly every word typed pushes
 // the line's last word onto a line of its own.
-void BM_TypeInsideFullLines(benchmark::State& state) {
-    const std::string& prose = Prose();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto editor = std::make_unique<Editor>(72, 1);
-        state.ResumeTiming();
-        for (const char c : prose) HandleChar(editor->app, static_cast<unsigned char>(c));
-        benchmark::DoNotOptimize(editor->app.text.LineCount);
-        state.PauseTiming();
-        state.counters["new_lines"] = editor->app.text.LineCount - TextLinesCount;
-        editor.reset();
-        state.ResumeTiming();
-    }
-    state.counters["per_char"] = benchmark::Counter(
-        TypedChars, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+void BM_TypeInsideFullLines(benchmark::State& state) { TypeProse(state, 72, 1); }
 BENCHMARK(BM_TypeInsideFullLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "clip/add_to_clipbook.h"
 #include "clip/clipbook_format.h"
 #include "clip/clipbooks.h"
+#include "tests/editor_fixture.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
 #include "text/editor_view.h"
@@ -30,22 +31,10 @@ namespace {
 
 using Deliver = std::function<void(const DialogEvent&)>;
 
-class ClipbookTest : public ::testing::Test {
+class ClipbookTest : public test::EditorTest {
 protected:
     ClipbookTest() {
-        WindowSpec win;
-        win.mainWindow = true;
-        win.rect = Rect::At(30, 30, 640, 480);
-        app.mainWnd = host.CreateWindow(win, [this](const Message& m) { return MainWindowProc(app, m); });
-        SelectEditorFont(app, 1);
         CreateToolbar(app);
-        host.SetClientSize(app.mainWnd, 640, 480);
-        Message size;
-        size.kind = MsgKind::Size;
-        size.wParam = SizeRestored;
-        size.x = 640;
-        size.y = 480;
-        host.Send(app.mainWnd, size);
         app.env.ProgramDir = dir.Dir();
         std::filesystem::create_directory(dir.Path("CLIPBOOK"));
     }
@@ -57,36 +46,7 @@ protected:
         return dir.Write("CLIPBOOK/" + name, bytes);
     }
     std::string Read(const std::string& name) { return dir.Read("CLIPBOOK/" + name); }
-
-    void SetText(const std::vector<std::string>& lines) {
-        TextStore& t = app.text;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            t.TextLines[i + 1] = lines[i];
-            t.LineMarks[i + 1].assign(lines[i].size(), '0');
-        }
-        t.LineCount = static_cast<int>(lines.size());
-        RecomputeLongestLine(app);
-    }
-    std::vector<std::string> Lines() const {
-        return {app.text.TextLines.begin() + 1, app.text.TextLines.begin() + 1 + app.text.LineCount};
-    }
-    void Cursor(int line, int col) {
-        TextStore& t = app.text;
-        t.TopLine = 1;
-        t.FirstCol = 1;
-        t.CursorRow = line;
-        t.CursorScreenCol = col;
-        SyncCursor(t);
-    }
-    void Block(int startLine, int startCol, int endLine, int endCol) {
-        TextStore& t = app.text;
-        t.BlockStartLine = startLine;
-        t.BlockStartCol = startCol;
-        t.BlockEndLine = endLine;
-        t.BlockEndCol = endCol;
-        t.BlockActive = true;
-    }
-    void LineBlock(int startLine, int endLine) { Block(startLine, 1, endLine, TextStore::MaxLineWidth); }
+    void Cursor(int line, int col) { View(1, 1, line, col); }
 
     FakeControls& Bar() { return *host.ControlsOf(app.status.ToolbarWnd); }
     std::vector<std::string> Items(int id) { return Bar().Find(id)->items; }
@@ -116,8 +76,6 @@ protected:
     }
 
     ScratchDir dir;
-    FakeHost host;
-    App app{host};
 };
 
 const std::vector<std::string> Gruss = {"; Gruesse", ":Adresse:", "Hauptstrasse 1", "12345 Stadt",

@@ -10,12 +10,6 @@
 namespace vrk::test {
 namespace {
 
-std::vector<std::string> Lines(const JsonValue& dump) {
-    std::vector<std::string> out;
-    for (const JsonValue& l : dump["lines"].items) out.push_back(l.Str());
-    return out;
-}
-
 bool Enabled(const JsonValue& dump, int id) {
     for (const JsonValue& m : dump["menus"].items)
         if (m["id"].Int() == id) return m["enabled"].Bool();
@@ -54,11 +48,11 @@ TEST(ClipboardEndToEnd, OwnClipboardCutAndPasteWithKeysMenusAndButtons) {
     // At the start nothing has been cut or copied: Paste is greyed.
     EXPECT_FALSE(Enabled(run.dumps[0], 203));
     EXPECT_FALSE(ButtonShown(run.dumps[0], 807));
-    EXPECT_EQ(Lines(run.dumps[1]), (std::vector<std::string>{""}));
+    EXPECT_EQ(run.dumps[1]["lines"].Strings(), (std::vector<std::string>{""}));
     EXPECT_TRUE(Enabled(run.dumps[1], 203));
     EXPECT_TRUE(Enabled(run.dumps[1], 272));
     EXPECT_TRUE(ButtonShown(run.dumps[1], 807));
-    EXPECT_EQ(Lines(run.dumps[2]),
+    EXPECT_EQ(run.dumps[2]["lines"].Strings(),
               (std::vector<std::string>{"erste Zeile", "zweite Zeile", "erste Zeile", "zweite Zeile", ""}));
 }
 
@@ -87,7 +81,7 @@ TEST(ClipboardEndToEnd, TextFromAnotherProgramAndBack) {
     EXPECT_FALSE(Enabled(run.dumps[0], 203));
     EXPECT_TRUE(Enabled(run.dumps[1], 203));
     const JsonValue& last = run.dumps[2];
-    EXPECT_EQ(Lines(last), (std::vector<std::string>{"Gr\xC3\xBC\xC3\x9F" "e", "a?ban alle", "a?b", ""}));
+    EXPECT_EQ(last["lines"].Strings(), (std::vector<std::string>{"Gr\xC3\xBC\xC3\x9F" "e", "a?ban alle", "a?b", ""}));
     // The arrow cp1252 lacks was reported, not dropped silently.
     ASSERT_EQ(last["messages"].items.size(), 1u);
     EXPECT_EQ(last["messages"][0]["lines"][0].Str(),
@@ -114,7 +108,7 @@ TEST(ClipboardEndToEnd, OnlyOwnFormatIgnoresTheSystemClipboard) {
     // Own clipboard written: enabled, and the other program's text does
     // not take its place, nor does Paste take that text.
     EXPECT_TRUE(Enabled(run.dumps[1], 203));
-    EXPECT_EQ(Lines(run.dumps[2]), (std::vector<std::string>{"Hallo"}));
+    EXPECT_EQ(run.dumps[2]["lines"].Strings(), (std::vector<std::string>{"Hallo"}));
 }
 
 TEST(ClipboardEndToEnd, SlashCLocksCutCopyAndPaste) {
@@ -132,7 +126,7 @@ TEST(ClipboardEndToEnd, SlashCLocksCutCopyAndPaste) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 1u);
     const JsonValue& d = run.dumps[0];
-    EXPECT_EQ(Lines(d), (std::vector<std::string>{"Hallo"}));
+    EXPECT_EQ(d["lines"].Strings(), (std::vector<std::string>{"Hallo"}));
     for (int id : {201, 202, 203, 270, 271, 272}) EXPECT_FALSE(Enabled(d, id)) << id;
     for (int id : {805, 806, 807}) EXPECT_FALSE(ButtonShown(d, id)) << id;
     // A greyed item cannot be chosen.
@@ -170,9 +164,9 @@ TEST(ClipboardEndToEnd, DraggingABlockWithinItsLineAndToAnotherLine) {
     });
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 2u);
-    EXPECT_EQ(Lines(run.dumps[0]), (std::vector<std::string>{"zweieins  drei", "vier"}));
+    EXPECT_EQ(run.dumps[0]["lines"].Strings(), (std::vector<std::string>{"zweieins  drei", "vier"}));
     EXPECT_FALSE(run.dumps[0]["BlockActive"].Bool());
-    EXPECT_EQ(Lines(run.dumps[1]), (std::vector<std::string>{"eins  drei", "vierzwei"}));
+    EXPECT_EQ(run.dumps[1]["lines"].Strings(), (std::vector<std::string>{"eins  drei", "vierzwei"}));
 }
 
 }  // namespace

@@ -11,12 +11,6 @@
 namespace vrk::test {
 namespace {
 
-std::vector<std::string> Strings(const JsonValue& array) {
-    std::vector<std::string> out;
-    for (const JsonValue& l : array.items) out.push_back(l.Str());
-    return out;
-}
-
 // The text of a control of the dump's dialog, by id.
 std::string ControlText(const JsonValue& dump, int id) {
     for (const JsonValue& c : dump["dialog"]["controls"].items)
@@ -59,17 +53,17 @@ TEST(CryptEndToEnd, EncryptSaveReopenDecrypt) {
     const JsonValue& encrypted = run.dumps[1];
     EXPECT_TRUE(encrypted["dialog"].IsNull());
     EXPECT_TRUE(encrypted["messages"].items.empty());
-    const std::vector<std::string> hex = Strings(encrypted["linesHex"]);
+    const std::vector<std::string> hex = encrypted["linesHex"].Strings();
     ASSERT_EQ(hex.size(), 2u);
     EXPECT_EQ(hex[0].size(), 32u);  // 13 characters padded to 16 bytes
     EXPECT_EQ(hex[1].size(), 16u);
     EXPECT_TRUE(encrypted["BlockActive"].Bool());
 
     // What was saved is what is loaded.
-    EXPECT_EQ(Strings(run.dumps[2]["linesHex"]), hex);
+    EXPECT_EQ(run.dumps[2]["linesHex"].Strings(), hex);
     EXPECT_FALSE(run.dumps[2]["TextModified"].Bool());
 
-    EXPECT_EQ(Strings(run.dumps[3]["lines"]), (std::vector<std::string>{"Geheime Zeile   ", "zweite  "}));
+    EXPECT_EQ(run.dumps[3]["lines"].Strings(), (std::vector<std::string>{"Geheime Zeile   ", "zweite  "}));
     EXPECT_TRUE(run.dumps[3]["messages"].items.empty());
 }
 
@@ -96,7 +90,7 @@ TEST(CryptEndToEnd, AClearPasswordStillDumpsAsStarsAndAWrongOneLosesNothing) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 2u);
     EXPECT_EQ(ControlText(run.dumps[0], 4003), "*");
-    EXPECT_EQ(Strings(run.dumps[1]["linesHex"]), (std::vector<std::string>{"202322"}));
+    EXPECT_EQ(run.dumps[1]["linesHex"].Strings(), (std::vector<std::string>{"202322"}));
     ASSERT_EQ(run.dumps[1]["messages"].items.size(), 1u);
     EXPECT_EQ(run.dumps[1]["messages"][0]["answer"].Int(), 2);
 }
@@ -124,8 +118,8 @@ TEST(CryptEndToEnd, TheMenusCommandsAndTheConversionDialog) {
         options);
     ASSERT_EQ(ok.exitCode, 0) << ok.err;
     ASSERT_EQ(ok.dumps.size(), 2u);
-    EXPECT_EQ(Strings(ok.dumps[0]["lines"]), (std::vector<std::string>{"Te\xC3\xB6\xC3\x9Fr 6"}));
-    EXPECT_EQ(Strings(ok.dumps[1]["lines"]), (std::vector<std::string>{"Gr&ouml;&szlig;e 1"}));
+    EXPECT_EQ(ok.dumps[0]["lines"].Strings(), (std::vector<std::string>{"Te\xC3\xB6\xC3\x9Fr 6"}));
+    EXPECT_EQ(ok.dumps[1]["lines"].Strings(), (std::vector<std::string>{"Gr&ouml;&szlig;e 1"}));
     EXPECT_TRUE(ok.dumps[1]["TextModified"].Bool());
 }
 

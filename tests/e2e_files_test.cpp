@@ -12,12 +12,6 @@
 namespace vrk::test {
 namespace {
 
-const JsonValue* Control(const JsonValue& dialog, int id) {
-    for (const JsonValue& c : dialog["controls"].items)
-        if (c["id"].Int() == id) return &c;
-    return nullptr;
-}
-
 TEST(Files, OpenThroughTheDialogThenReopenAndAddAsBlock) {
     ScriptOptions options;
     options.workFiles["brief.txt"] = "Sehr geehrte Damen,\r\n\tmit Tab\r\n";
@@ -32,13 +26,13 @@ TEST(Files, OpenThroughTheDialogThenReopenAndAddAsBlock) {
     const JsonValue& dialog = run.dumps[0]["dialog"];
     ASSERT_FALSE(dialog.IsNull());
     EXPECT_EQ(dialog["title"].Str(), "Datei laden...");
-    const JsonValue* files = Control(dialog, 1120);
+    const JsonValue* files = DialogControl(dialog, 1120);
     ASSERT_TRUE(files);
     // The list shows the first filter's files: text files.
     EXPECT_EQ((*files)["items"].Strings(), (std::vector<std::string>{"anhang.txt", "brief.txt"}));
-    ASSERT_TRUE(Control(dialog, 1152));
-    ASSERT_TRUE(Control(dialog, 1136));
-    EXPECT_EQ((*Control(dialog, 1088))["text"].Str(), run.workDir + "/");
+    ASSERT_TRUE(DialogControl(dialog, 1152));
+    ASSERT_TRUE(DialogControl(dialog, 1136));
+    EXPECT_EQ((*DialogControl(dialog, 1088))["text"].Str(), run.workDir + "/");
     EXPECT_FALSE(run.WorkFile("open.png").empty());
 
     const JsonValue& loaded = run.dumps[1];

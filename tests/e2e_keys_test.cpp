@@ -12,12 +12,6 @@ namespace vrk::test {
 namespace {
 
 // The item with that id among the dump's menus.
-const JsonValue* MenuItemOf(const JsonValue& dump, int id) {
-    const JsonValue& menus = dump["menus"];
-    for (std::size_t i = 0; i < menus.size(); ++i)
-        if (menus[i]["id"].kind == JsonValue::Kind::Number && menus[i]["id"].Int() == id) return &menus[i];
-    return nullptr;
-}
 
 TEST(E2eKeys, TypingAfterACtrlKeyIsNotLost) {
     const ScriptRun run = RunScript({

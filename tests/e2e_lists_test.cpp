@@ -14,18 +14,6 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-const JsonValue* Control(const JsonValue& dialog, int id) {
-    for (const JsonValue& c : dialog["controls"].items)
-        if (c["id"].Int() == id) return &c;
-    return nullptr;
-}
-
-const JsonValue* MenuItem(const JsonValue& dump, int id) {
-    for (const JsonValue& m : dump["menus"].items)
-        if (!m["id"].IsNull() && m["id"].Int() == id) return &m;
-    return nullptr;
-}
-
 std::string Lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -62,13 +50,13 @@ TEST(Lists, OpenedFilesAreRememberedAcrossARestartAndOpenFromTheMenu) {
                                  again);
     ASSERT_EQ(second.exitCode, 0) << second.err;
     ASSERT_EQ(second.dumps.size(), 4u) << second.out;
-    const JsonValue* item = MenuItem(second.dumps[0], 124);
+    const JsonValue* item = MenuItemOf(second.dumps[0], 124);
     ASSERT_TRUE(item);
     EXPECT_EQ((*item)["caption"].Str().substr(0, 3), "&1 ");
     EXPECT_EQ(second.dumps[1]["lines"].Strings(), Strings{"Notiz"});
     EXPECT_EQ(second.dumps[1]["settings"]["FILE01"].Str(), dir + "notiz.txt");
     // The Top-100 list shows the names as they are on disk.
-    const JsonValue* list = Control(second.dumps[2]["dialog"], 1401);
+    const JsonValue* list = DialogControl(second.dumps[2]["dialog"], 1401);
     ASSERT_TRUE(list);
     EXPECT_EQ((*list)["items"].Strings(), (Strings{dir + "notiz.txt", dir + "Brief.TXT"}));
     EXPECT_EQ(second.dumps[3]["lines"].Strings(), Strings{"Liebe Anna"});
@@ -98,27 +86,27 @@ TEST(Lists, TheTopHundredDialogSortsCleansUpAndOpensARun) {
 
     const JsonValue& shown = run.dumps[0]["dialog"];
     EXPECT_EQ(shown["title"].Str(), "VRK: TOP-100-Dateien");
-    EXPECT_EQ((*Control(shown, 1401))["items"].Strings(),
+    EXPECT_EQ((*DialogControl(shown, 1401))["items"].Strings(),
               (Strings{dir + "zettel.txt", lower + "weg.txt", dir + "Brief.TXT", dir + "notiz.txt"}));
-    EXPECT_EQ((*Control(shown, 1421))["text"].Str(), "\xC3\x96" "ff&nen + 9");
-    EXPECT_FALSE((*Control(shown, 1420))["visible"].Bool());
-    EXPECT_FALSE((*Control(shown, 1421))["visible"].Bool());
-    EXPECT_FALSE((*Control(shown, 1400))["checked"].Bool());
+    EXPECT_EQ((*DialogControl(shown, 1421))["text"].Str(), "\xC3\x96" "ff&nen + 9");
+    EXPECT_FALSE((*DialogControl(shown, 1420))["visible"].Bool());
+    EXPECT_FALSE((*DialogControl(shown, 1421))["visible"].Bool());
+    EXPECT_FALSE((*DialogControl(shown, 1400))["checked"].Bool());
     EXPECT_FALSE(run.WorkFile("top100.png").empty());
 
     const JsonValue& sorted = run.dumps[1]["dialog"];
-    EXPECT_TRUE((*Control(sorted, 1400))["checked"].Bool());
-    EXPECT_EQ((*Control(sorted, 1401))["items"].Strings(),
+    EXPECT_TRUE((*DialogControl(sorted, 1400))["checked"].Bool());
+    EXPECT_EQ((*DialogControl(sorted, 1401))["items"].Strings(),
               (Strings{dir + "Brief.TXT", dir + "notiz.txt", lower + "weg.txt", dir + "zettel.txt"}));
 
-    EXPECT_EQ((*Control(run.dumps[2]["dialog"], 1401))["items"].Strings(),
+    EXPECT_EQ((*DialogControl(run.dumps[2]["dialog"], 1401))["items"].Strings(),
               (Strings{dir + "Brief.TXT", dir + "notiz.txt", dir + "zettel.txt"}));
 
     const JsonValue& picked = run.dumps[3]["dialog"];
-    EXPECT_TRUE((*Control(picked, 1420))["visible"].Bool());
-    EXPECT_TRUE((*Control(picked, 1421))["visible"].Bool());
-    EXPECT_EQ((*Control(picked, 1409))["text"].Str(), "7");
-    const std::string time = (*Control(picked, 1405))["text"].Str();
+    EXPECT_TRUE((*DialogControl(picked, 1420))["visible"].Bool());
+    EXPECT_TRUE((*DialogControl(picked, 1421))["visible"].Bool());
+    EXPECT_EQ((*DialogControl(picked, 1409))["text"].Str(), "7");
+    const std::string time = (*DialogControl(picked, 1405))["text"].Str();
     EXPECT_EQ(time.size(), 12u) << time;
     EXPECT_EQ(time.substr(8), " Uhr");
 
@@ -153,10 +141,10 @@ TEST(Lists, DroppedFilesLoadAsTextOrAsBlockAndBinariesAreRefused) {
 
     const JsonValue& shown = run.dumps[0]["dialog"];
     EXPECT_EQ(shown["title"].Str(), "Drag'n'Drop-Aktion");
-    EXPECT_EQ((*Control(shown, 103))["items"].Strings(), Strings{dir + "README.TXT"});
-    EXPECT_EQ((*Control(shown, 101))["text"].Str(), "1 St\xC3\xBC" "ck");
-    for (int id : {106, 6, 1}) EXPECT_FALSE((*Control(shown, id))["visible"].Bool()) << id;
-    for (int id : {106, 6, 1}) EXPECT_TRUE((*Control(run.dumps[1]["dialog"], id))["visible"].Bool()) << id;
+    EXPECT_EQ((*DialogControl(shown, 103))["items"].Strings(), Strings{dir + "README.TXT"});
+    EXPECT_EQ((*DialogControl(shown, 101))["text"].Str(), "1 St\xC3\xBC" "ck");
+    for (int id : {106, 6, 1}) EXPECT_FALSE((*DialogControl(shown, id))["visible"].Bool()) << id;
+    for (int id : {106, 6, 1}) EXPECT_TRUE((*DialogControl(run.dumps[1]["dialog"], id))["visible"].Bool()) << id;
     EXPECT_FALSE(run.WorkFile("drop.png").empty());
 
     EXPECT_EQ(run.dumps[2]["lines"].Strings(), Strings{"Lies mich"});
@@ -195,7 +183,7 @@ TEST(Lists, SystemFilesAreFoundInTheWindowsDirectoryOrOnThisMachine) {
     EXPECT_EQ(entries[3], home.Path(".bashrc"));
     EXPECT_EQ(entries[4], "WINSTART.BAT");  // no ~/.xsessionrc
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const JsonValue* item = MenuItem(run.dumps[0], i < 5 ? 150 + static_cast<int>(i) : 155 + static_cast<int>(i));
+        const JsonValue* item = MenuItemOf(run.dumps[0], i < 5 ? 150 + static_cast<int>(i) : 155 + static_cast<int>(i));
         ASSERT_TRUE(item) << i;
         EXPECT_EQ((*item)["caption"].Str(), entries[i]);
         EXPECT_EQ((*item)["enabled"].Bool(), entries[i][0] == '/') << entries[i];

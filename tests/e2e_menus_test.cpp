@@ -8,12 +8,6 @@
 namespace vrk::test {
 namespace {
 
-const JsonValue* FindItem(const JsonValue& dump, int id) {
-    for (const JsonValue& m : dump["menus"].items)
-        if (!m["id"].IsNull() && m["id"].Int() == id && m["caption"].Str() != "-") return &m;
-    return nullptr;
-}
-
 std::vector<std::string> BarTitles(const JsonValue& dump) {
     std::vector<std::string> titles;
     for (const JsonValue& m : dump["menus"].items)
@@ -30,18 +24,18 @@ TEST(Menus, BarTitlesAndTheLanguageSwitch) {
                                         "&Einstellungen", "&Hilfe"}));
     EXPECT_EQ(BarTitles(run.dumps[1]), (std::vector<std::string>{"&File", "&Edit", "&Block", "&Compiler",
                                                                  "&Shortcuts", "&Options", "&Help"}));
-    const JsonValue* open = FindItem(run.dumps[0], 102);
+    const JsonValue* open = MenuItemOf(run.dumps[0], 102);
     ASSERT_TRUE(open);
     EXPECT_EQ((*open)["caption"].Str(), "Ö&ffnen...\tF3");
     EXPECT_EQ((*open)["popup"].Str(), "&Datei");
-    const JsonValue* des = FindItem(run.dumps[1], 284);
+    const JsonValue* des = MenuItemOf(run.dumps[1], 284);
     ASSERT_TRUE(des);
     EXPECT_TRUE((*des)["break"].Bool());
     EXPECT_EQ((*des)["popup"].Str(), "Cr&ypt/Uncrypt");
-    const JsonValue* cut = FindItem(run.dumps[0], 270);
+    const JsonValue* cut = MenuItemOf(run.dumps[0], 270);
     ASSERT_TRUE(cut);
     EXPECT_EQ((*cut)["popup"].Str(), "Kontextmenü");
-    const JsonValue* close = FindItem(run.dumps[1], 61536);
+    const JsonValue* close = MenuItemOf(run.dumps[1], 61536);
     ASSERT_TRUE(close);
     EXPECT_EQ((*close)["caption"].Str(), "E&xit VRK...\tAlt+F4");
     EXPECT_EQ((*close)["popup"].Str(), "Systemmenü");
@@ -53,7 +47,7 @@ TEST(Menus, AGreyedItemCannotBeChosen) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
     ASSERT_EQ(run.dumps.size(), 1u);
-    const JsonValue* save = FindItem(run.dumps[0], 105);
+    const JsonValue* save = MenuItemOf(run.dumps[0], 105);
     ASSERT_TRUE(save);
     EXPECT_FALSE((*save)["enabled"].Bool());
 }
@@ -62,8 +56,8 @@ TEST(Menus, TypingEnablesSavingAndTheSystemMenuClosesThroughTheQuestion) {
     ScriptRun run = RunScript({"type a", "dump", "cmd 61536", "dump", "click \"&Nein\"", "cmd 999", "dump"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 3u);
-    EXPECT_TRUE((*FindItem(run.dumps[0], 105))["enabled"].Bool());
-    EXPECT_TRUE((*FindItem(run.dumps[0], 112))["enabled"].Bool());
+    EXPECT_TRUE((*MenuItemOf(run.dumps[0], 105))["enabled"].Bool());
+    EXPECT_TRUE((*MenuItemOf(run.dumps[0], 112))["enabled"].Bool());
     EXPECT_EQ(run.dumps[0]["title"].Str(), "-A- VRK [(bearbeitet) ]");
     EXPECT_EQ(run.dumps[1]["dialog"]["title"].Str(), "VRK 0.9724: Warnung");
     EXPECT_TRUE(run.dumps[2]["dialog"].IsNull());
@@ -82,14 +76,14 @@ TEST(Menus, SettingsInEnglishSwitchTheMenusAndKeepTheFontTick) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 1u);
     const JsonValue& d = run.dumps[0];
-    EXPECT_EQ((*FindItem(d, 101))["caption"].Str(), "&New");
-    EXPECT_EQ((*FindItem(d, 357))["caption"].Str(), "Activate &german");
-    EXPECT_TRUE((*FindItem(d, 361))["checked"].Bool());
-    EXPECT_FALSE((*FindItem(d, 360))["checked"].Bool());
-    EXPECT_EQ((*FindItem(d, 320))["caption"].Str(), "&1 Hallo Welt\tF5");
-    EXPECT_TRUE((*FindItem(d, 320))["enabled"].Bool());
-    EXPECT_FALSE((*FindItem(d, 321))["enabled"].Bool());
-    EXPECT_EQ((*FindItem(d, 124))["caption"].Str(), "&1 /tmp/brief.txt");
+    EXPECT_EQ((*MenuItemOf(d, 101))["caption"].Str(), "&New");
+    EXPECT_EQ((*MenuItemOf(d, 357))["caption"].Str(), "Activate &german");
+    EXPECT_TRUE((*MenuItemOf(d, 361))["checked"].Bool());
+    EXPECT_FALSE((*MenuItemOf(d, 360))["checked"].Bool());
+    EXPECT_EQ((*MenuItemOf(d, 320))["caption"].Str(), "&1 Hallo Welt\tF5");
+    EXPECT_TRUE((*MenuItemOf(d, 320))["enabled"].Bool());
+    EXPECT_FALSE((*MenuItemOf(d, 321))["enabled"].Bool());
+    EXPECT_EQ((*MenuItemOf(d, 124))["caption"].Str(), "&1 /tmp/brief.txt");
     EXPECT_EQ(d["title"].Str(), "-A- VRK [noname]");
 }
 

@@ -23,12 +23,6 @@ std::string PdfText(const std::string& pdf) {
 
 bool HavePdfToText() { return std::system("pdftotext -v >/dev/null 2>&1") == 0; }
 
-const JsonValue* Control(const JsonValue& dialog, int id) {
-    for (const JsonValue& c : dialog["controls"].items)
-        if (c["id"].Int() == id) return &c;
-    return nullptr;
-}
-
 TEST(Print, DialogThenJobIntoAPdf) {
     ScratchDir out;
     ScriptOptions options;
@@ -43,8 +37,8 @@ TEST(Print, DialogThenJobIntoAPdf) {
     const JsonValue& dialog = run.dumps[0]["dialog"];
     EXPECT_EQ(dialog["title"].Str(), "Text Drucken");
     for (int id : {700, 701, 702, 703}) {
-        ASSERT_TRUE(Control(dialog, id)) << id;
-        EXPECT_TRUE((*Control(dialog, id))["checked"].Bool()) << id;
+        ASSERT_TRUE(DialogControl(dialog, id)) << id;
+        EXPECT_TRUE((*DialogControl(dialog, id))["checked"].Bool()) << id;
     }
     EXPECT_TRUE(run.dumps[0]["print"].IsNull());
 

@@ -10,12 +10,6 @@
 namespace vrk::test {
 namespace {
 
-std::vector<std::string> Lines(const JsonValue& dump) {
-    std::vector<std::string> out;
-    for (const JsonValue& l : dump["lines"].items) out.push_back(l.Str());
-    return out;
-}
-
 // Each message of a dump as "answer: line|line".
 std::vector<std::string> Messages(const JsonValue& dump) {
     std::vector<std::string> out;
@@ -56,7 +50,7 @@ TEST(SearchEndToEnd, ReplaceAnsweringYesNoAndCancel) {
 
     // "&Ja" replaced the first, "&Nein" left the second; the third is asked.
     const JsonValue& third = run.dumps[1];
-    EXPECT_EQ(Lines(third), (std::vector<std::string>{"neu und alt und alt", "noch alt"}));
+    EXPECT_EQ(third["lines"].Strings(), (std::vector<std::string>{"neu und alt und alt", "noch alt"}));
     EXPECT_EQ(Messages(third), (std::vector<std::string>{"1: " + Question, "2: " + Question}));
     EXPECT_EQ(third["BlockStartCol"].Int(), 17);
     EXPECT_EQ(third["CursorCol"].Int(), 17);
@@ -64,7 +58,7 @@ TEST(SearchEndToEnd, ReplaceAnsweringYesNoAndCancel) {
     // "&Abbruch" ends the run at once: nothing more replaced, no summary.
     const JsonValue& after = run.dumps[2];
     EXPECT_TRUE(after["dialog"].IsNull());
-    EXPECT_EQ(Lines(after), (std::vector<std::string>{"neu und alt und alt", "noch alt"}));
+    EXPECT_EQ(after["lines"].Strings(), (std::vector<std::string>{"neu und alt und alt", "noch alt"}));
     EXPECT_EQ(Messages(after), std::vector<std::string>{"3: " + Question});
     EXPECT_TRUE(after["TextModified"].Bool());
 }
@@ -87,12 +81,12 @@ TEST(SearchEndToEnd, ReplaceToTheEndShowsTheSummaryAndReplaceNextRepeatsIt) {
     });
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 3u);
-    EXPECT_EQ(Lines(run.dumps[0]), std::vector<std::string>{"alt und neu"});
+    EXPECT_EQ(run.dumps[0]["lines"].Strings(), std::vector<std::string>{"alt und neu"});
     EXPECT_EQ(run.dumps[0]["dialog"]["title"].Str(), "VRK 0.9724: Meldung");
     const std::string summary = "Der Text <alt>|wurde insgesamt 2 mal gefunden!|Davon wurden 1 Fundstellen durch|<neu> ersetzt.";
     EXPECT_EQ(Messages(run.dumps[1]), std::vector<std::string>{"1: " + summary});
     EXPECT_EQ(Messages(run.dumps[2]), std::vector<std::string>{"1: " + summary});
-    EXPECT_EQ(Lines(run.dumps[2]), std::vector<std::string>{"alt und neu"});
+    EXPECT_EQ(run.dumps[2]["lines"].Strings(), std::vector<std::string>{"alt und neu"});
 }
 
 TEST(SearchEndToEnd, ReplaceImmediatelyWithoutAQuestion) {
@@ -110,7 +104,7 @@ TEST(SearchEndToEnd, ReplaceImmediatelyWithoutAQuestion) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 2u);
     EXPECT_EQ(run.dumps[0]["dialog"]["title"].Str(), "VRK 0.9724: Meldung");
-    EXPECT_EQ(Lines(run.dumps[1]), std::vector<std::string>{"neu neu neu"});
+    EXPECT_EQ(run.dumps[1]["lines"].Strings(), std::vector<std::string>{"neu neu neu"});
     EXPECT_EQ(Messages(run.dumps[1]),
               std::vector<std::string>{
                   "1: Der Text <alt>|wurde insgesamt 3 mal gefunden!|Davon wurden 3 Fundstellen durch|<neu> ersetzt."});

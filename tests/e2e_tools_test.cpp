@@ -10,18 +10,6 @@
 namespace vrk::test {
 namespace {
 
-std::vector<std::string> Lines(const JsonValue& dump) {
-    std::vector<std::string> out;
-    for (const JsonValue& l : dump["lines"].items) out.push_back(l.text);
-    return out;
-}
-
-const JsonValue* Control(const JsonValue& dialog, int id) {
-    for (const JsonValue& c : dialog["controls"].items)
-        if (c["id"].number == id) return &c;
-    return nullptr;
-}
-
 TEST(ToolsE2e, PhrasesFromTheSettingsAndTheDialogAreTypedByTheKeys) {
     ScriptOptions options;
     options.windowsFiles["VRK.INI"] = "[Floskel]\r\n01=Hallo\x08\x08^\r\n02=\r\n";
@@ -40,10 +28,10 @@ TEST(ToolsE2e, PhrasesFromTheSettingsAndTheDialogAreTypedByTheKeys) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 2u);
     // The backspaces of the hand-edited phrase are not typed.
-    EXPECT_EQ(Lines(run.dumps[0]), (std::vector<std::string>{"Hallo", "05.03.2027 Freitag "}));
+    EXPECT_EQ(run.dumps[0]["lines"].Strings(), (std::vector<std::string>{"Hallo", "05.03.2027 Freitag "}));
     EXPECT_EQ(run.dumps[0]["settings"]["01"].text, "Hallo\x08\x08^");
     EXPECT_EQ(run.dumps[1]["settings"]["02"].text, "Gr\xC3\xBC\xC3\x9F" "e");
-    EXPECT_EQ(Lines(run.dumps[1]), (std::vector<std::string>{"Hallo", "05.03.2027 Freitag Gr\xC3\xBC\xC3\x9F" "e"}));
+    EXPECT_EQ(run.dumps[1]["lines"].Strings(), (std::vector<std::string>{"Hallo", "05.03.2027 Freitag Gr\xC3\xBC\xC3\x9F" "e"}));
 }
 
 TEST(ToolsE2e, DialogsShowInBothLanguagesAndLookRight) {
@@ -77,12 +65,12 @@ TEST(ToolsE2e, DialogsShowInBothLanguagesAndLookRight) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 3u);
     const JsonValue& stats = run.dumps[0]["dialog"];
-    ASSERT_NE(Control(stats, 913), nullptr);
-    EXPECT_EQ((*Control(stats, 913))["text"].text, "circa 2 St\xC3\xBC" "ck");
+    ASSERT_NE(DialogControl(stats, 913), nullptr);
+    EXPECT_EQ((*DialogControl(stats, 913))["text"].text, "circa 2 St\xC3\xBC" "ck");
     const JsonValue& about = run.dumps[1]["dialog"];
     EXPECT_EQ(about["title"].text, "Info");
-    ASSERT_NE(Control(about, 110), nullptr);
-    EXPECT_EQ((*Control(about, 110))["text"].text, "VRK 0.9724");
+    ASSERT_NE(DialogControl(about, 110), nullptr);
+    EXPECT_EQ((*DialogControl(about, 110))["text"].text, "VRK 0.9724");
     EXPECT_EQ(run.dumps[1]["settings"]["TabSize"].number, 8);
     EXPECT_EQ(run.dumps[1]["settings"]["Farbe_7"].number, 10);
     // The English help viewer.

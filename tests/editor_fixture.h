@@ -59,6 +59,7 @@ public:
         t.BlockEndCol = endCol;
         t.BlockActive = true;
     }
+    void LineBlock(int startLine, int endLine) { Block(startLine, 1, endLine, TextStore::MaxLineWidth); }
 
     // "line 3 col 5 top 1 first 1": the cursor's text position and the view.
     std::string Where() const {

@@ -163,4 +163,16 @@ ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& 
     return run;
 }
 
+const JsonValue* DialogControl(const JsonValue& dialog, int id) {
+    for (const JsonValue& c : dialog["controls"].items)
+        if (c["id"].Int() == id) return &c;
+    return nullptr;
+}
+
+const JsonValue* MenuItemOf(const JsonValue& dump, int id) {
+    for (const JsonValue& m : dump["menus"].items)
+        if (!m["id"].IsNull() && m["id"].Int() == id && m["caption"].Str() != "-") return &m;
+    return nullptr;
+}
+
 }  // namespace vrk::test

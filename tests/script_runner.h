@@ -46,6 +46,11 @@ struct ScriptRun {
 // The script's lines, joined with line feeds.
 ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& options = {});
 
+// The control with that id of a dumped dialog; nullptr when none.
+const JsonValue* DialogControl(const JsonValue& dialog, int id);
+// The menu item (not a separator) with that id in a dump; nullptr when none.
+const JsonValue* MenuItemOf(const JsonValue& dump, int id);
+
 // Reads a whole file; "" when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 

@@ -13,9 +13,9 @@ namespace {
 
 TEST(QtPasswordEdit, AMaskedEditShowsNoTextAndCannotBeCopiedFrom) {
     QtHost qt(true);
-    WindowSpec spec;
-    spec.rect = Rect::At(50, 50, 300, 100);
-    const WindowId w = qt.CreateWindow(spec, nullptr);
+    WindowSpec win;
+    win.rect = Rect::At(50, 50, 300, 100);
+    const WindowId w = qt.CreateWindow(win, nullptr);
     qt.CreateControls(w, {MakeControl(7, ControlClass::Edit, "", Rect::At(5, 5, 130, 20),
                                       StylePassword | StyleSecret),
                           MakeControl(8, ControlClass::Edit, "", Rect::At(5, 35, 130, 20), StyleSecret)});

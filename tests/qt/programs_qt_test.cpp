@@ -14,9 +14,9 @@ namespace {
 TEST(QtHostPrograms, WatchedProgramsReportTheirEnd) {
     QtHost host(true);
     std::vector<Message> ended;
-    WindowSpec spec;
-    spec.rect = Rect::At(10, 10, 200, 100);
-    const WindowId w = host.CreateWindow(spec, [&](const Message& m) {
+    WindowSpec win;
+    win.rect = Rect::At(10, 10, 200, 100);
+    const WindowId w = host.CreateWindow(win, [&](const Message& m) {
         if (m.kind == MsgKind::ProgramEnded) ended.push_back(m);
         return 0;
     });
