@@ -186,7 +186,7 @@ void Run(App& app, int id) {
     case 361: SelectEditorFont(app, id - 359); break;
     case 410: ShowTemplateHelp(app); break;
     case 414: ShowAbout(app); break;
-    default: break;  // the other commands come with their features
+    default: break;  // an id that matches nothing does nothing
     }
 }
 

@@ -360,7 +360,6 @@ void LoadStartupTemplate(App& app) {
 }
 
 void RefreshTemplates(App& app) {
-    // The clipbooks are collected again here once they exist.
     ScanTemplates(app);
     if (!HighlightingActive(app)) return;
     LoadTemplate(app, app.settings.SyntaxVorlage);

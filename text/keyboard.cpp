@@ -13,7 +13,6 @@
 #include "files/save_text.h"
 #include "platform/message.h"
 #include "search/search_dialog.h"
-#include "syntax/keyword_help.h"
 #include "syntax/keyword_hints.h"
 #include "syntax/line_marks.h"
 #include "syntax/text_mark.h"
@@ -312,7 +311,7 @@ KeyKind FunctionKey(App& app, int n, bool shift, bool ctrl) {
     switch (n) {
     case 1:
         if (ctrl) {
-            if (t.BlockStartLine == t.BlockEndLine) ShowKeywordHelp(app);
+            if (t.BlockStartLine == t.BlockEndLine) ShowTemplateKeywordHelp(app);
         } else if (f.NoHelp) {
             app.host.Beep();
         } else {
