@@ -47,6 +47,17 @@ std::string ProgramDirectory() {
     return WithSeparator(dir);
 }
 
+// Where a text is kept when a signal ends the program: under
+// $XDG_STATE_HOME, else ~/.local/state (a relative value is ignored, as
+// the current directory moves).
+std::string RescueDirectory() {
+    std::string state = EnvAnsi("XDG_STATE_HOME");
+    if (!IsFullPath(state)) {
+        const std::string home = EnvAnsi("HOME");
+        state = JoinPath(home.empty() ? CurrentDir() : home, ".local/state");
+    }
+    return WithSeparator(JoinPath(state, "vrk/rescue"));
+}
 
 // The filter list of the file dialogs in its first order: description,
 // patterns, description, patterns, ...
@@ -128,6 +139,7 @@ void EstablishEnvironment(App& app, const std::string& commandLine) {
     env.SaveDialogOptions = 0x802 | LongNamesOption;
     env.DosVersionText = "7.0";
     env.HelpFile = env.ProgramDir + "VRK.HLP";
+    env.RescueDir = RescueDirectory();
 
     app.startup.Instances = std::make_unique<InstanceRegistry>();
     env.InstanceCount = app.startup.Instances->Count();

@@ -18,6 +18,7 @@ struct Environment {
     std::string SystemDir;
     std::string SettingsFile;   // WindowsDir + "VRK.INI"
     std::string HelpFile;       // ProgramDir + "VRK.HLP"
+    std::string RescueDir;      // the texts kept when a signal ended the program; with a trailing separator
     std::string UserName;
     std::string CompanyName;
     std::string WindowsVersionText;

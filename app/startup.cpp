@@ -15,6 +15,7 @@
 #include "app/toolbar.h"
 #include "clip/clipbooks.h"
 #include "files/file_filters.h"
+#include "files/rescue.h"
 #include "files/system_files.h"
 #include "platform/files.h"
 #include "syntax/keyword_hints.h"
@@ -135,6 +136,8 @@ void CleanUpBeforeExit(App& app) {
 int RunProgram(App& app, const std::string& commandLine) {
     Host& host = app.host;
     EstablishEnvironment(app, commandLine);
+    // From here on a signal that ends the program keeps a modified text.
+    host.WatchEndSignals([&app](int signal) { return EndOnSignal(app, signal); });
     // Fonts and pictures are described in code (app/fonts.h) and drawn on
     // demand: nothing to load.
     if (!host.Scripted()) ShowStartPicture(app);
@@ -180,7 +183,10 @@ int RunProgram(App& app, const std::string& commandLine) {
         LoadStartupTemplate(app);
         if (app.flags.KeepMaximized) PostSysCommand(app, ScMaximize);
         RefreshMenuState(app);
-        if (!app.flags.BatchPrint.empty()) PrintBatch(app, app.flags.BatchPrint);
+        if (!app.flags.BatchPrint.empty())
+            PrintBatch(app, app.flags.BatchPrint);
+        else if (!app.flags.NoLoading)
+            OfferRescuedText(app);  // a text kept when a signal ended an earlier run
     }
 
     int exitCode = host.RunMessageLoop();

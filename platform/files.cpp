@@ -274,6 +274,22 @@ bool RemoveFile(const std::string& ansiName) {
     return !host.empty() && ::unlink(host.c_str()) == 0;
 }
 
+bool MakePrivateDirectories(const std::string& ansiDir) {
+    std::string host;
+    if (ansiDir.empty() || !AnsiToHost(ansiDir, host)) return false;
+    struct stat st;
+    for (std::size_t pos = 1; pos <= host.size(); ++pos) {
+        if (pos < host.size() && host[pos] != '/') continue;
+        const std::string part = host.substr(0, pos);
+        // An existing directory may refuse the mkdir with another error
+        // than EEXIST (a read-only file system): only a missing one counts.
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST &&
+            !(::stat(part.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+            return false;
+    }
+    return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::string MakeTempFile(const std::string& prefix) {
     std::string dir = "/tmp";
     if (const char* env = std::getenv("TMPDIR"); env && env[0] == '/') {

@@ -55,6 +55,10 @@ bool ReadWholeFile(const std::string& ansiName, std::string& bytes);
 bool WriteWholeFile(const std::string& ansiName, const std::string& bytes);
 bool WriteFileAtomically(const std::string& ansiName, const std::string& bytes);
 bool RemoveFile(const std::string& ansiName);
+// Makes the directory and every missing directory above it, each new one
+// open to its owner only (mode 0700); true when the directory exists
+// afterwards.
+bool MakePrivateDirectories(const std::string& ansiDir);
 
 // A new empty file in the system's temporary directory with the prefix;
 // its cp1252 name, "" on failure.

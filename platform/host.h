@@ -208,6 +208,16 @@ public:
     // --- run mode ---------------------------------------------------------
     // True when a script drives the program (virtual clock, no start picture).
     virtual bool Scripted() const = 0;
+
+    // --- the end by a signal ----------------------------------------------
+    // From now on SIGTERM, SIGHUP and SIGINT (each unless it was ignored
+    // when the program started) no longer end the program at once: the
+    // handler gets the signal's number from whichever message loop runs
+    // (the main loop, a modal dialog's, the script's), never inside the
+    // signal itself, and the program then ends with the exit code the
+    // handler returns.
+    using EndSignalHandler = std::function<int(int signal)>;
+    virtual void WatchEndSignals(EndSignalHandler handler) = 0;
 };
 
 }  // namespace vrk

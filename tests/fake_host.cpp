@@ -335,6 +335,12 @@ void FakeHost::DeliverPosted() {
     }
 }
 
+bool FakeHost::RaiseEndSignal(int signal) {
+    if (!endSignalHandler) return false;
+    signalExitCode = endSignalHandler(signal);
+    return true;
+}
+
 bool FakeHost::Tick(int id) {
     for (const auto& [key, ms] : timers) {
         if (key.second != id) continue;

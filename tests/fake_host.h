@@ -233,6 +233,10 @@ public:
     int Send(WindowId w, const Message& msg);
     // Delivers the posted messages (in order) until none is left.
     void DeliverPosted();
+    // A signal that ends the program arrives, as the real host hands it
+    // over: the watching handler runs and its exit code is noted in
+    // signalExitCode. False when nothing watches the signals.
+    bool RaiseEndSignal(int signal);
     // Delivers a timer message to whichever window holds the timer id.
     bool Tick(int id);
     Window* Find(WindowId w);
@@ -288,6 +292,8 @@ public:
     std::string helpTitle, helpText;
     bool helpOpen = false;
     bool scripted = true;
+    EndSignalHandler endSignalHandler;  // set by WatchEndSignals
+    std::optional<int> signalExitCode;  // the code the program ended with on a signal
     // Programs: every start asked for, the results given (by default a
     // running program with the next pid), the programs ended.
     struct ProgramCall {
@@ -391,6 +397,7 @@ public:
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
     void CloseHelpViewer() override { helpOpen = false; }
     bool Scripted() const override { return scripted; }
+    void WatchEndSignals(EndSignalHandler handler) override { endSignalHandler = std::move(handler); }
     ProgramStart StartProgram(const std::vector<std::string>& argv, int outputFd, WindowId notify) override;
     void EndProgram(int pid) override { programsEnded.push_back(pid); }
     std::unique_ptr<PrintDevice> OpenDefaultPrinter() override;

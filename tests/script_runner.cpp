@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 extern char** environ;
 
@@ -26,7 +27,7 @@ public:
         std::vector<char> name(pattern.begin(), pattern.end());
         name.push_back('\0');
         if (mkdtemp(name.data())) base = name.data();
-        for (const char* sub : {"windows", "program", "work", "run", "config"}) fs::create_directory(Path(sub));
+        for (const char* sub : {"windows", "program", "work", "run", "config", "state"}) fs::create_directory(Path(sub));
         fs::permissions(Path("run"), fs::perms::owner_all, fs::perm_options::replace);
     }
     ~ScratchDirs() {
@@ -56,6 +57,7 @@ std::vector<std::string> MakeEnvironment(const ScratchDirs& dirs, const ScriptOp
     vars["VRK_PROGRAM_DIR"] = dirs.Path("program");
     vars["XDG_RUNTIME_DIR"] = dirs.Path("run");
     vars["XDG_CONFIG_HOME"] = dirs.Path("config");
+    vars["XDG_STATE_HOME"] = dirs.Path("state");
     for (const auto& [k, v] : options.env) vars[k] = v;
     std::vector<std::string> out;
     for (const auto& [k, v] : vars) out.push_back(k + "=" + v);
@@ -88,14 +90,25 @@ const JsonValue& ScriptRun::LastDump() const {
     return dumps.empty() ? none : dumps.back();
 }
 
-ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& options) {
-    ScriptRun run;
+namespace {
+
+long long SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+RunningScript LaunchScript(const std::vector<std::string>& lines, const ScriptOptions& options) {
+    RunningScript running;
+    ScriptRun& run = running.run_;
     run.dirs = std::make_shared<ScratchDirs>();
     const ScratchDirs& dirs = *run.dirs;
     run.windowsDir = dirs.Path("windows");
     run.programDir = dirs.Path("program");
     run.workDir = dirs.Path("work");
     run.runtimeDir = dirs.Path("run");
+    run.stateDir = options.env.count("XDG_STATE_HOME") ? options.env.at("XDG_STATE_HOME") : dirs.Path("state");
 
     if (options.withResources) {
         const fs::path resources = fs::path(VRK_RESOURCE_DIR);
@@ -109,8 +122,8 @@ ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& 
     std::string script;
     for (const std::string& line : lines) script += line + "\n";
     const std::string scriptFile = dirs.Path("script.txt");
-    const std::string outFile = dirs.Path("stdout.txt");
-    const std::string errFile = dirs.Path("stderr.txt");
+    running.outFile_ = dirs.Path("stdout.txt");
+    running.errFile_ = dirs.Path("stderr.txt");
     WriteFile(scriptFile, script);
 
     std::vector<std::string> argv = {VRK_BINARY, "--script", scriptFile};
@@ -119,36 +132,78 @@ ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& 
     std::vector<char*> argvp = Pointers(argv);
     std::vector<char*> envp = Pointers(env);
 
+    running.deadlineMs_ = SteadyMs() + 1000LL * options.timeoutSeconds;
     const pid_t pid = fork();
     if (pid == 0) {
         if (chdir(run.workDir.c_str()) != 0) _exit(127);
-        FILE* out = std::freopen(outFile.c_str(), "w", stdout);
-        FILE* err = std::freopen(errFile.c_str(), "w", stderr);
+        FILE* out = std::freopen(running.outFile_.c_str(), "w", stdout);
+        FILE* err = std::freopen(running.errFile_.c_str(), "w", stderr);
         if (!out || !err) _exit(127);
+        // The program starts as from a terminal, whatever the test runner
+        // ignores (a background job ignores SIGINT).
+        for (int sig : {SIGINT, SIGHUP, SIGTERM}) std::signal(sig, SIG_DFL);
         execve(argvp[0], argvp.data(), envp.data());
         _exit(127);
     }
-    if (pid > 0) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeoutSeconds);
-        int status = 0;
-        for (;;) {
-            const pid_t done = waitpid(pid, &status, WNOHANG);
-            if (done == pid) {
-                run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-                break;
-            }
-            if (done < 0 && errno != EINTR) break;
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    }
+    running.pid_ = pid > 0 ? pid : -1;
+    return running;
+}
 
-    run.out = ReadFileBytes(outFile);
-    run.err = ReadFileBytes(errFile);
+bool RunningScript::Reap(bool block) {
+    if (pid_ < 0) return true;
+    int status = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid_, &status, WNOHANG);
+        if (done == pid_) {
+            run_.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            pid_ = -1;
+            return true;
+        }
+        if (done < 0 && errno != EINTR) {
+            pid_ = -1;
+            return true;
+        }
+        if (SteadyMs() > deadlineMs_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, &status, 0);
+            pid_ = -1;
+            return true;
+        }
+        if (!block) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool RunningScript::WaitForOutput(const std::string& text) {
+    for (;;) {
+        if (ReadFileBytes(outFile_).find(text) != std::string::npos) return true;
+        if (Reap(false)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool RunningScript::Signal(int signal) { return !Reap(false) && kill(pid_, signal) == 0; }
+
+RunningScript::RunningScript(RunningScript&& other) noexcept
+    : run_(std::move(other.run_)),
+      pid_(std::exchange(other.pid_, -1)),
+      outFile_(std::move(other.outFile_)),
+      errFile_(std::move(other.errFile_)),
+      deadlineMs_(other.deadlineMs_) {}
+
+RunningScript::~RunningScript() {
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+}
+
+ScriptRun RunningScript::Finish() {
+    Reap(true);
+    ScriptRun run = run_;
+    run.out = ReadFileBytes(outFile_);
+    run.err = ReadFileBytes(errFile_);
     std::istringstream lines_in(run.out);
     std::string line;
     while (std::getline(lines_in, line)) {
@@ -161,6 +216,10 @@ ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& 
             run.dumpError = error;
     }
     return run;
+}
+
+ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& options) {
+    return LaunchScript(lines, options).Finish();
 }
 
 const JsonValue* DialogControl(const JsonValue& dialog, int id) {

@@ -1,7 +1,8 @@
 // Runs the real program in script mode for end-to-end tests: the script
-// goes to a temporary file, the program runs with its Windows and program
-// directories in fresh temporary directories (no test touches the user's
-// files), and every dump line of its output is parsed.
+// goes to a temporary file, the program runs with its Windows, program,
+// runtime and state directories in fresh temporary directories (no test
+// touches the user's files, nor sees the texts rescued from the user's
+// own runs), and every dump line of its output is parsed.
 #pragma once
 
 #include <map>
@@ -33,6 +34,7 @@ struct ScriptRun {
     std::string dumpError;   // set when a dump line was not valid JSON
     std::string windowsDir, programDir, workDir;  // exist as long as the run
     std::string runtimeDir;  // the user's runtime directory the program saw
+    std::string stateDir;    // $XDG_STATE_HOME as the program saw it (rescued texts)
 
     // A file the program left in one of its directories ("" when missing).
     std::string WindowsFile(const std::string& name) const;
@@ -45,6 +47,36 @@ struct ScriptRun {
 
 // The script's lines, joined with line feeds.
 ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& options = {});
+
+// A run the test acts on while it goes on (a signal sent to the program).
+class RunningScript {
+public:
+    // Waits until the program's standard output holds text; false when
+    // the program ended or the run's time ran out first.
+    bool WaitForOutput(const std::string& text);
+    // Sends the signal to the program; false when it has ended.
+    bool Signal(int signal);
+    // Waits for the end (killing the program after the run's time) and
+    // gives the run as RunScript does.
+    ScriptRun Finish();
+
+    RunningScript(RunningScript&& other) noexcept;
+    RunningScript(const RunningScript&) = delete;
+    RunningScript& operator=(const RunningScript&) = delete;
+    ~RunningScript();  // a program still running is killed
+
+private:
+    RunningScript() = default;
+    friend RunningScript LaunchScript(const std::vector<std::string>&, const ScriptOptions&);
+    bool Reap(bool block);
+    ScriptRun run_;
+    int pid_ = -1;  // -1 once it has ended
+    std::string outFile_, errFile_;
+    long long deadlineMs_ = 0;  // steady clock
+};
+
+// Starts the program as RunScript does and returns while it runs.
+RunningScript LaunchScript(const std::vector<std::string>& lines, const ScriptOptions& options = {});
 
 // The control with that id of a dumped dialog; nullptr when none.
 const JsonValue* DialogControl(const JsonValue& dialog, int id);

@@ -54,8 +54,9 @@ protected:
         windows.Write("VRK.INI", lines);
     }
 
-    ScratchDir windows, program, runtime;
+    ScratchDir windows, program, runtime, state;
     ScopedEnv windowsEnv{"VRK_WINDOWS_DIR", windows.Dir()};
+    ScopedEnv stateEnv{"XDG_STATE_HOME", state.Dir()};  // no rescued text of the user's own
     ScopedEnv programEnv{"VRK_PROGRAM_DIR", program.Dir()};
     ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", runtime.Dir()};
     StartHost host;

@@ -3,6 +3,7 @@
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QClipboard>
 #include <QEvent>
 #include <QEventLoop>

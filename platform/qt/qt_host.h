@@ -20,6 +20,7 @@
 
 class QEventLoop;
 class QMenuBar;
+class QSocketNotifier;
 class QPainter;
 class QWidget;
 
@@ -149,6 +150,7 @@ public:
     void CloseHelpViewer() override;
 
     bool Scripted() const override { return scripted_; }
+    void WatchEndSignals(EndSignalHandler handler) override;
     DateTime Now() const override;
 
     ProgramStart StartProgram(const std::vector<std::string>& argv, int outputFd, WindowId notify) override;
@@ -277,6 +279,10 @@ private:
     std::map<WindowId, std::unique_ptr<QtMenus>> menus_;
     QtMenus* MenusOf(WindowId w);
     std::unique_ptr<ScriptDriver> script_;
+    // The end by a signal: the read end of the signal pipe, watched.
+    EndSignalHandler endSignalHandler_;
+    std::unique_ptr<QSocketNotifier> signalNotifier_;
+    void EndSignalArrived();
 };
 
 }  // namespace vrk

@@ -209,13 +209,15 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
             error = "wait needs a number of milliseconds";
             return false;
         }
-        // Real time: the watched compiler runs on its own; its end is
-        // handled before the next line.
+        // Real time, the program handling its events meanwhile (a signal
+        // among them). A watched compiler runs on its own: the wait ends
+        // once its end is handled; with none running it lasts MS.
+        const bool forProgram = host_.WatchedPrograms() > 0;
         QElapsedTimer clock;
         clock.start();
-        while (host_.WatchedPrograms() > 0 && clock.elapsed() < ms) {
+        while (clock.elapsed() < ms && (!forProgram || host_.WatchedPrograms() > 0)) {
             host_.ProcessPendingEvents();
-            if (host_.WatchedPrograms() > 0) QThread::msleep(5);
+            if (!forProgram || host_.WatchedPrograms() > 0) QThread::msleep(5);
         }
         host_.ProcessPendingEvents();
         return true;

@@ -21,7 +21,8 @@
 //   resize W H / tick ID [N] / drop X Y FILE... / clip TEXT
 //   wait MS                      waits (real time, at most MS) until the
 //                                watched compiler has ended and its end
-//                                is handled
+//                                is handled; with no compiler running,
+//                                MS milliseconds, events handled meanwhile
 //   now YYYY-MM-DD HH:MM:SS      the host's clock shows that moment from
 //                                now on (the weekday follows from the
 //                                date); every tick of a timer moves it on

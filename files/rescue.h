@@ -1,0 +1,41 @@
+// The emergency save: when a signal (SIGTERM, SIGHUP, SIGINT) ends the
+// program, a modified text is kept in a rescue file of its own in the
+// rescue directory, and the next start offers the newest such file once.
+#pragma once
+
+#include <string>
+
+#include "platform/types.h"
+
+namespace vrk {
+
+struct App;
+
+// The rescue file's name for a text: its file name ("unbenannt" for an
+// unnamed text), "-", the moment as YYYYMMDD-HHMMSS and ".txt"; a counter
+// above 1 goes before ".txt" as "-N" (a name already taken).
+std::string RescueFileName(const std::string& currentFile, const DateTime& moment, int counter = 1);
+
+// Writes the text in its saved form into a new file of the rescue
+// directory (made when missing, open to the user only). Never replaces a
+// file: when the name is taken the counter grows. The full name written,
+// or "" when nothing could be written.
+std::string WriteRescueFile(App& app);
+
+// What the program does when a signal tells it to end: a modified text
+// goes into a rescue file, the scratch files are deleted. Returns the
+// exit code, 128 + the signal's number.
+int EndOnSignal(App& app, int signal);
+
+// The newest rescue file in dir (by the moment in its name) that no start
+// has offered yet; its full name, "" when there is none.
+std::string NewestUnofferedRescueFile(const std::string& dir);
+// Notes in dir that the file was offered, so that later starts pass it
+// over (the file itself stays).
+void MarkRescueFileOffered(const std::string& dir, const std::string& file);
+
+// At start: when there is a rescue file not yet offered, asks once
+// whether to open the newest; "&Ja" opens it as Open does.
+void OfferRescuedText(App& app);
+
+}  // namespace vrk
