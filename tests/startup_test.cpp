@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 #include <map>
 #include <string>
@@ -268,6 +269,64 @@ TEST_F(StartupTest, FileOnTheCommandLineIsLoaded) {
     EXPECT_EQ(title, "-A- VRK [" + file + "]");
     EXPECT_EQ(app.text.LineCount, 2);
     EXPECT_EQ(app.text.TextLines[2], "zwei");
+}
+
+TEST_F(StartupTest, EndSignalKeepsTheModifiedTextAndEndsWithItsCode) {
+    std::vector<std::string> scratch;
+    bool handled = false;
+    host.inLoop = [&] {
+        scratch = app.startup.TempFiles;
+        app.text.TextLines[1] = "abc";
+        app.text.TextModified = true;
+        handled = host.RaiseEndSignal(SIGTERM);
+    };
+    RunProgram(app, "");
+    ASSERT_TRUE(handled);
+    EXPECT_EQ(host.signalExitCode, 143);
+    EXPECT_EQ(state.Read("vrk/rescue/unbenannt-20261224-180500.txt"), "abc\r\n");
+    ASSERT_EQ(scratch.size(), 4u);
+    for (const std::string& f : scratch) EXPECT_FALSE(PathExists(f)) << f;
+}
+
+TEST_F(StartupTest, RescuedTextIsOfferedOnceTheWindowShows) {
+    struct Case {
+        std::string commandLine;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"", true},
+        {"/I", true},    // the settings stay unwritten, the question is no setting
+        {"/L", false},   // no loading: the file could not be opened; a later start offers it
+        {"/D1", false},  // printing and ending
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        ScratchDir stateDir;
+        ScopedEnv stateHere{"XDG_STATE_HOME", stateDir.Dir()};
+        ::mkdir(stateDir.Path("vrk").c_str(), 0700);
+        ::mkdir(stateDir.Path("vrk/rescue").c_str(), 0700);
+        const std::string file = stateDir.Write("vrk/rescue/brief.txt-20261224-180500.txt", "gerettet\r\n");
+        StartHost h;
+        App a{h};
+        bool visibleWhenAsked = false;
+        h.QueueStep([&](FakeDialog& d, const auto& deliver) {
+            visibleWhenAsked = h.IsVisible(a.mainWnd);
+            d.UserClick(d.FindCaption("&Ja")->desc.id, deliver);
+        });
+        std::vector<std::string> lines;
+        h.inLoop = [&] { lines = {a.text.TextLines[1]}; };
+        RunProgram(a, c.commandLine);
+        if (!c.asked) {
+            EXPECT_TRUE(a.dialogs.shown.empty());
+            EXPECT_FALSE(PathExists(stateDir.Path("vrk/rescue/.offered")));
+            continue;
+        }
+        ASSERT_EQ(a.dialogs.shown.size(), 1u);
+        EXPECT_EQ(a.dialogs.shown[0].lines[2], file);
+        EXPECT_TRUE(visibleWhenAsked);
+        EXPECT_EQ(lines, std::vector<std::string>{"gerettet"});
+        EXPECT_EQ(a.text.CurrentFileName, file);
+    }
 }
 
 }  // namespace

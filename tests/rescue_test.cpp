@@ -1,0 +1,196 @@
+#include "files/rescue.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "tests/load_fixture.h"
+
+namespace vrk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The fake host's clock stands at 2026-12-24 18:05:00.
+constexpr const char* Stamp = "20261224-180500";
+
+class RescueTest : public LoadFixture, public ::testing::Test {
+protected:
+    RescueTest() {
+        app.env.RescueDir = RescueDir();
+        SetLines({"eins", "zw\xE4i"});
+        app.text.TextModified = true;
+    }
+    std::string RescueDir() const { return dir.Path("state/vrk/rescue/"); }
+    std::vector<std::string> RescueFiles() const {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(RescueDir(), ec)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void PutRescueFile(const std::string& name, const std::string& bytes) {
+        fs::create_directories(RescueDir());
+        dir.Write("state/vrk/rescue/" + name, bytes);
+    }
+};
+
+TEST(RescueFileName, IsTheFileNameThenTheMomentThenTxt) {
+    struct Case {
+        std::string current;
+        DateTime moment;
+        int counter;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"/home/anna/brief.txt", {2026, 12, 24, 18, 5, 0, 4}, 1, "brief.txt-20261224-180500.txt"},
+        {"", {2026, 12, 24, 18, 5, 0, 4}, 1, "unbenannt-20261224-180500.txt"},
+        {"/src/Makefile", {2027, 1, 2, 3, 4, 5, 6}, 1, "Makefile-20270102-030405.txt"},
+        {"/src/demo.c", {2026, 12, 24, 18, 5, 0, 4}, 3, "demo.c-20261224-180500-3.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        EXPECT_EQ(RescueFileName(c.current, c.moment, c.counter), c.want);
+    }
+}
+
+TEST_F(RescueTest, ModifiedTextIsKeptInThePrivateRescueDirectoryAndScratchFilesGo) {
+    const std::string scratch = dir.Write("TMPscratch", "block");
+    app.startup.TempFiles = {scratch};
+    app.text.CurrentFileName = dir.Write("brief.txt", "alt\r\n");
+
+    EXPECT_EQ(EndOnSignal(app, SIGTERM), 143);
+
+    EXPECT_EQ(RescueFiles(), std::vector<std::string>{std::string("brief.txt-") + Stamp + ".txt"});
+    EXPECT_EQ(dir.Read(std::string("state/vrk/rescue/brief.txt-") + Stamp + ".txt"), "eins\r\nzw\xE4i\r\n");
+    EXPECT_EQ(dir.Read("brief.txt"), "alt\r\n");  // the original is left alone
+    for (const char* made : {"state", "state/vrk", "state/vrk/rescue"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(dir.Path(made).c_str(), &st), 0) << made;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+    }
+    EXPECT_FALSE(PathExists(scratch));
+    EXPECT_TRUE(app.startup.TempFiles.empty());
+}
+
+TEST_F(RescueTest, UnmodifiedTextWritesNothingButScratchFilesStillGo) {
+    const std::string scratch = dir.Write("TMPscratch", "block");
+    app.startup.TempFiles = {scratch};
+    app.text.TextModified = false;
+
+    EXPECT_EQ(EndOnSignal(app, SIGINT), 130);
+
+    EXPECT_FALSE(fs::exists(dir.Path("state")));
+    EXPECT_FALSE(PathExists(scratch));
+}
+
+TEST_F(RescueTest, ATakenNameGetsACounterAndIsNeverReplaced) {
+    const std::string taken = std::string("unbenannt-") + Stamp + ".txt";
+    PutRescueFile(taken, "earlier\r\n");
+    // Even the text's own file, when it has the name the rescue would get.
+    const std::string own = std::string("unbenannt-") + Stamp + "-2.txt";
+    PutRescueFile(own, "own\r\n");
+
+    const std::string kept = WriteRescueFile(app);
+
+    EXPECT_EQ(kept, RescueDir() + "unbenannt-" + Stamp + "-3.txt");
+    EXPECT_EQ(dir.Read("state/vrk/rescue/" + taken), "earlier\r\n");
+    EXPECT_EQ(dir.Read("state/vrk/rescue/" + own), "own\r\n");
+    EXPECT_EQ(dir.Read("state/vrk/rescue/unbenannt-" + std::string(Stamp) + "-3.txt"), "eins\r\nzw\xE4i\r\n");
+}
+
+TEST_F(RescueTest, ADirectoryThatCannotBeMadeKeepsNothingAndStillEnds) {
+    dir.Write("state", "a file where the directory should be");
+    EXPECT_EQ(WriteRescueFile(app), "");
+    EXPECT_EQ(EndOnSignal(app, SIGHUP), 129);
+    EXPECT_EQ(dir.Read("state"), "a file where the directory should be");
+}
+
+TEST_F(RescueTest, NewestNotYetOfferedFileByTheMomentInItsName) {
+    PutRescueFile("brief.txt-20250101-120000.txt", "a");
+    PutRescueFile("demo.c-20250301-080000.txt", "b");
+    PutRescueFile("demo.c-20250301-080000-2.txt", "c");
+    PutRescueFile("zzz-notes.txt", "not a rescue file");
+    PutRescueFile("a-20991231-235959.bak", "not a rescue file either");
+
+    std::vector<std::string> offered;
+    for (std::string file; !(file = NewestUnofferedRescueFile(RescueDir())).empty();) {
+        offered.push_back(FileNameOf(file));
+        MarkRescueFileOffered(RescueDir(), file);
+        ASSERT_LE(offered.size(), 3u);
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"demo.c-20250301-080000-2.txt", "demo.c-20250301-080000.txt",
+                                                 "brief.txt-20250101-120000.txt"}));
+    EXPECT_EQ(RescueFiles().size(), 6u);  // every file stays, with the list of offered ones
+}
+
+TEST_F(RescueTest, OfferedListForgetsFilesThatAreGone) {
+    PutRescueFile("a-20250101-120000.txt", "a");
+    PutRescueFile("b-20250101-130000.txt", "b");
+    MarkRescueFileOffered(RescueDir(), RescueDir() + "a-20250101-120000.txt");
+    fs::remove(RescueDir() + "a-20250101-120000.txt");
+    MarkRescueFileOffered(RescueDir(), RescueDir() + "b-20250101-130000.txt");
+    EXPECT_EQ(dir.Read("state/vrk/rescue/.offered"), "b-20250101-130000.txt\n");
+}
+
+TEST_F(RescueTest, QuestionOffersTheNewestFileOnceAndYesOpensIt) {
+    struct Case {
+        bool german;
+        const char* answer;  // nullptr: Escape
+        bool opened;
+    };
+    const Case cases[] = {
+        {true, "&Ja", true},
+        {false, "&Yes", true},  // the message dialog gives the English captions
+        {true, "&Nein", false},
+        {true, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.german ? "de " : "en ") + (c.answer ? c.answer : "Escape"));
+        fs::remove_all(dir.Path("state"));
+        PutRescueFile("brief.txt-20250101-120000.txt", "gerettet\r\n");
+        const std::string file = RescueDir() + "brief.txt-20250101-120000.txt";
+        app.settings.GermanUi = c.german;
+        SetLines({""});
+        app.text.TextModified = false;
+        app.text.CurrentFileName.clear();
+        app.dialogs.shown.clear();
+        if (c.answer) host.QueueClickCaption(c.answer);
+
+        OfferRescuedText(app);
+
+        ASSERT_EQ(app.dialogs.shown.size(), 1u);
+        const ShownMessage& m = app.dialogs.shown[0];
+        EXPECT_EQ(m.kind, 4);
+        EXPECT_EQ(m.title, c.german ? "VRK 0.9724: Meldung" : "VRK 0.9724: Message");
+        EXPECT_EQ(m.lines, c.german ? (std::vector<std::string>{"VRK wurde beendet, ohne den Text zu sichern.",
+                                                                "Er liegt in", file, "Jetzt \xF6" "ffnen?"})
+                                    : (std::vector<std::string>{"VRK was ended without saving the text.",
+                                                                "It is kept in", file, "Open it now?"}));
+        EXPECT_EQ(m.buttons, c.german ? (std::vector<std::string>{"&Ja", "&Nein"})
+                                      : (std::vector<std::string>{"&Yes", "&No"}));
+        EXPECT_EQ(Text(), c.opened ? std::vector<std::string>{"gerettet"} : std::vector<std::string>{""});
+        EXPECT_EQ(app.text.CurrentFileName, c.opened ? file : "");
+        EXPECT_FALSE(app.text.TextModified);
+
+        // Whatever the answer, the next start passes the file over.
+        app.dialogs.shown.clear();
+        OfferRescuedText(app);
+        EXPECT_TRUE(app.dialogs.shown.empty());
+        EXPECT_EQ(dir.Read("state/vrk/rescue/brief.txt-20250101-120000.txt"), "gerettet\r\n");
+    }
+}
+
+TEST_F(RescueTest, NoRescueDirectoryAsksNothing) {
+    OfferRescuedText(app);
+    EXPECT_TRUE(app.dialogs.shown.empty());
+    EXPECT_FALSE(fs::exists(dir.Path("state")));
+}
+
+}  // namespace
+}  // namespace vrk
