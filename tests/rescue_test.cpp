@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "files/save_text.h"
 #include "platform/files.h"
 #include "tests/load_fixture.h"
 
@@ -23,6 +24,7 @@ class RescueTest : public LoadFixture, public ::testing::Test {
 protected:
     RescueTest() {
         app.env.RescueDir = RescueDir();
+        fs::create_directory(dir.Path("saved"));
         SetLines({"eins", "zw\xE4i"});
         app.text.TextModified = true;
     }
@@ -33,6 +35,11 @@ protected:
         for (const auto& e : fs::directory_iterator(RescueDir(), ec)) names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
+    }
+    // The text's bytes as Save writes them (in the text's own form).
+    std::string AsSaved() {
+        EXPECT_TRUE(WriteTextFile(app, dir.Path("saved/as-saved.txt")));
+        return dir.Read("saved/as-saved.txt");
     }
     void PutRescueFile(const std::string& name, const std::string& bytes) {
         fs::create_directories(RescueDir());
@@ -67,7 +74,9 @@ TEST_F(RescueTest, ModifiedTextIsKeptInThePrivateRescueDirectoryAndScratchFilesG
     EXPECT_EQ(EndOnSignal(app, SIGTERM), 143);
 
     EXPECT_EQ(RescueFiles(), std::vector<std::string>{std::string("brief.txt-") + Stamp + ".txt"});
-    EXPECT_EQ(dir.Read(std::string("state/vrk/rescue/brief.txt-") + Stamp + ".txt"), "eins\r\nzw\xE4i\r\n");
+    const std::string kept = dir.Read(std::string("state/vrk/rescue/brief.txt-") + Stamp + ".txt");
+    EXPECT_EQ(kept.substr(0, 4), "eins");
+    EXPECT_EQ(kept, AsSaved());
     EXPECT_EQ(dir.Read("brief.txt"), "alt\r\n");  // the original is left alone
     for (const char* made : {"state", "state/vrk", "state/vrk/rescue"}) {
         struct stat st {};
@@ -101,7 +110,7 @@ TEST_F(RescueTest, ATakenNameGetsACounterAndIsNeverReplaced) {
     EXPECT_EQ(kept, RescueDir() + "unbenannt-" + Stamp + "-3.txt");
     EXPECT_EQ(dir.Read("state/vrk/rescue/" + taken), "earlier\r\n");
     EXPECT_EQ(dir.Read("state/vrk/rescue/" + own), "own\r\n");
-    EXPECT_EQ(dir.Read("state/vrk/rescue/unbenannt-" + std::string(Stamp) + "-3.txt"), "eins\r\nzw\xE4i\r\n");
+    EXPECT_EQ(dir.Read("state/vrk/rescue/unbenannt-" + std::string(Stamp) + "-3.txt"), AsSaved());
 }
 
 TEST_F(RescueTest, ADirectoryThatCannotBeMadeKeepsNothingAndStillEnds) {

@@ -1,0 +1,118 @@
+// The emergency save on the real program: a signal sent to a running
+// script-mode process keeps the modified text in a rescue file and ends
+// the program with 128 + the signal's number; the next start offers the
+// file once.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "tests/scratch_dir.h"
+#include "tests/script_runner.h"
+
+namespace vrk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The names of the files a directory holds, sorted; none when it is missing.
+std::vector<std::string> Names(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Starts the script, waits for its first dump (the program then waits in
+// the state the script set up) and sends the signal.
+ScriptRun SignalAfterFirstDump(const std::vector<std::string>& lines, int signal, const ScriptOptions& options) {
+    RunningScript running = LaunchScript(lines, options);
+    EXPECT_TRUE(running.WaitForOutput("\"lines\"")) << "the program ended before its first dump";
+    EXPECT_TRUE(running.Signal(signal));
+    return running.Finish();
+}
+
+TEST(Rescue, SigtermKeepsTheTypedTextAndTheNextStartOffersItOnce) {
+    ScratchDir state, tmp;
+    ScriptOptions options;
+    options.env["XDG_STATE_HOME"] = state.Dir();
+    options.env["TMPDIR"] = tmp.Dir();  // where the scratch files are made
+    const std::string rescueDir = state.Path("vrk/rescue");
+    const std::string file = rescueDir + "/unbenannt-20260504-030201.txt";
+
+    const ScriptRun first =
+        SignalAfterFirstDump({"now 2026-05-04 03:02:01", "type abc", "dump", "wait 30000"}, SIGTERM, options);
+    ASSERT_EQ(first.exitCode, 143) << first.err;
+    EXPECT_EQ(Names(rescueDir), std::vector<std::string>{"unbenannt-20260504-030201.txt"});
+    EXPECT_EQ(ReadFileBytes(file).substr(0, 3), "abc");
+    EXPECT_NE(first.err.find("the text is kept in " + file), std::string::npos) << first.err;
+    struct stat st {};
+    ASSERT_EQ(::stat(rescueDir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(Names(tmp.Dir()), std::vector<std::string>{}) << "the scratch files are deleted";
+
+    // The next start asks; "&Ja" opens the rescued text.
+    const ScriptRun second = RunScript({"dump", "click \"&Ja\"", "dump"}, options);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    ASSERT_EQ(second.dumps.size(), 2u) << second.out;
+    const JsonValue& question = second.dumps[0]["dialog"];
+    ASSERT_FALSE(question.IsNull());
+    EXPECT_EQ(question["title"].Str(), "VRK 0.9724: Meldung");
+    const JsonValue& opened = second.dumps[1];
+    ASSERT_EQ(opened["messages"].size(), 1u);
+    const JsonValue& asked = opened["messages"][0];
+    EXPECT_EQ(asked["kind"].Int(), 4);
+    EXPECT_EQ(asked["lines"].Strings(), (std::vector<std::string>{"VRK wurde beendet, ohne den Text zu sichern.",
+                                                                  "Er liegt in", file, "Jetzt \xC3\xB6" "ffnen?"}));
+    EXPECT_EQ(asked["buttons"].Strings(), (std::vector<std::string>{"&Ja", "&Nein"}));
+    EXPECT_EQ(asked["answer"].Int(), 1);
+    EXPECT_EQ(opened["lines"].Strings(), std::vector<std::string>{"abc"});
+    EXPECT_EQ(opened["CurrentFileName"].Str(), file);
+    EXPECT_FALSE(opened["TextModified"].Bool());
+
+    // A third start does not ask again; the file stays.
+    const ScriptRun third = RunScript({"dump"}, options);
+    ASSERT_EQ(third.exitCode, 0) << third.err;
+    ASSERT_EQ(third.dumps.size(), 1u) << third.out;
+    EXPECT_TRUE(third.dumps[0]["dialog"].IsNull());
+    EXPECT_TRUE(third.dumps[0]["messages"].items.empty());
+    EXPECT_EQ(ReadFileBytes(file).substr(0, 3), "abc");
+}
+
+TEST(Rescue, EverySignalIsHandledWhereverTheProgramWaits) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int signal;
+        bool kept;
+        bool dialogOpen = false;
+    };
+    const Case cases[] = {
+        {"Ctrl+C in the main loop", {"type xyz", "dump", "wait 30000"}, SIGINT, true},
+        // A modified text asks before the open dialog: the question is open.
+        {"a closed terminal with a message box open", {"type xyz", "cmd 102", "dump", "wait 30000"}, SIGHUP, true, true},
+        {"a logout with the text unmodified", {"dump", "wait 30000"}, SIGTERM, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir state;
+        ScriptOptions options;
+        options.env["XDG_STATE_HOME"] = state.Dir();
+        const ScriptRun run = SignalAfterFirstDump(c.lines, c.signal, options);
+        EXPECT_EQ(run.exitCode, 128 + c.signal) << run.err;
+        const std::vector<std::string> kept = Names(state.Path("vrk/rescue"));
+        if (!c.kept) {
+            EXPECT_TRUE(kept.empty());
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadFileBytes(state.Path("vrk/rescue/" + kept[0])).substr(0, 3), "xyz");
+        ASSERT_EQ(run.dumps.size(), 1u);
+        EXPECT_EQ(run.dumps[0]["dialog"].IsNull(), !c.dialogOpen);
+    }
+}
+
+}  // namespace
+}  // namespace vrk::test
