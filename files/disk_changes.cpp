@@ -43,7 +43,7 @@ bool ConfirmOverwriteChanged(App& app) {
                "Trotzdem \xFC""berschreiben?",
                "The file|" + name + "|was changed by another program since it was loaded.|"
                "Overwrite it anyway?"),
-        "", "&Ja|&Nein");
+        "&Hilfe|Warnung: Datei von au\xDF" "en ge\xE4ndert", "&Ja|&Nein");
     return answer == 1;
 }
 
@@ -61,7 +61,7 @@ void CheckFileOnDisk(App& app) {
         app, 4, "Meldung",
         app.Tr("Die Datei|" + name + "|wurde von einem anderen Programm ge\xE4ndert.|Neu laden?",
                "The file|" + name + "|was changed by another program.|Load it again?"),
-        "", "&Ja|&Nein");
+        "&Hilfe|Meldung: Datei von au\xDF" "en ge\xE4ndert", "&Ja|&Nein");
     if (answer == 1 && AskDiscardChanges(app, "die Datei neu laden.")) {
         ReadFileInfo(app);
         ReopenCommand(app);

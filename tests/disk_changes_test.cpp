@@ -148,6 +148,7 @@ TEST_F(DiskChangesTest, SavingOverAChangedFileAsksFirst) {
     EXPECT_EQ(m.lines, (Lines{"Die Datei", name, "wurde seit dem Laden von einem anderen Programm ge\xE4ndert.",
                               "Trotzdem \xFC" "berschreiben?"}));
     EXPECT_EQ(m.buttons, (Lines{"&Ja", "&Nein"}));
+    EXPECT_EQ(m.helpCaption, "&Hilfe");
     EXPECT_EQ(dir.Read("brief.txt"), "Meine Fassung\r\n");
     EXPECT_FALSE(app.text.TextModified);
     // The file written is the one the text knows now: no question again.
