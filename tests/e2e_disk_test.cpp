@@ -30,12 +30,14 @@ Lines Strings(const JsonValue& array) {
 TEST(DiskScript, WriteGivesTheFileItsBytesAsTheyAre) {
     ScriptOptions options;
     options.workFiles = {{"da.txt", "alter Inhalt, lang\n"}};
-    const ScriptRun run = RunScript({"write neu.txt a\\tb\\r\\n\\\\ \xC3\xA4", "write da.txt kurz", "write leer.txt"},
+    const ScriptRun run = RunScript({"write neu.txt a\\tb\\r\\n\\\\ \xC3\xA4", "write da.txt kurz", "write leer.txt",
+                                     "write \"mit Blank.txt\" x y"},
                                     options);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.WorkFile("neu.txt"), "a\tb\r\n\\ \xC3\xA4");
     EXPECT_EQ(run.WorkFile("da.txt"), "kurz");
     EXPECT_EQ(run.WorkFile("leer.txt"), "");
+    EXPECT_EQ(run.WorkFile("mit Blank.txt"), "x y");
 }
 
 TEST(DiskScript, BadWriteAndFocusLinesStopTheScript) {
