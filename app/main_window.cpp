@@ -17,6 +17,7 @@
 #include "app/title.h"
 #include "clip/clipbooks.h"
 #include "files/autosave.h"
+#include "files/disk_changes.h"
 #include "files/drop_files.h"
 #include "syntax/keyword_hints.h"
 #include "syntax/line_marks.h"
@@ -37,6 +38,9 @@ namespace {
 constexpr int MinClientWidth = 320;
 constexpr int MinClientHeight = 240;
 constexpr int AboutItemId = 9298;
+// Posted on activation: look whether the file changed on disk once the
+// activation is over (a question asked inside it would fight it).
+constexpr int CheckDiskNote = 1;
 
 void Focus(App& app) { app.host.SetFocus(app.mainWnd); }
 
@@ -373,6 +377,7 @@ const char* KindName(MsgKind kind) {
     case MsgKind::MouseMove: return "MouseMove";
     case MsgKind::ClipboardUpdate: return "ClipboardUpdate";
     case MsgKind::ProgramEnded: return "ProgramEnded";
+    case MsgKind::User: return "User";
     }
     return "unknown";
 }
@@ -394,6 +399,10 @@ int Route(App& app, const Message& msg) {
             ShowPointer(app);
         } else {
             m.ActivationClick = true;
+            Message note;
+            note.kind = MsgKind::User;
+            note.wParam = CheckDiskNote;
+            app.host.PostMessage(app.mainWnd, note);
         }
         return 0;
     case MsgKind::SetFocus: CreateCaret(app); return 0;
@@ -446,6 +455,9 @@ int Route(App& app, const Message& msg) {
     // Paste follows what the system clipboard holds now.
     case MsgKind::ClipboardUpdate: RefreshMenuState(app); return 0;
     case MsgKind::ProgramEnded: CompilerEnded(app, msg); return 0;
+    case MsgKind::User:
+        if (msg.wParam == CheckDiskNote) CheckFileOnDisk(app);
+        return 0;
     default: Default(app, msg); return 0;
     }
 }

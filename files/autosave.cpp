@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/status_line.h"
 #include "app/title.h"
+#include "files/disk_changes.h"
 #include "files/save_text.h"
 #include "platform/safe_write.h"
 
@@ -23,6 +24,12 @@ void RunAutosave(App& app) {
     if (DialogOpen(app)) return;
     TextStore& t = app.text;
     const bool unnamed = t.CurrentFileName.empty();
+    // Only the user may decide to overwrite another program's change.
+    if (!unnamed && FileChangedOnDisk(app)) {
+        SetStatusText(app, app.Tr("AUTOSAVE: Datei wurde ge\xE4ndert, nicht gesichert",
+                                  "AUTOSAVE: file was changed, not saved"));
+        return;
+    }
     if (unnamed) t.CurrentFileName = AutosaveFileName(app);
     app.save.SaveShowsProgress = false;
     if (unnamed)

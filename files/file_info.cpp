@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "files/disk_changes.h"
 #include "platform/file_reader.h"
 #include "platform/files.h"
 
@@ -80,6 +81,7 @@ void ForgetFile(App& app) {
     f.FileTime = TimeText(now);
     f.LoadedAt = f.FileDate + "/" + f.FileTime + " Uhr";
     f.SavedAt.clear();
+    ForgetDiskStamp(app);
 }
 
 }  // namespace vrk

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/disk_stamp.h"
+
 namespace vrk {
 
 struct FileInfoState {
@@ -20,6 +22,12 @@ struct FileInfoState {
     std::string SavedAt;          // the same for the last save; "(noch nicht)" after a load
     bool NeedsMarking = false;    // the whole text still has to be syntax-marked
     std::string AddLoadPrefix;    // the active template's ADDLOAD key, upper case
+
+    // The file as it was when the text was loaded from it or saved to it
+    // (unknown for a new text), and the change on disk last told of.
+    DiskStamp diskStamp;
+    DiskStamp diskChangeTold;
+    bool diskCheckRunning = false;  // the question after a change is open
 
     int commandFileDepth = 0;     // command files being carried out (no nesting)
 };

@@ -10,6 +10,7 @@
 #include "app/menus.h"
 #include "app/message_dialog.h"
 #include "app/title.h"
+#include "files/disk_changes.h"
 #include "files/file_info.h"
 #include "files/long_lines.h"
 #include "platform/file_reader.h"
@@ -57,6 +58,8 @@ void EndFailedLoad(App& app, int filled) {
     SyncCursor(t);
     t.LongestLine = 0;
     ClearBlockFields(t);
+    // What is there now (or that nothing is) belongs to the empty text.
+    RememberDiskStamp(app, ReadDiskStamp(t.CurrentFileName));
     app.host.SetPointer(PointerShape::Arrow);
     SetScrollRanges(app);
     UpdateCaret(app);
@@ -326,6 +329,7 @@ void LoadTextFile(App& app, const std::string& name) {
         EndFailedLoad(app, 1);
         return;
     }
+    RememberDiskStamp(app, reader.stamp());
     int filled = 1;
     try {
         const long long size = reader.Size();

@@ -10,8 +10,10 @@
 #include "app/message_dialog.h"
 #include "app/title.h"
 #include "files/backup.h"
+#include "files/disk_changes.h"
 #include "files/file_filters.h"
 #include "files/file_info.h"
+#include "platform/disk_stamp.h"
 #include "platform/files.h"
 #include "platform/safe_write.h"
 #include "syntax/line_marks.h"
@@ -98,10 +100,13 @@ std::string TextFileBytes(const TextStore& t, int& longest) {
 
 void SaveCommand(App& app) {
     // On this host the name itself opens the file: no short form.
-    if (app.text.CurrentFileName.empty())
+    if (app.text.CurrentFileName.empty()) {
         SaveAsCommand(app, true);
-    else
+    } else if (!ConfirmOverwriteChanged(app)) {
+        app.save.SaveAbandoned = true;  // nothing written: the text stays modified
+    } else {
         WriteTextFile(app, app.text.CurrentFileName);
+    }
 }
 
 void SaveAsCommand(App& app, bool asText) {
@@ -130,6 +135,9 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
         return;
     }
     s.SaveAbandoned = false;
+    // Asked before the file may be created: a name that finds the current
+    // file overwrites what was loaded from it.
+    const bool ownFile = asText && IsCurrentFile(app, name);
     if (app.env.IsWin95) {
         if (PathExists(name)) {
             const int answer = ShowMessage(
@@ -155,6 +163,11 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
         WriteBlockFile(app, name);
         return;
     }
+    if (ownFile && !ConfirmOverwriteChanged(app)) {
+        s.SaveAbandoned = true;
+        return;
+    }
+    if (!ownFile) ForgetDiskStamp(app);  // the stamp was the old file's
     app.text.CurrentFileName = name;
     ReadFileInfo(app);
     RefreshTitle(app);
@@ -214,6 +227,7 @@ bool WriteTextFile(App& app, const std::string& name) {
 
     t.TextModified = false;
     t.EditCount = 0;
+    RememberDiskStamp(app, ReadDiskStamp(name));
     RefreshMenuState(app);
     SetScrollRanges(app);
     RefreshTitle(app);

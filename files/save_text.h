@@ -12,7 +12,9 @@ struct App;
 struct TextStore;
 
 // Save: Save as when the text has no file name yet, else writes the text
-// under CurrentFileName.
+// under CurrentFileName (after asking when another program changed the
+// file since it was loaded or saved: "&Nein" writes nothing and sets
+// SaveAbandoned).
 void SaveCommand(App& app);
 // Save as (asText) or Save block as: asks for a name with the save dialog,
 // then SaveAsChosen.

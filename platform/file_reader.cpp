@@ -59,6 +59,7 @@ bool FileReader::Open(const std::string& ansiName) {
     Close();
     error_ = ReadError{};
     size_ = 0;
+    stamp_ = DiskStamp{};
     std::string host;
     if (!ansiName.empty() && !AnsiToHost(ansiName, host)) {
         Fail(ReadFailure::BadName, EINVAL);
@@ -91,6 +92,7 @@ bool FileReader::Open(const std::string& ansiName) {
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     fd_ = fd;
     size_ = static_cast<long long>(st.st_size);
+    stamp_ = DiskStampOf(st);
     return true;
 }
 

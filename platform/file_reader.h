@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/disk_stamp.h"
 #include "platform/types.h"
 
 namespace vrk {
@@ -51,6 +52,8 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     long long Size() const { return size_; }
     const ReadError& error() const { return error_; }
+    // The stamp of the file as it was opened (kept after Close).
+    const DiskStamp& stamp() const { return stamp_; }
 
     // Up to n bytes from offset (not moving the line reader); false when
     // the read failed.
@@ -73,6 +76,7 @@ private:
     std::size_t pos_ = 0;
     std::string carry_;  // a byte held back from the last piece
     ReadError error_;
+    DiskStamp stamp_;
 };
 
 // A readable error for a failure, in the system's words.

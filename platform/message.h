@@ -40,6 +40,7 @@ enum class MsgKind {
     ClipboardUpdate,  // the system clipboard's content changed (main window)
     ProgramEnded,   // a watched program has ended: wParam: its pid; x: exit code;
                     // y: the signal that ended it (0: a normal end)
+    User,           // a note a window posted to itself; wParam: which
 };
 
 enum SizeKind { SizeRestored = 0, SizeMinimized = 1, SizeMaximized = 2 };

@@ -238,6 +238,7 @@ TEST(ShippedHelpFile, EveryKeyHasGermanAndEnglishText) {
         "Meldung: Sicherheitsabfrage", "Meldung: Speicherplatz ersch\xF6pft",
         "Meldung: Top-100 laden - Text nicht gesichert", "Meldung: Zu lange Zeilen beim Laden",
         "Warnung: Datei bereits vorhanden", "Warnung: Drag and Drop - Text nicht gesichert", "Warnung: Programmende",
+        "Warnung: Datei von au\xDF" "en ge\xE4ndert", "Meldung: Datei von au\xDF" "en ge\xE4ndert",
     };
     for (const char* key : keys) {
         const HelpTopic* topic = FindHelpTopic(topics, key);

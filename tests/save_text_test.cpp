@@ -13,6 +13,7 @@
 #include "app/message_dialog.h"
 #include "app/quit.h"
 #include "files/backup.h"
+#include "files/disk_changes.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
 
@@ -116,6 +117,7 @@ TEST_F(SaveTextTest, BackupReplacesTheOlderOneWithThePreviousVersion) {
         SCOPED_TRACE(c.backup);
         app.settings.BackUpFormat = c.bakFormat;
         app.text.CurrentFileName = dir.Write("BRIEF.TXT", "Fassung 1\r\n");
+        ForgetDiskStamp(app);  // a file set up anew, not one the text was saved to
         dir.Write(c.backup, "uralt\r\n");
         SetText({"Fassung 2"});
         SaveCommand(app);

@@ -29,6 +29,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_windows.h"
 #include "platform/qt/script_parse.h"
+#include "platform/qt/script_write.h"
 #include "platform/virtual_clock.h"
 
 // Delivers a key event the way the window system does (shortcuts first,
@@ -113,6 +114,8 @@ void ScriptDriver::ActivateTarget() {
     // The window the user works in is the active one before each action,
     // as when the user has clicked into it (the window system activates
     // new windows only later, which would make runs depend on timing).
+    // After `focus out` the user works in another program's window.
+    if (focusedOut_) return;
     QWidget* target = host_.ActiveModalDialog();
     if (!target) target = host_.TopWidget(host_.MainWindowId());
     if (target && target->isVisible() && target->isEnabled() && QApplication::activeWindow() != target)
@@ -247,6 +250,8 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
         return true;
     }
     if (verb == "screenshot") return Screenshot(rest, error);
+    if (verb == "write") return Write(rest, error);
+    if (verb == "focus") return Focus(rest, error);
     if (verb == "quit") Finish(0);
     error = "unknown action";
     return false;
@@ -488,6 +493,35 @@ bool ScriptDriver::InDialog(const std::string& verb, const std::string& rest, st
         return d->UserSetText(id, ansi, error);
     }
     return d->UserSelect(id, text, error);
+}
+
+bool ScriptDriver::Write(const std::string& args, std::string& error) {
+    std::string file, text;
+    if (!TakeWord(args, file, text)) {
+        error = "write needs a file and a text";
+        return false;
+    }
+    if (file.size() >= 2 && file.front() == '"') file = file.substr(1, file.size() - 2);
+    return WriteAsOtherProgram(file, Unescape(text), error);
+}
+
+bool ScriptDriver::Focus(const std::string& args, std::string& error) {
+    if (args != "out" && args != "in") {
+        error = "focus needs out or in";
+        return false;
+    }
+    if (!host_.MainWindowId()) {
+        error = "the main window does not exist";
+        return false;
+    }
+    // As the window system tells of another program's window taking the
+    // activation and giving it back: the same path a real change takes.
+    focusedOut_ = args == "out";
+    if (focusedOut_)
+        QApplication::setActiveWindow(nullptr);
+    else
+        ActivateTarget();
+    return true;
 }
 
 bool ScriptDriver::Screenshot(const std::string& file, std::string& error) {

@@ -29,6 +29,10 @@
 //                                by that timer's interval. Without it the
 //                                clock is the real one.
 //   dump / screenshot FILE / quit
+//   write FILE TEXT              another program writes TEXT (UTF-8 bytes
+//                                as they are) to FILE, replacing it
+//   focus out|in                 the main window loses / gets back the
+//                                focus, as on a real activation change
 //
 // In TEXT, \t \r \n and \\ stand for TAB, CR, LF and a backslash. Keys and
 // text go to whatever has the focus: the open dialog's focused control,
@@ -65,6 +69,8 @@ private:
     bool Tick(const std::string& args, std::string& error);
     bool InDialog(const std::string& verb, const std::string& rest, std::string& error);
     bool Screenshot(const std::string& file, std::string& error);
+    bool Write(const std::string& args, std::string& error);
+    bool Focus(const std::string& args, std::string& error);
     void Dump();
     void ActivateTarget();
     // The window that gets keys: the open dialog, else the main window.
@@ -80,6 +86,7 @@ private:
     QTimer timer_;
     Qt::MouseButtons held_ = Qt::NoButton;
     QPointer<QWidget> grab_;  // the widget that got the press of the held button
+    bool focusedOut_ = false;  // after `focus out`: no window is made active
 };
 
 }  // namespace vrk
