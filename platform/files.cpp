@@ -274,6 +274,26 @@ bool RemoveFile(const std::string& ansiName) {
     return !host.empty() && ::unlink(host.c_str()) == 0;
 }
 
+bool MakeDirectories(const std::string& ansiDir) {
+    if (ansiDir.empty()) return false;
+    if (IsDirectory(ansiDir)) return true;
+    std::string host = HostNameForWriting(ansiDir);
+    if (host.empty()) return false;
+    while (host.size() > 1 && host.back() == '/') host.pop_back();
+    // Each level in turn, from the top; levels that exist are passed over.
+    for (std::size_t slash = host.find('/', 1);; slash = host.find('/', slash + 1)) {
+        const std::string level = host.substr(0, slash);
+        if (::mkdir(level.c_str(), 0777) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) break;
+    }
+    return IsDirectory(ansiDir);
+}
+
+bool IsWritableDirectory(const std::string& ansiDir) {
+    const std::string host = ResolveExisting(ansiDir);
+    return !host.empty() && IsDirectory(ansiDir) && ::access(host.c_str(), W_OK | X_OK) == 0;
+}
+
 std::string MakeTempFile(const std::string& prefix) {
     std::string dir = "/tmp";
     if (const char* env = std::getenv("TMPDIR"); env && env[0] == '/') {

@@ -55,6 +55,11 @@ bool ReadWholeFile(const std::string& ansiName, std::string& bytes);
 bool WriteWholeFile(const std::string& ansiName, const std::string& bytes);
 bool WriteFileAtomically(const std::string& ansiName, const std::string& bytes);
 bool RemoveFile(const std::string& ansiName);
+// Makes a directory and every missing directory above it; true when it
+// exists afterwards.
+bool MakeDirectories(const std::string& ansiDir);
+// True when this process may make and remove files in the directory.
+bool IsWritableDirectory(const std::string& ansiDir);
 
 // A new empty file in the system's temporary directory with the prefix;
 // its cp1252 name, "" on failure.
