@@ -132,9 +132,9 @@ void CleanUpBeforeExit(App& app) {
     app.startup.Instances.reset();
 }
 
-int RunProgram(App& app, const std::string& commandLine) {
+int RunProgram(App& app, const std::string& commandLine, bool wholeFileName) {
     Host& host = app.host;
-    EstablishEnvironment(app, commandLine);
+    EstablishEnvironment(app, commandLine, wholeFileName);
     // Fonts and pictures are described in code (app/fonts.h) and drawn on
     // demand: nothing to load.
     if (!host.Scripted()) ShowStartPicture(app);

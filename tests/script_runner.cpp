@@ -57,6 +57,7 @@ std::vector<std::string> MakeEnvironment(const ScratchDirs& dirs, const ScriptOp
     vars["XDG_RUNTIME_DIR"] = dirs.Path("run");
     vars["XDG_CONFIG_HOME"] = dirs.Path("config");
     for (const auto& [k, v] : options.env) vars[k] = v;
+    for (const std::string& k : options.unsetEnv) vars.erase(k);
     std::vector<std::string> out;
     for (const auto& [k, v] : vars) out.push_back(k + "=" + v);
     return out;
@@ -88,7 +89,10 @@ const JsonValue& ScriptRun::LastDump() const {
     return dumps.empty() ? none : dumps.back();
 }
 
-ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& options) {
+namespace {
+
+// Fresh directories, filled as the options ask.
+ScriptRun PrepareRun(const ScriptOptions& options) {
     ScriptRun run;
     run.dirs = std::make_shared<ScratchDirs>();
     const ScratchDirs& dirs = *run.dirs;
@@ -105,16 +109,18 @@ ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& 
     for (const auto& [name, bytes] : options.windowsFiles) WriteFile(run.windowsDir + "/" + name, bytes);
     for (const auto& [name, bytes] : options.programFiles) WriteFile(run.programDir + "/" + name, bytes);
     for (const auto& [name, bytes] : options.workFiles) WriteFile(run.workDir + "/" + name, bytes);
+    return run;
+}
 
-    std::string script;
-    for (const std::string& line : lines) script += line + "\n";
-    const std::string scriptFile = dirs.Path("script.txt");
+// Runs the program with these arguments in the work directory and collects
+// its exit code, its output and the dumps in it.
+void Execute(ScriptRun& run, const std::vector<std::string>& args, const ScriptOptions& options) {
+    const ScratchDirs& dirs = *run.dirs;
     const std::string outFile = dirs.Path("stdout.txt");
     const std::string errFile = dirs.Path("stderr.txt");
-    WriteFile(scriptFile, script);
 
-    std::vector<std::string> argv = {VRK_BINARY, "--script", scriptFile};
-    argv.insert(argv.end(), options.args.begin(), options.args.end());
+    std::vector<std::string> argv = {options.binary.empty() ? std::string(VRK_BINARY) : options.binary};
+    argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = MakeEnvironment(dirs, options);
     std::vector<char*> argvp = Pointers(argv);
     std::vector<char*> envp = Pointers(env);
@@ -160,6 +166,25 @@ ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& 
         else if (run.dumpError.empty())
             run.dumpError = error;
     }
+}
+
+}  // namespace
+
+ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& options) {
+    ScriptRun run = PrepareRun(options);
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    const std::string scriptFile = run.dirs->Path("script.txt");
+    WriteFile(scriptFile, script);
+    std::vector<std::string> args = {"--script", scriptFile};
+    args.insert(args.end(), options.args.begin(), options.args.end());
+    Execute(run, args, options);
+    return run;
+}
+
+ScriptRun RunWithArguments(const std::vector<std::string>& args, const ScriptOptions& options) {
+    ScriptRun run = PrepareRun(options);
+    Execute(run, args, options);
     return run;
 }
 

@@ -20,6 +20,8 @@ struct ScriptOptions {
     std::map<std::string, std::string> workFiles;     // written into the current directory first
     bool withResources = false;  // the program directory gets the shipped resources
     std::map<std::string, std::string> env;           // more environment variables
+    std::vector<std::string> unsetEnv;                // variables the program must not see
+    std::string binary;  // the program to run; "" for the one just built
     int timeoutSeconds = 60;
 };
 
@@ -45,6 +47,9 @@ struct ScriptRun {
 
 // The script's lines, joined with line feeds.
 ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& options = {});
+// The program started with these arguments alone (no script), in the same
+// fresh directories and environment.
+ScriptRun RunWithArguments(const std::vector<std::string>& args, const ScriptOptions& options = {});
 
 // The control with that id of a dumped dialog; nullptr when none.
 const JsonValue* DialogControl(const JsonValue& dialog, int id);
