@@ -27,12 +27,12 @@ struct Options {
 };
 
 constexpr const char* Usage =
-    "Usage: vrk [FILE] [SWITCH...]\n"
-    "       vrk --script SCRIPT [FILE] [SWITCH...]\n"
+    "Usage: vrk [TEXTFILE] [SWITCH...]\n"
+    "       vrk --script FILE [TEXTFILE] [SWITCH...]\n"
     "       vrk --help | --version\n"
     "\n"
-    "VRK, a small, fast programmer's text editor. FILE is loaded at start; a name\n"
-    "with blanks is taken whole when it is the only argument.\n"
+    "VRK, a small, fast programmer's text editor. TEXTFILE is loaded at start; a\n"
+    "name with blanks is taken whole when it is the only argument.\n"
     "\n"
     "Switches (upper or lower case):\n"
     "  /C        no clipboard: Cut, Copy and Paste are disabled\n"
@@ -46,7 +46,7 @@ constexpr const char* Usage =
     "  /S        no saving (and no backups)\n"
     "  /S1       as /S, but Save (F2) stays\n"
     "  /Y        no syntax highlighting\n"
-    "  /D1, /D2  print FILE with / without line numbers, then quit\n"
+    "  /D1, /D2  print TEXTFILE with / without line numbers, then quit\n"
     "  /U0, /U1, /U2\n"
     "            clipboard mode: the own clipboard only; the own clipboard,\n"
     "            Paste preferring the system clipboard's text; the system\n"
@@ -55,10 +55,10 @@ constexpr const char* Usage =
     "  /ZN       line width N (20..32000), lines wrap at it\n"
     "\n"
     "Options:\n"
-    "  --script SCRIPT  carry out the actions in SCRIPT, one per line, on an\n"
-    "                   offscreen screen (no display needed)\n"
-    "  --help           show this help and exit\n"
-    "  --version        show the version and exit\n"
+    "  --script FILE  carry out the actions in FILE, one per line, on an\n"
+    "                 offscreen screen (no display needed)\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
     "\n"
     "See vrk(1) for the files VRK uses and the script actions.\n";
 

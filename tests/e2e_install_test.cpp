@@ -44,12 +44,12 @@ TEST(ProgramOptions, HelpVersionAndUnknownOptionsNeedNoWindow) {
     };
     const std::string version = std::string("VRK ") + VersionText + "\n";
     const Case cases[] = {
-        {{"--help"}, 0, {"Usage: vrk [FILE] [SWITCH...]", "--script SCRIPT", "/S1", "/ZN", "--version"}, {}},
+        {{"--help"}, 0, {"Usage: vrk [TEXTFILE] [SWITCH...]", "--script FILE", "/S1", "/ZN", "--version"}, {}},
         {{"--version"}, 0, {version}, {}},
         {{"brief.txt", "--version", "/S"}, 0, {version}, {}},
         {{"--script", "none.txt", "--help"}, 0, {"Usage: vrk"}, {}},
-        {{"--x"}, 2, {}, {"vrk: unknown option --x", "Usage: vrk [FILE] [SWITCH...]"}},
-        {{"brief.txt", "--hilfe"}, 2, {}, {"unknown option --hilfe", "--script SCRIPT"}},
+        {{"--x"}, 2, {}, {"vrk: unknown option --x", "Usage: vrk [TEXTFILE] [SWITCH...]"}},
+        {{"brief.txt", "--hilfe"}, 2, {}, {"unknown option --hilfe", "--script FILE"}},
     };
     ScriptOptions options;
     // A window would need this display, and there is none.
@@ -132,7 +132,6 @@ TEST_F(InstalledProgram, PutsEveryFileInItsPlace) {
 }
 
 TEST_F(InstalledProgram, FindsItsHelpFileAndCopiesTheClipbooksIntoTheDataDirectory) {
-    options.args = {"/I"};
     const ScriptRun run = RunScript({"cmd 400", "dump"}, options);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 1u) << run.out;
