@@ -212,7 +212,7 @@ void EstablishEnvironment(App& app, const std::string& commandLine, bool wholeFi
 
     const ProgramPlaces places = LocateProgramFiles(ExecutableDir());
     env.ProgramDir = places.ProgramDir;
-    env.StartDir = AnsiFromHost(CurrentDir());
+    env.StartDir = CurrentDir();  // already in cp1252
     if (env.StartDir.empty()) env.StartDir = env.ProgramDir;
     env.WindowsDir = WindowsDirectory();
     // This host has no separate system directory.

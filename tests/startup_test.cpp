@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -267,6 +269,24 @@ TEST_F(StartupTest, FileOnTheCommandLineIsLoaded) {
     EXPECT_EQ(title, "-A- VRK [" + file + "]");
     EXPECT_EQ(app.text.LineCount, 2);
     EXPECT_EQ(app.text.TextLines[2], "zwei");
+}
+
+TEST_F(StartupTest, RelativeNameIsFoundFromAStartDirectoryWithUmlauts) {
+    // The directory "J\xFCrgen" (UTF-8 on disk) holds the file.
+    const std::string dir = program.Path("J\xC3\xBCrgen");
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream(dir + "/brief.txt", std::ios::binary) << "eins\r\n";
+    // Loading moves the current directory: it is put back afterwards.
+    const int old = ::open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    RunProgram(app, "brief.txt");
+    if (old >= 0) {
+        EXPECT_EQ(::fchdir(old), 0);
+        ::close(old);
+    }
+    EXPECT_EQ(app.env.StartDir, program.Dir() + "J\xFCrgen/");
+    EXPECT_EQ(app.text.CurrentFileName, program.Dir() + "J\xFCrgen/brief.txt");
+    EXPECT_EQ(app.text.LineCount, 1);
 }
 
 }  // namespace
