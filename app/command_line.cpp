@@ -109,10 +109,13 @@ void ApplySwitches(App& app) {
 void InterpretCommandLine(App& app) {
     app.flags = SwitchFlags{};
     const std::string& line = app.env.CommandLine;
-    app.env.CommandArgs = SplitCommandLine(line);
+    if (app.env.CommandLineIsFileName && !line.empty())
+        app.env.CommandArgs = {line, line};
+    else
+        app.env.CommandArgs = SplitCommandLine(line);
     if (line.empty() || app.env.CommandArgs.size() < 2) return;
 
-    ApplySwitches(app);
+    if (!app.env.CommandLineIsFileName) ApplySwitches(app);
 
     std::string first = app.env.CommandArgs[1];
     // A name relative to the start directory keeps naming the same file

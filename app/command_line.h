@@ -20,6 +20,8 @@ void ApplySwitches(App& app);
 
 // Clears the switch flags, splits app.env.CommandLine into CommandArgs,
 // applies the switches and loads word 1 when it names an existing file.
+// A command line that is one file name (CommandLineIsFileName) is that
+// name whole, blanks included, and no switch.
 void InterpretCommandLine(App& app);
 
 }  // namespace vrk

@@ -1,6 +1,8 @@
 #include "app/environment.h"
 
+#include <array>
 #include <cstdlib>
+#include <set>
 
 #include "app/app.h"
 #include "platform/charset.h"
@@ -40,11 +42,19 @@ std::string WindowsDirectory() {
     return WithSeparator(JoinPath(config, "vrk"));
 }
 
-// Where the help file, the templates, the clipbooks and the autosave file live.
-std::string ProgramDirectory() {
-    std::string dir = EnvAnsi("VRK_PROGRAM_DIR");
-    if (dir.empty()) dir = AnsiFromHost(ExecutableDir());
-    return WithSeparator(dir);
+constexpr const char* HelpFileName = "VRK.HLP";
+// The directories of shipped files the program reads from its program
+// directory (the clipbooks, the templates with their help files), and the
+// list of the shipped files already offered to a data directory.
+constexpr std::array<const char*, 2> ShippedDirs = {"CLIPBOOK", "template"};
+constexpr const char* ShippedList = ".vrk-shipped";
+
+// ../share/vrk/ beside the program's directory; "" when it has no parent.
+std::string InstalledResourceDir(std::string exeDir) {
+    while (!exeDir.empty() && exeDir.back() == PathSeparator) exeDir.pop_back();
+    const size_t slash = exeDir.rfind(PathSeparator);
+    if (slash == std::string::npos) return "";
+    return exeDir.substr(0, slash + 1) + "share/vrk/";
 }
 
 // Where a text is kept when a signal ends the program: under
@@ -58,6 +68,99 @@ std::string RescueDirectory() {
     }
     return WithSeparator(JoinPath(state, "vrk/rescue"));
 }
+// $XDG_DATA_HOME/vrk/, else ~/.local/share/vrk/; "" without a home.
+std::string DataDirectory() {
+    std::string data = EnvAnsi("XDG_DATA_HOME");
+    // A relative XDG_DATA_HOME is invalid and ignored.
+    if (!IsFullPath(data)) {
+        const std::string home = EnvAnsi("HOME");
+        if (home.empty()) return "";
+        data = JoinPath(JoinPath(home, ".local"), "share");
+    }
+    return WithSeparator(JoinPath(data, "vrk"));
+}
+
+std::set<std::string> ReadShippedList(const std::string& file) {
+    std::set<std::string> names;
+    std::string bytes;
+    if (!ReadWholeFile(file, bytes)) return names;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t end = bytes.find('\n', pos);
+        if (end == std::string::npos) end = bytes.size();
+        std::string name = bytes.substr(pos, end - pos);
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+        if (!name.empty()) names.insert(name);
+        pos = end + 1;
+    }
+    return names;
+}
+
+// Copies each shipped clipbook and template the data directory was not
+// offered before, unless a file of that name is there already: the
+// user's own files are never replaced, a shipped file the user deleted
+// does not come back, and one a newer version ships arrives.
+void OfferShippedFiles(const std::string& shipped, const std::string& data) {
+    const std::string listFile = data + ShippedList;
+    std::set<std::string> offered = ReadShippedList(listFile);
+    bool changed = false;
+    for (const char* dir : ShippedDirs) {
+        const std::string from = JoinPath(shipped, dir);
+        if (!IsDirectory(from)) continue;
+        for (const std::string& name : ListMatching(from, "*")) {
+            const std::string relative = std::string(dir) + PathSeparator + name;
+            const std::string source = JoinPath(from, name);
+            if (offered.count(relative) || IsDirectory(source)) continue;
+            const std::string target = data + relative;
+            if (!PathExists(target)) {
+                std::string bytes;
+                // Tried again at the next start when it fails.
+                if (!ReadWholeFile(source, bytes) || !MakeDirectories(data + dir) ||
+                    !WriteWholeFile(target, bytes))
+                    continue;
+            }
+            offered.insert(relative);
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    std::string list;
+    for (const std::string& name : offered) list += name + "\n";
+    WriteWholeFile(listFile, list);
+}
+
+}  // namespace
+
+ProgramPlaces LocateProgramFiles(const std::string& executableDir) {
+    ProgramPlaces places;
+    const std::string given = EnvAnsi("VRK_PROGRAM_DIR");
+    if (!given.empty()) {
+        places.ProgramDir = WithSeparator(given);
+        places.HelpFile = places.ProgramDir + HelpFileName;
+        return places;
+    }
+    std::string shipped = WithSeparator(executableDir);
+    bool installed = false;
+    if (!PathExists(shipped + HelpFileName)) {
+        const std::string share = InstalledResourceDir(shipped);
+        if (!share.empty() && IsDirectory(share)) {
+            shipped = share;
+            installed = true;
+        }
+    }
+    places.ProgramDir = shipped;
+    // The help file is only read: always the shipped one.
+    places.HelpFile = shipped + HelpFileName;
+    // An installed program's files belong to the package, whoever runs it.
+    if (!installed && IsWritableDirectory(shipped)) return places;
+    const std::string data = DataDirectory();
+    if (data.empty() || !MakeDirectories(data) || !IsWritableDirectory(data)) return places;
+    OfferShippedFiles(shipped, data);
+    places.ProgramDir = data;
+    return places;
+}
+
+namespace {
 
 // The filter list of the file dialogs in its first order: description,
 // patterns, description, patterns, ...
@@ -112,13 +215,15 @@ bool FileExists(App&, const std::string& name) {
     return PathExists(name);
 }
 
-void EstablishEnvironment(App& app, const std::string& commandLine) {
+void EstablishEnvironment(App& app, const std::string& commandLine, bool wholeFileName) {
     Environment& env = app.env;
     env.CommandLine = commandLine;
+    env.CommandLineIsFileName = wholeFileName;
     env.CommandArgs.clear();
 
-    env.ProgramDir = ProgramDirectory();
-    env.StartDir = AnsiFromHost(CurrentDir());
+    const ProgramPlaces places = LocateProgramFiles(ExecutableDir());
+    env.ProgramDir = places.ProgramDir;
+    env.StartDir = CurrentDir();  // already in cp1252
     if (env.StartDir.empty()) env.StartDir = env.ProgramDir;
     env.WindowsDir = WindowsDirectory();
     // This host has no separate system directory.
@@ -140,6 +245,7 @@ void EstablishEnvironment(App& app, const std::string& commandLine) {
     env.DosVersionText = "7.0";
     env.HelpFile = env.ProgramDir + "VRK.HLP";
     env.RescueDir = RescueDirectory();
+    env.HelpFile = places.HelpFile;
 
     app.startup.Instances = std::make_unique<InstanceRegistry>();
     env.InstanceCount = app.startup.Instances->Count();

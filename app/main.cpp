@@ -1,10 +1,11 @@
-// The program: vrk [--script FILE] [switches] [file]
+// The program: vrk [--script FILE] [file] [switches], vrk --help, vrk --version
 #include <QApplication>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -20,12 +21,56 @@ struct Options {
     bool scripted = false;
     std::string scriptFile;
     std::string commandLine;  // cp1252, the words joined by blanks
+    bool wholeFileName = false;  // the one word names a file: blanks are part of it
     bool bad = false;
+    bool help = false, version = false, unknownOption = false;
 };
+
+constexpr const char* Usage =
+    "Usage: vrk [TEXTFILE] [SWITCH...]\n"
+    "       vrk --script FILE [TEXTFILE] [SWITCH...]\n"
+    "       vrk --help | --version\n"
+    "\n"
+    "VRK, a small, fast programmer's text editor. TEXTFILE is loaded at start; a\n"
+    "name with blanks is taken whole when it is the only argument.\n"
+    "\n"
+    "Switches (upper or lower case):\n"
+    "  /C        no clipboard: Cut, Copy and Paste are disabled\n"
+    "  /E        no special options, phrases or refresh\n"
+    "  /F        keep the window maximized\n"
+    "  /H        no help\n"
+    "  /I        do not write the settings file\n"
+    "  /L        no loading of other files\n"
+    "  /N        no new text\n"
+    "  /P        no printing\n"
+    "  /S        no saving (and no backups)\n"
+    "  /S1       as /S, but Save (F2) stays\n"
+    "  /Y        no syntax highlighting\n"
+    "  /D1, /D2  print TEXTFILE with / without line numbers, then quit\n"
+    "  /U0, /U1, /U2\n"
+    "            clipboard mode: the own clipboard only; the own clipboard,\n"
+    "            Paste preferring the system clipboard's text; the system\n"
+    "            clipboard only\n"
+    "  /Q        only one instance may run\n"
+    "  /ZN       line width N (20..32000), lines wrap at it\n"
+    "\n"
+    "Options:\n"
+    "  --script FILE  carry out the actions in FILE, one per line, on an\n"
+    "                 offscreen screen (no display needed)\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "\n"
+    "See vrk(1) for the files VRK uses and the script actions.\n";
+
+// True for an existing file or other non-directory (host name).
+bool NamesAFile(const std::string& name) {
+    struct stat st;
+    return !name.empty() && ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
 
 Options ParseArguments(int argc, char** argv) {
     Options o;
-    std::vector<std::string> words;
+    std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--script") {
@@ -38,10 +83,30 @@ Options ParseArguments(int argc, char** argv) {
             o.scriptFile = argv[++i];
             continue;
         }
+        if (arg == "--help") {
+            o.help = true;
+            return o;
+        }
+        if (arg == "--version") {
+            o.version = true;
+            return o;
+        }
+        if (arg.rfind("--", 0) == 0) {
+            std::fprintf(stderr, "vrk: unknown option %s\n", arg.c_str());
+            o.unknownOption = true;
+            return o;
+        }
+        args.push_back(arg);
+    }
+    // As a desktop starts the program with a file: the argument is the name.
+    o.wholeFileName = args.size() == 1 && NamesAFile(args[0]);
+    std::vector<std::string> words;
+    for (const std::string& arg : args) {
         std::string ansi;
         if (!vrk::Utf8ToAnsi(arg, ansi)) {
             std::fprintf(stderr, "vrk: \"%s\" holds characters the Windows character set lacks; left out\n",
                          arg.c_str());
+            o.wholeFileName = false;
             continue;
         }
         words.push_back(ansi);
@@ -87,6 +152,19 @@ std::string WriteScreenConfig() {
 int main(int argc, char** argv) {
     const Options options = ParseArguments(argc, argv);
     if (options.bad) return 2;
+    // Answered before any window system is asked for.
+    if (options.help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("VRK %s\n", VRK_VERSION);
+        return 0;
+    }
+    if (options.unknownOption) {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
 
     std::vector<std::string> script;
     std::string screenConfig;
@@ -119,5 +197,5 @@ int main(int argc, char** argv) {
             std::move(script), [&app](vrk::JsonWriter& out) { vrk::WriteAppState(app, out); },
             [&app] { vrk::CleanUpBeforeExit(app); });
     }
-    return vrk::RunProgram(app, options.commandLine);
+    return vrk::RunProgram(app, options.commandLine, options.wholeFileName);
 }

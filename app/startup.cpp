@@ -133,9 +133,9 @@ void CleanUpBeforeExit(App& app) {
     app.startup.Instances.reset();
 }
 
-int RunProgram(App& app, const std::string& commandLine) {
+int RunProgram(App& app, const std::string& commandLine, bool wholeFileName) {
     Host& host = app.host;
-    EstablishEnvironment(app, commandLine);
+    EstablishEnvironment(app, commandLine, wholeFileName);
     // From here on a signal that ends the program keeps a modified text.
     host.WatchEndSignals([&app](int signal) { return EndOnSignal(app, signal); });
     // Fonts and pictures are described in code (app/fonts.h) and drawn on

@@ -9,8 +9,9 @@ namespace vrk {
 struct App;
 
 // Runs the whole program on the app's host with the command line (the
-// words after the program name, joined by blanks). Returns the exit code.
-int RunProgram(App& app, const std::string& commandLine);
+// words after the program name, joined by blanks; wholeFileName: the one
+// word names a file, blanks and all). Returns the exit code.
+int RunProgram(App& app, const std::string& commandLine, bool wholeFileName = false);
 
 // Deletes the temporary files made at start-up (errors are ignored).
 void DeleteTempFiles(App& app);

@@ -274,20 +274,38 @@ bool RemoveFile(const std::string& ansiName) {
     return !host.empty() && ::unlink(host.c_str()) == 0;
 }
 
-bool MakePrivateDirectories(const std::string& ansiDir) {
-    std::string host;
-    if (ansiDir.empty() || !AnsiToHost(ansiDir, host)) return false;
+namespace {
+
+// Makes every missing level of the directory with the given mode.
+bool MakeDirectoryLevels(const std::string& ansiDir, mode_t mode) {
+    if (ansiDir.empty()) return false;
+    if (IsDirectory(ansiDir)) return true;
+    std::string host = HostNameForWriting(ansiDir);
+    if (host.empty()) return false;
+    while (host.size() > 1 && host.back() == '/') host.pop_back();
     struct stat st;
-    for (std::size_t pos = 1; pos <= host.size(); ++pos) {
-        if (pos < host.size() && host[pos] != '/') continue;
-        const std::string part = host.substr(0, pos);
-        // An existing directory may refuse the mkdir with another error
-        // than EEXIST (a read-only file system): only a missing one counts.
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST &&
-            !(::stat(part.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+    // Each level in turn, from the top; levels that exist are passed over.
+    // An existing one may refuse the mkdir with another error than EEXIST
+    // (a read-only file system): only a missing one counts.
+    for (std::size_t slash = host.find('/', 1);; slash = host.find('/', slash + 1)) {
+        const std::string level = host.substr(0, slash);
+        if (::mkdir(level.c_str(), mode) != 0 && errno != EEXIST &&
+            !(::stat(level.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
             return false;
+        if (slash == std::string::npos) break;
     }
-    return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return IsDirectory(ansiDir);
+}
+
+}  // namespace
+
+bool MakePrivateDirectories(const std::string& ansiDir) { return MakeDirectoryLevels(ansiDir, 0700); }
+
+bool MakeDirectories(const std::string& ansiDir) { return MakeDirectoryLevels(ansiDir, 0777); }
+
+bool IsWritableDirectory(const std::string& ansiDir) {
+    const std::string host = ResolveExisting(ansiDir);
+    return !host.empty() && IsDirectory(ansiDir) && ::access(host.c_str(), W_OK | X_OK) == 0;
 }
 
 std::string MakeTempFile(const std::string& prefix) {

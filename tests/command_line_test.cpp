@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -96,6 +97,25 @@ TEST_F(CommandLineTest, OnlyWordOneIsTakenAsTheFile) {
     EXPECT_FALSE(app.flags.NoSaving);
     EXPECT_EQ(app.text.CurrentFileName, "");
     EXPECT_EQ(Lines(), (std::vector<std::string>{""}));
+}
+
+TEST_F(CommandLineTest, OneFileNameArgumentIsTakenWholeBlanksIncluded) {
+    // The file S in the directory "my  ": split at blanks, the name ends in the word "/S".
+    std::filesystem::create_directory(dir.Path("my  "));
+    const std::string spaced = dir.Write("my  /S", "eins\r\n");
+    app.env.CommandLineIsFileName = true;
+    Interpret(spaced);
+    EXPECT_EQ(app.env.CommandArgs, (std::vector<std::string>{spaced, spaced}));
+    EXPECT_EQ(app.text.CurrentFileName, spaced);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"eins"}));
+    // Its words are part of the name, not switches.
+    EXPECT_FALSE(app.flags.NoSaving);
+
+    // The same line from words split at blanks names no file.
+    app.env.CommandLineIsFileName = false;
+    Interpret(spaced);
+    EXPECT_EQ(app.env.CommandArgs, (std::vector<std::string>{spaced, dir.Path("my"), "/S"}));
+    EXPECT_TRUE(app.flags.NoSaving);
 }
 
 TEST_F(CommandLineTest, ShortOrMissingWordOneIsIgnoredSilently) {

@@ -1,6 +1,6 @@
 // Test helpers: a fresh directory under the system's temporary directory
-// (removed with everything in it), and an environment variable set for
-// the length of a test.
+// (removed with everything in it), and an environment variable set or
+// unset for the length of a test.
 #pragma once
 
 #include <cstdlib>
@@ -46,6 +46,11 @@ public:
     ScopedEnv(const char* name, const std::string& value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         ::setenv(name, value.c_str(), 1);
+    }
+    // Unsets the variable for the length of the test.
+    explicit ScopedEnv(const char* name) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::unsetenv(name);
     }
     ~ScopedEnv() {
         if (old_)

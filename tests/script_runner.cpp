@@ -59,6 +59,7 @@ std::vector<std::string> MakeEnvironment(const ScratchDirs& dirs, const ScriptOp
     vars["XDG_CONFIG_HOME"] = dirs.Path("config");
     vars["XDG_STATE_HOME"] = dirs.Path("state");
     for (const auto& [k, v] : options.env) vars[k] = v;
+    for (const std::string& k : options.unsetEnv) vars.erase(k);
     std::vector<std::string> out;
     for (const auto& [k, v] : vars) out.push_back(k + "=" + v);
     return out;
@@ -97,11 +98,9 @@ long long SteadyMs() {
         .count();
 }
 
-}  // namespace
-
-RunningScript LaunchScript(const std::vector<std::string>& lines, const ScriptOptions& options) {
-    RunningScript running;
-    ScriptRun& run = running.run_;
+// Fresh directories, filled as the options ask.
+ScriptRun PrepareRun(const ScriptOptions& options) {
+    ScriptRun run;
     run.dirs = std::make_shared<ScratchDirs>();
     const ScratchDirs& dirs = *run.dirs;
     run.windowsDir = dirs.Path("windows");
@@ -118,16 +117,21 @@ RunningScript LaunchScript(const std::vector<std::string>& lines, const ScriptOp
     for (const auto& [name, bytes] : options.windowsFiles) WriteFile(run.windowsDir + "/" + name, bytes);
     for (const auto& [name, bytes] : options.programFiles) WriteFile(run.programDir + "/" + name, bytes);
     for (const auto& [name, bytes] : options.workFiles) WriteFile(run.workDir + "/" + name, bytes);
+    return run;
+}
 
-    std::string script;
-    for (const std::string& line : lines) script += line + "\n";
-    const std::string scriptFile = dirs.Path("script.txt");
+}  // namespace
+
+RunningScript RunningScript::Start(ScriptRun run, const std::vector<std::string>& args, const ScriptOptions& options) {
+    RunningScript running;
+    running.run_ = std::move(run);
+    const ScratchDirs& dirs = *running.run_.dirs;
     running.outFile_ = dirs.Path("stdout.txt");
     running.errFile_ = dirs.Path("stderr.txt");
-    WriteFile(scriptFile, script);
+    const std::string workDir = running.run_.workDir;
 
-    std::vector<std::string> argv = {VRK_BINARY, "--script", scriptFile};
-    argv.insert(argv.end(), options.args.begin(), options.args.end());
+    std::vector<std::string> argv = {options.binary.empty() ? std::string(VRK_BINARY) : options.binary};
+    argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = MakeEnvironment(dirs, options);
     std::vector<char*> argvp = Pointers(argv);
     std::vector<char*> envp = Pointers(env);
@@ -135,7 +139,7 @@ RunningScript LaunchScript(const std::vector<std::string>& lines, const ScriptOp
     running.deadlineMs_ = SteadyMs() + 1000LL * options.timeoutSeconds;
     const pid_t pid = fork();
     if (pid == 0) {
-        if (chdir(run.workDir.c_str()) != 0) _exit(127);
+        if (chdir(workDir.c_str()) != 0) _exit(127);
         FILE* out = std::freopen(running.outFile_.c_str(), "w", stdout);
         FILE* err = std::freopen(running.errFile_.c_str(), "w", stderr);
         if (!out || !err) _exit(127);
@@ -218,8 +222,23 @@ ScriptRun RunningScript::Finish() {
     return run;
 }
 
+RunningScript LaunchScript(const std::vector<std::string>& lines, const ScriptOptions& options) {
+    ScriptRun run = PrepareRun(options);
+    std::string script;
+    for (const std::string& line : lines) script += line + "\n";
+    const std::string scriptFile = run.dirs->Path("script.txt");
+    WriteFile(scriptFile, script);
+    std::vector<std::string> args = {"--script", scriptFile};
+    args.insert(args.end(), options.args.begin(), options.args.end());
+    return RunningScript::Start(std::move(run), args, options);
+}
+
 ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& options) {
     return LaunchScript(lines, options).Finish();
+}
+
+ScriptRun RunWithArguments(const std::vector<std::string>& args, const ScriptOptions& options) {
+    return RunningScript::Start(PrepareRun(options), args, options).Finish();
 }
 
 const JsonValue* DialogControl(const JsonValue& dialog, int id) {

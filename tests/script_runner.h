@@ -21,6 +21,8 @@ struct ScriptOptions {
     std::map<std::string, std::string> workFiles;     // written into the current directory first
     bool withResources = false;  // the program directory gets the shipped resources
     std::map<std::string, std::string> env;           // more environment variables
+    std::vector<std::string> unsetEnv;                // variables the program must not see
+    std::string binary;  // the program to run; "" for the one just built
     int timeoutSeconds = 60;
 };
 
@@ -47,6 +49,9 @@ struct ScriptRun {
 
 // The script's lines, joined with line feeds.
 ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& options = {});
+// The program started with these arguments alone (no script), in the same
+// fresh directories and environment.
+ScriptRun RunWithArguments(const std::vector<std::string>& args, const ScriptOptions& options = {});
 
 // A run the test acts on while it goes on (a signal sent to the program).
 class RunningScript {
@@ -67,7 +72,10 @@ public:
 
 private:
     RunningScript() = default;
+    // Starts the program with these arguments in the run's work directory.
+    static RunningScript Start(ScriptRun run, const std::vector<std::string>& args, const ScriptOptions& options);
     friend RunningScript LaunchScript(const std::vector<std::string>&, const ScriptOptions&);
+    friend ScriptRun RunWithArguments(const std::vector<std::string>&, const ScriptOptions&);
     bool Reap(bool block);
     ScriptRun run_;
     int pid_ = -1;  // -1 once it has ended

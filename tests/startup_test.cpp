@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -327,6 +329,24 @@ TEST_F(StartupTest, RescuedTextIsOfferedOnceTheWindowShows) {
         EXPECT_EQ(lines, std::vector<std::string>{"gerettet"});
         EXPECT_EQ(a.text.CurrentFileName, file);
     }
+}
+
+TEST_F(StartupTest, RelativeNameIsFoundFromAStartDirectoryWithUmlauts) {
+    // The directory "J\xFCrgen" (UTF-8 on disk) holds the file.
+    const std::string dir = program.Path("J\xC3\xBCrgen");
+    ::mkdir(dir.c_str(), 0700);
+    std::ofstream(dir + "/brief.txt", std::ios::binary) << "eins\r\n";
+    // Loading moves the current directory: it is put back afterwards.
+    const int old = ::open(".", O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::chdir(dir.c_str()), 0);
+    RunProgram(app, "brief.txt");
+    if (old >= 0) {
+        EXPECT_EQ(::fchdir(old), 0);
+        ::close(old);
+    }
+    EXPECT_EQ(app.env.StartDir, program.Dir() + "J\xFCrgen/");
+    EXPECT_EQ(app.text.CurrentFileName, program.Dir() + "J\xFCrgen/brief.txt");
+    EXPECT_EQ(app.text.LineCount, 1);
 }
 
 }  // namespace
