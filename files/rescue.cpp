@@ -11,6 +11,7 @@
 #include "files/open_commands.h"
 #include "files/save_text.h"
 #include "platform/files.h"
+#include "platform/process.h"
 #include "platform/safe_write.h"
 
 namespace vrk {
@@ -124,6 +125,9 @@ int EndOnSignal(App& app, int signal) {
         std::fflush(stderr);
     }
     CleanUpBeforeExit(app);
+    // The program ends without its destructors: its entry among the
+    // running instances goes now.
+    app.startup.Instances.reset();
     return 128 + signal;
 }
 

@@ -52,6 +52,7 @@ TEST(Rescue, SigtermKeepsTheTypedTextAndTheNextStartOffersItOnce) {
     ASSERT_EQ(::stat(rescueDir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(Names(tmp.Dir()), std::vector<std::string>{}) << "the scratch files are deleted";
+    EXPECT_EQ(Names(first.runtimeDir + "/vrk"), std::vector<std::string>{}) << "no entry among the running instances";
 
     // The next start asks; "&Ja" opens the rescued text.
     const ScriptRun second = RunScript({"dump", "click \"&Ja\"", "dump"}, options);
