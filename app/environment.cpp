@@ -243,7 +243,6 @@ void EstablishEnvironment(App& app, const std::string& commandLine, bool wholeFi
     env.OpenDialogOptions = 0x1804 | LongNamesOption;
     env.SaveDialogOptions = 0x802 | LongNamesOption;
     env.DosVersionText = "7.0";
-    env.HelpFile = env.ProgramDir + "VRK.HLP";
     env.RescueDir = RescueDirectory();
     env.HelpFile = places.HelpFile;
 

@@ -11,7 +11,6 @@
 #include "files/open_commands.h"
 #include "files/save_text.h"
 #include "platform/files.h"
-#include "platform/process.h"
 #include "platform/safe_write.h"
 
 namespace vrk {
@@ -125,9 +124,6 @@ int EndOnSignal(App& app, int signal) {
         std::fflush(stderr);
     }
     CleanUpBeforeExit(app);
-    // The program ends without its destructors: its entry among the
-    // running instances goes now.
-    app.startup.Instances.reset();
     return 128 + signal;
 }
 
