@@ -15,6 +15,7 @@
 #include "app/toolbar.h"
 #include "clip/clipbooks.h"
 #include "files/file_filters.h"
+#include "files/file_form.h"
 #include "files/system_files.h"
 #include "platform/files.h"
 #include "syntax/keyword_hints.h"
@@ -150,6 +151,8 @@ int RunProgram(App& app, const std::string& commandLine) {
     PrepareDes(app);  // DES: the cipher's known-answer test
     BuildMenus(app);
     LoadSettings(app);
+    // The text the program starts with is a new one.
+    app.file.Form = NewTextForm(app.settings.NeueTexte);
 
     host.ShowWindow(app.mainWnd, ShowKind::Normal);
     {

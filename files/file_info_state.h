@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "files/file_form.h"
+
 namespace vrk {
 
 struct FileInfoState {
@@ -18,6 +20,7 @@ struct FileInfoState {
     std::string FileSize = "unbekannt";        // bytes, decimal
     std::string LoadedAt;         // "DD.MM.YYYY/HH:MM:SS" (+ " Uhr")
     std::string SavedAt;          // the same for the last save; "(noch nicht)" after a load
+    FileForm Form;                // how the text is written to its file
     bool NeedsMarking = false;    // the whole text still has to be syntax-marked
     std::string AddLoadPrefix;    // the active template's ADDLOAD key, upper case
 

@@ -142,7 +142,7 @@ constexpr ByteTable OemToAnsiTable = BuildOemToAnsi();
 
 // Decodes one UTF-8 sequence at i; false (and i past the bad byte) when it
 // is malformed, overlong, a surrogate or beyond U+10FFFF.
-bool DecodeUtf8(const std::string& s, std::size_t& i, char32_t& u) {
+bool DecodeUtf8(std::string_view s, std::size_t& i, char32_t& u) {
     const unsigned char b0 = static_cast<unsigned char>(s[i++]);
     if (b0 < 0x80) {
         u = b0;
@@ -239,12 +239,20 @@ bool IsValidUtf8(const std::string& text) {
     return true;
 }
 
-bool Utf8ToAnsi(const std::string& utf8, std::string& out) {
+bool Utf8ToAnsi(std::string_view utf8, std::string& out) {
     out.clear();
     out.reserve(utf8.size());
     bool ok = true;
     std::size_t i = 0;
     while (i < utf8.size()) {
+        // A run of ASCII is copied as it is.
+        std::size_t run = i;
+        while (run < utf8.size() && static_cast<unsigned char>(utf8[run]) < 0x80) ++run;
+        if (run > i) {
+            out.append(utf8, i, run - i);
+            i = run;
+            continue;
+        }
         char32_t u = 0;
         int c = DecodeUtf8(utf8, i, u) ? UnicodeToAnsi(u) : -1;
         if (c < 0) {
