@@ -1,6 +1,7 @@
 #include "files/file_form.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/charset.h"
@@ -83,6 +84,24 @@ std::string NewTextFormName(std::string_view setting) {
     return NewTextFormNames[0];
 }
 
+void FormScanner::KeepText(std::size_t limit) {
+    keep_ = true;
+    keepLimit_ = limit;
+}
+
+bool FormScanner::TakeText(std::string& text) {
+    if (!keep_ || !IsUtf8() || foreign_) return false;
+    text.swap(text_);
+    text_.clear();
+    keep_ = false;
+    return true;
+}
+
+void FormScanner::StopKeeping() {
+    keep_ = false;
+    std::string().swap(text_);
+}
+
 void FormScanner::Feed(std::string_view bytes) {
     if (bytes.empty()) return;
     const long long start = size_;
@@ -106,7 +125,38 @@ void FormScanner::Feed(std::string_view bytes) {
     lastByte_ = bytes.back();
     size_ += static_cast<long long>(bytes.size());
     if (!valid_) return;
+    if (keep_ && text_.size() + bytes.size() > keepLimit_) StopKeeping();
 
+    // The cp1252 form goes straight into text_ while it is kept: one
+    // character per sequence, never more characters than bytes.
+    const std::size_t kept = text_.size();
+    if (keep_) text_.resize(kept + bytes.size());
+    char* const out = keep_ ? text_.data() : nullptr;
+    char* o = out ? out + kept : nullptr;
+    const bool more = ScanChunk(bytes, start, o);
+    if (!more || !valid_ || foreign_) {
+        StopKeeping();
+        return;
+    }
+    if (out) text_.resize(static_cast<std::size_t>(o - out));
+}
+
+bool FormScanner::ScanChunk(std::string_view bytes, long long start, char*& out) {
+    // A local pointer: stores through it cannot change it.
+    bool more = true;
+    out = ScanBytes(bytes, start, out, more);
+    return more;
+}
+
+char* FormScanner::ScanBytes(std::string_view bytes, long long start, char* o, bool& more) {
+    // Locals, as the characters written could otherwise be the members.
+    bool multi = multiByte_;
+    bool foreign = foreign_;
+    const auto done = [&] {
+        multiByte_ = multi;
+        foreign_ = foreign;
+        return o;
+    };
     std::size_t i = 0;
     if (!pending_.empty()) {
         // Complete the sequence the last chunk cut off.
@@ -114,46 +164,82 @@ void FormScanner::Feed(std::string_view bytes) {
         const std::size_t take = std::min(n - pending_.size(), bytes.size());
         pending_.append(bytes.substr(0, take));
         i = take;
-        if (pending_.size() < n) return;
+        if (pending_.size() < n) return done();
         char32_t u = 0;
         if (!DecodeSequence(reinterpret_cast<const unsigned char*>(pending_.data()), n, u)) {
             valid_ = false;
-            return;
+            more = false;
+            return done();
         }
-        multiByte_ = true;
+        multi = true;
         const bool mark = u == 0xFEFF && start - static_cast<long long>(n - take) == 0;
-        if (!mark && UnicodeToAnsi(u) < 0) foreign_ = true;
+        const int c = UnicodeToAnsi(u);
+        if (!mark && c < 0) foreign = true;
+        if (o && !mark) *o++ = static_cast<char>(c);
         pending_.clear();
     }
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
     while (i < size) {
-        if (p[i] < 0x80) {
+        const unsigned char b = p[i];
+        if (b < 0x80) {
+            if (o) *o++ = static_cast<char>(b);
             ++i;
+            // Eight bytes of ASCII at a time, when a run of it follows.
+            while (i + 8 <= size) {
+                std::uint64_t word;
+                std::memcpy(&word, p + i, 8);
+                if (word & 0x8080808080808080ull) break;
+                if (o) {
+                    std::memcpy(o, p + i, 8);
+                    o += 8;
+                }
+                i += 8;
+            }
             continue;
         }
-        const std::size_t n = SequenceLength(p[i]);
+        // The two-byte forms of U+0080..U+00FF, the umlauts among them:
+        // cp1252 lacks only those of U+0080..U+009F it does not leave undefined.
+        if ((b & 0xFE) == 0xC2 && i + 1 < size && Continuation(p[i + 1])) {
+            const unsigned u = (b & 0x1Fu) << 6 | (p[i + 1] & 0x3Fu);
+            multi = true;
+            if (u < 0xA0 && UnicodeToAnsi(u) < 0) {
+                foreign = true;
+                o = nullptr;
+            }
+            if (o) *o++ = static_cast<char>(u);
+            i += 2;
+            continue;
+        }
+        const std::size_t n = SequenceLength(b);
         if (n == 0) {
             valid_ = false;
-            return;
+            more = false;
+            return done();
         }
         if (i + n > size) {
             pending_.assign(bytes.substr(i));
-            return;
+            return done();
         }
         char32_t u = 0;
         if (!DecodeSequence(p + i, n, u)) {
             valid_ = false;
-            return;
+            more = false;
+            return done();
         }
-        multiByte_ = true;
-        if (!foreign_) {
-            const bool latin = u >= 0xA0 && u <= 0xFF;
-            const bool mark = u == 0xFEFF && start + static_cast<long long>(i) == 0;
-            if (!latin && !mark && UnicodeToAnsi(u) < 0) foreign_ = true;
+        multi = true;
+        const bool mark = u == 0xFEFF && start + static_cast<long long>(i) == 0;
+        if (!mark) {
+            const int c = UnicodeToAnsi(u);
+            if (c < 0) {
+                foreign = true;
+                o = nullptr;
+            }
+            if (o) *o++ = static_cast<char>(c);
         }
         i += n;
     }
+    return done();
 }
 
 FileForm FormScanner::Form(const FileForm& lineEnds) const {
@@ -172,13 +258,21 @@ void AppendInForm(std::string& out, std::string_view cp1252, const FileForm& for
         return;
     }
     const Utf8Table& table = Utf8Forms();
+    // No character takes more than three bytes.
+    const std::size_t old = out.size();
+    out.resize(old + 3 * cp1252.size());
+    char* const begin = out.data();
+    char* o = begin + old;
     for (char ch : cp1252) {
         const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x80)
-            out += ch;
-        else
-            out.append(table.bytes[c].data(), table.length[c]);
+        if (c < 0x80) {
+            *o++ = ch;
+        } else {
+            std::memcpy(o, table.bytes[c].data(), 3);
+            o += table.length[c];
+        }
     }
+    out.resize(static_cast<std::size_t>(o - begin));
 }
 
 }  // namespace vrk

@@ -36,6 +36,12 @@ class FormScanner {
 public:
     // The next bytes of the file, in order.
     void Feed(std::string_view bytes);
+    // Keeps the cp1252 form of the text (after a byte-order mark) while
+    // the bytes may be UTF-8 and it stays within limit bytes.
+    void KeepText(std::size_t limit);
+    // The kept cp1252 text of a UTF-8 file without foreign characters;
+    // false when none was kept to the end.
+    bool TakeText(std::string& text);
 
     long long Size() const { return size_; }
     // Well-formed UTF-8 with at least one multi-byte sequence (the
@@ -56,6 +62,15 @@ public:
     FileForm Form(const FileForm& lineEnds) const;
 
 private:
+    // The UTF-8 checks of one chunk, writing the cp1252 form to o while
+    // it is not null; false once the bytes are no UTF-8.
+    bool ScanChunk(std::string_view bytes, long long start, char*& out);
+    char* ScanBytes(std::string_view bytes, long long start, char* o, bool& more);
+    void StopKeeping();
+
+    bool keep_ = false;
+    std::size_t keepLimit_ = 0;
+    std::string text_;
 
     long long size_ = 0;
     bool valid_ = true;

@@ -30,6 +30,9 @@ namespace {
 constexpr const char* CommandFileMarker = "$C$";
 constexpr std::size_t CommandFileBytes = 128;
 constexpr std::size_t FormScanChunk = 256 * 1024;
+// Up to this size a UTF-8 file's text is converted while its form is told;
+// a larger one is converted again as it is read.
+constexpr std::size_t KeptTextLimit = 64 * 1024 * 1024;
 constexpr const char* LoadErrorTitle = "VRK: Meldung";
 
 enum class ReadResult { Done, Cancelled, Failed };
@@ -346,17 +349,22 @@ void LoadTextFile(App& app, const std::string& name) {
     bool command = false;
     bool scanned = true;
     ReadError scanError;
+    // A UTF-8 file's cp1252 text, made while the form was told.
+    std::string text;
+    bool keptText = false;
     if (opened) {
         std::string head;
         const long long size = reader.Size();
         scanned = size <= 3 || reader.ReadAt(0, 3, head);
         command = scanned && size > 3 && head == CommandFileMarker;
         FormScanner scan;
+        scan.KeepText(KeptTextLimit);
         if (scanned && !command) scanned = ScanForm(reader, scan);
         if (!scanned) {
             scanError = reader.error();
         } else if (!command) {
             form = scan.Form(form);
+            if (form.utf8) keptText = scan.TakeText(text);
             if (scan.HasForeignCharacters() && !LoadForeignAsBytes(app)) {
                 reader.Close();
                 return;
@@ -396,7 +404,10 @@ void LoadTextFile(App& app, const std::string& name) {
             const char last = tail.back();
             const bool crBeforeLast = tail.size() == 2 && tail[0] == '\r';
             const bool clean = crBeforeLast || last == '\n';
-            if (form.utf8) reader.DecodeUtf8From(start);
+            if (keptText)
+                reader.ReadFromMemory(std::move(text));
+            else if (form.utf8)
+                reader.DecodeUtf8From(start);
             ReadResult result = ReadResult::Done;
             // A CR before a last byte that is no LF also counts as a clean
             // end (no question), but the bytes after the last LF are a

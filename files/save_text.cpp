@@ -86,8 +86,8 @@ std::string TextFileBytes(const TextStore& t, const FileForm& form, int* longest
     std::size_t size = 3;
     for (int i = 1; i <= t.LineCount; ++i) size += t.TextLines[i].size() + 2;
     std::string bytes;
-    // Umlauts take two bytes in UTF-8: room for some of them.
-    bytes.reserve(form.utf8 ? size + size / 8 : size);
+    // Room for the widest UTF-8 form, so that the bytes are never moved.
+    bytes.reserve(form.utf8 ? 3 * size : size);
     bytes += BomOf(form);
     const char* const lineBreak = LineBreakOf(form);
     std::size_t widest = 0;

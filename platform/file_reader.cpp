@@ -49,6 +49,7 @@ void FileReader::Close() {
     pos_ = 0;
     carry_.clear();
     utf8_ = false;
+    fromMemory_ = false;
     raw_.clear();
 }
 
@@ -126,8 +127,14 @@ void FileReader::DecodeUtf8From(long long offset) {
     pos_ = 0;
 }
 
+void FileReader::ReadFromMemory(std::string bytes) {
+    buf_ = std::move(bytes);
+    pos_ = 0;
+    fromMemory_ = true;
+}
+
 bool FileReader::Fill() {
-    if (fd_ < 0) return false;
+    if (fd_ < 0 || fromMemory_) return false;
     if (utf8_) return FillUtf8();
     buf_.resize(ChunkSize);
     pos_ = 0;
