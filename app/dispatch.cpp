@@ -14,6 +14,7 @@
 #include "clip/clipboard.h"
 #include "clip/add_to_clipbook.h"
 #include "clip/clipbooks.h"
+#include "files/form_commands.h"
 #include "files/load_text.h"
 #include "files/open_commands.h"
 #include "files/recent_files.h"
@@ -136,6 +137,8 @@ void Run(App& app, int id) {
     case 807: PasteBlock(app); break;
     case 205: SelectAll(app); break;
     case 208: ConvertTextFormat(app); break;
+    case SaveAsUtf8Id:
+    case SaveWithLfId: ToggleSavedForm(app, id); break;
     case 206:
     case 276: ClearBlockAndRepaint(app); break;
     case 210:

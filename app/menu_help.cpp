@@ -17,7 +17,7 @@ struct HelpText {
     const char* en;
 };
 
-constexpr std::array<HelpText, 59> HelpTexts{{
+constexpr std::array<HelpText, 61> HelpTexts{{
     {101, 101, "Legt eine neue Datei an", "Create a new text"},
     {102, 102, "L\xE4" "dt eine bestehende Datei", "Load an existing text"},
     {103, 103, "L\xE4" "dt die aktuelle Datei erneut", "Load current text again"},
@@ -45,6 +45,8 @@ constexpr std::array<HelpText, 59> HelpTexts{{
     {280, 283, "Verschl\xFCsselt den Text im Block", "Crypt text in block"},
     {284, 287, "Entschl\xFCsselt den Text im Block", "Uncrypt text in block"},
     {208, 208, "Wandelt den vorhandenen Text um", "Convert complete text"},
+    {215, 215, "Sichert den Text in UTF-8 statt im ANSI-Zeichensatz", "Save the text in UTF-8 instead of ANSI"},
+    {216, 216, "Sichert den Text mit LF statt CR LF als Zeilenende", "Save the text with LF instead of CR LF as line-end"},
     {210, 210, "Suchen nach Text", "Search for text"},
     {211, 211, "Weitersuchen nach Text", "Go on searching for text"},
     {212, 212, "Ersetzen von Text", "Replace text"},

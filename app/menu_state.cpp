@@ -8,6 +8,7 @@
 #include "app/menu_table.h"
 #include "app/title.h"
 #include "app/toolbar.h"
+#include "files/form_commands.h"
 #include "files/system_files.h"
 #include "platform/files.h"
 #include "tools/compiler.h"
@@ -180,6 +181,7 @@ void RefreshMenuState(App& app) {
     for (int id = 801; id <= 816; ++id)
         if (ToolbarButtonShown(app, id) != p.shown[id - 801]) ShowToolbarButton(app, id, p.shown[id - 801]);
     RefreshUndoCaption(app);
+    RefreshFormChecks(app);
 }
 
 void RefreshUndoCaption(App& app) {

@@ -63,6 +63,8 @@ constexpr auto BarRows = std::to_array<MenuTableRow>({
         Item(206, "Markierung auf&heben", "&Hide selection"),
         Sep,
         Item(208, "&Text konvertieren...", "Convert &text..."),
+        Item(215, "Sichern als &UTF-8", "Save as &UTF-8"),
+        Item(216, "Sichern mit &LF", "Save with &LF"),
         Sep,
         Item(210, "&Suchen...", "&Search...", "Strg-S", "Ctrl-S"),
         Item(211, "&Weiter suchen", "S&earch next", "Strg-W", "Ctrl-W"),

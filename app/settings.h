@@ -90,6 +90,9 @@ struct Settings {
     std::string Cmp_Wort1 = "ERROR";
     std::string Cmp_Wort2 = "WARNING";
     std::string Cmp_Wort3;
+
+    // [Linux]
+    std::string NeueTexte = "UTF-8 LF";  // the file form of new texts (files/file_form.h)
 };
 
 }  // namespace vrk

@@ -8,6 +8,7 @@
 #include "app/environment.h"
 #include "app/message_dialog.h"
 #include "app/settings_table.h"
+#include "files/file_form.h"
 #include "platform/files.h"
 #include "text/ansi_case.h"
 #include "text/editor_view.h"
@@ -79,6 +80,7 @@ void StoreText(App& app, const SettingKey& row, int index, std::string_view valu
         field = static_cast<int>(mark.size()) < row.low ? row.defText : mark;
         break;
     }
+    case ReadRule::NewTextForm: field = NewTextFormName(value); break;
     default: field = std::string(value); break;
     }
 }

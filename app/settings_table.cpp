@@ -47,7 +47,8 @@ constexpr SectionLayout Sections[] = {
     {S::SuchenUndErsetzen, "; Suchen und Ersetzen Einstellungen und W\xF6rter merken",
      "[SuchenUndErsetzen]", 1},
     {S::Darstellung, "; Darstellung", nullptr, 1},
-    {S::Compiler, "; spezielle Einstellungen f\xFCr die Compiler-Einbindung", "[Compiler]", 6},
+    {S::Compiler, "; spezielle Einstellungen f\xFCr die Compiler-Einbindung", "[Compiler]", 1},
+    {S::Linux, "; Einstellungen f\xFCr Linux", "[Linux]", 6},
 };
 
 constexpr SettingKey Keys[] = {
@@ -204,6 +205,11 @@ constexpr SettingKey Keys[] = {
      .text = InSettings<&Settings::Cmp_Wort2>},
     {.section = S::Compiler, .key = "Cmp_Wort3", .kind = K::Text,
      .text = InSettings<&Settings::Cmp_Wort3>},
+
+    // [Linux]
+    {.section = S::Linux, .key = "NeueTexte", .kind = K::Text, .rule = R::NewTextForm,
+     .defText = "UTF-8 LF", .text = InSettings<&Settings::NeueTexte>,
+     .comment = "; Form neuer Texte: UTF-8 LF, UTF-8 CRLF, ANSI CRLF oder ANSI LF"},
 };
 
 // Every row holds exactly the accessor of its kind, an edge row its

@@ -28,6 +28,8 @@ enum class ReadRule {
     TopEntry,        // text: trimmed, lower case; empty gives " - frei - ". The key
                      // matches by the number its last digits characters form
     TextMark,        // text: trimmed; fewer than low characters gives the default
+    NewTextForm,     // text: one of the forms of new texts (files/file_form.h), case
+                     // ignored; any other value gives the default
     NotRead,         // written for information only
 };
 
@@ -55,6 +57,7 @@ enum class SettingsSection {
     SuchenUndErsetzen,
     Darstellung,
     Compiler,
+    Linux,
 };
 
 struct SectionLayout {

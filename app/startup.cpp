@@ -15,6 +15,7 @@
 #include "app/toolbar.h"
 #include "clip/clipbooks.h"
 #include "files/file_filters.h"
+#include "files/file_form.h"
 #include "files/rescue.h"
 #include "files/system_files.h"
 #include "platform/files.h"
@@ -153,6 +154,8 @@ int RunProgram(App& app, const std::string& commandLine, bool wholeFileName) {
     PrepareDes(app);  // DES: the cipher's known-answer test
     BuildMenus(app);
     LoadSettings(app);
+    // The text the program starts with is a new one.
+    app.file.Form = NewTextForm(app.settings.NeueTexte);
 
     host.ShowWindow(app.mainWnd, ShowKind::Normal);
     {

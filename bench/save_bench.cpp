@@ -56,7 +56,7 @@ void BM_GatherTextBytes(benchmark::State& state) {
     FillFullText(app.text);
     for (auto _ : state) {
         int longest = 0;
-        std::string bytes = TextFileBytes(app.text, longest);
+        std::string bytes = TextFileBytes(app.text, app.file.Form, &longest);
         benchmark::DoNotOptimize(bytes.data());
     }
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "files/file_form.h"
 #include "platform/disk_stamp.h"
 
 namespace vrk {
@@ -20,6 +21,7 @@ struct FileInfoState {
     std::string FileSize = "unbekannt";        // bytes, decimal
     std::string LoadedAt;         // "DD.MM.YYYY/HH:MM:SS" (+ " Uhr")
     std::string SavedAt;          // the same for the last save; "(noch nicht)" after a load
+    FileForm Form;                // how the text is written to its file
     bool NeedsMarking = false;    // the whole text still has to be syntax-marked
     std::string AddLoadPrefix;    // the active template's ADDLOAD key, upper case
 

@@ -11,6 +11,7 @@
 #include "app/message_dialog.h"
 #include "app/title.h"
 #include "files/disk_changes.h"
+#include "files/file_form.h"
 #include "files/file_info.h"
 #include "files/long_lines.h"
 #include "platform/file_reader.h"
@@ -29,6 +30,10 @@ namespace {
 
 constexpr const char* CommandFileMarker = "$C$";
 constexpr std::size_t CommandFileBytes = 128;
+constexpr std::size_t FormScanChunk = 256 * 1024;
+// Up to this size a UTF-8 file's text is converted while its form is told;
+// a larger one is converted again as it is read.
+constexpr std::size_t KeptTextLimit = 64 * 1024 * 1024;
 constexpr const char* LoadErrorTitle = "VRK: Meldung";
 
 enum class ReadResult { Done, Cancelled, Failed };
@@ -142,6 +147,31 @@ ReadResult ReadLines(App& app, FileReader& reader, bool withLast, int& filled) {
     t.LongestLine = longest;
     CloseProgress(app);
     return ReadResult::Done;
+}
+
+// Feeds the whole file to the scanner; false when a read failed.
+bool ScanForm(FileReader& reader, FormScanner& scan) {
+    std::string chunk;
+    for (long long at = 0; at < reader.Size(); at += static_cast<long long>(chunk.size())) {
+        if (!reader.ReadAt(at, FormScanChunk, chunk)) return false;
+        if (chunk.empty()) break;
+        scan.Feed(chunk);
+    }
+    return true;
+}
+
+// A UTF-8 file with characters cp1252 lacks: load its bytes as they are?
+bool LoadForeignAsBytes(App& app) {
+    app.host.SetPointer(PointerShape::Arrow);
+    const int answer = ShowMessage(
+        app, 2, "Warnung",
+        app.Tr("Die Datei enth\xE4lt Zeichen, die VRK nicht darstellen kann.|"
+               "Als Bytes laden? Beim Sichern bleibt jedes Byte erhalten.",
+               "The file holds characters VRK cannot show.|Load it as bytes? Saving keeps every byte."),
+        "", app.Tr("&Laden|&Abbruch", "&Load|&Cancel"));
+    if (answer != 1) return false;
+    app.host.SetPointer(PointerShape::Hourglass);
+    return true;
 }
 
 // The bytes after the marker are carried out as a start-up command line;
@@ -265,6 +295,7 @@ void ShowLoadError(App& app, const ReadError& error) {
 void NewText(App& app) {
     ResetText(app, true);
     ForgetFile(app);
+    app.file.Form = NewTextForm(app.settings.NeueTexte);
     app.mainWindow.AutosaveMinutes = 0;
     app.autosave.AutosaveCount = 0;
     RefreshMenuState(app);
@@ -312,6 +343,38 @@ void LoadTextFile(App& app, const std::string& name) {
     TextStore& t = app.text;
     FileInfoState& f = app.file;
     app.host.SetPointer(PointerShape::Hourglass);
+
+    // The file's form is known before anything of the current text changes,
+    // so that a load the user cancels leaves it as it was.
+    FileReader reader;
+    const bool opened = reader.Open(name);
+    FileForm form = NewTextForm(app.settings.NeueTexte);
+    bool command = false;
+    bool scanned = true;
+    ReadError scanError;
+    // A UTF-8 file's cp1252 text, made while the form was told.
+    std::string text;
+    bool keptText = false;
+    if (opened) {
+        std::string head;
+        const long long size = reader.Size();
+        scanned = size <= 3 || reader.ReadAt(0, 3, head);
+        command = scanned && size > 3 && head == CommandFileMarker;
+        FormScanner scan;
+        scan.KeepText(KeptTextLimit);
+        if (scanned && !command) scanned = ScanForm(reader, scan);
+        if (!scanned) {
+            scanError = reader.error();
+        } else if (!command) {
+            form = scan.Form(form);
+            if (form.utf8) keptText = scan.TakeText(text);
+            if (scan.HasForeignCharacters() && !LoadForeignAsBytes(app)) {
+                reader.Close();
+                return;
+            }
+        }
+    }
+
     EnterFileDirectory(app, name);
     ResetText(app, false);
     f.NeedsMarking = true;
@@ -320,11 +383,11 @@ void LoadTextFile(App& app, const std::string& name) {
     f.LoadedAt = DateText(now) + "/" + TimeText(now) + app.Tr(" Uhr", "");
     f.SavedAt = app.Tr("(noch nicht)", "(not yet)");
     f.OemFileName = name;
+    f.Form = form;
     app.mainWindow.AutosaveMinutes = 0;
     app.autosave.AutosaveCount = 0;
 
-    FileReader reader;
-    if (!reader.Open(name)) {
+    if (!opened) {
         ShowLoadError(app, reader.error());
         EndFailedLoad(app, 1);
         return;
@@ -332,16 +395,23 @@ void LoadTextFile(App& app, const std::string& name) {
     RememberDiskStamp(app, reader.stamp());
     int filled = 1;
     try {
+        if (!scanned) throw scanError;
+        // The text starts after a byte-order mark; the checks of its end
+        // look at the text's own bytes.
+        const long long start = form.bom ? 3 : 0;
         const long long size = reader.Size();
-        std::string head, tail;
-        if (size > 3 && !reader.ReadAt(0, 3, head)) throw reader.error();
-        if (size > 3 && head == CommandFileMarker) {
+        std::string tail;
+        if (command) {
             RunCommandFile(app, reader, name);
-        } else if (size > 0) {
-            if (!reader.ReadAt(size >= 2 ? size - 2 : 0, size >= 2 ? 2 : 1, tail)) throw reader.error();
+        } else if (size > start) {
+            if (!reader.ReadAt(std::max(start, size - 2), size - start >= 2 ? 2 : 1, tail)) throw reader.error();
             const char last = tail.back();
             const bool crBeforeLast = tail.size() == 2 && tail[0] == '\r';
             const bool clean = crBeforeLast || last == '\n';
+            if (keptText)
+                reader.ReadFromMemory(std::move(text));
+            else if (form.utf8)
+                reader.DecodeUtf8From(start);
             ReadResult result = ReadResult::Done;
             // A CR before a last byte that is no LF also counts as a clean
             // end (no question), but the bytes after the last LF are a

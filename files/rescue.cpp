@@ -25,8 +25,7 @@ constexpr int MaxCounter = 999;
 
 // The text's bytes as a save writes them, in the text's own form.
 std::string SavedBytes(const App& app) {
-    int longest = 0;
-    return TextFileBytes(app.text, longest);
+    return TextFileBytes(app.text, app.file.Form);
 }
 
 std::string TwoDigits(int n) {

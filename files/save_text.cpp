@@ -12,6 +12,7 @@
 #include "files/backup.h"
 #include "files/disk_changes.h"
 #include "files/file_filters.h"
+#include "files/file_form.h"
 #include "files/file_info.h"
 #include "platform/disk_stamp.h"
 #include "platform/files.h"
@@ -83,18 +84,22 @@ void ShowUnknownSaveError(App& app) {
 
 }  // namespace
 
-std::string TextFileBytes(const TextStore& t, int& longest) {
-    std::size_t size = 0;
+std::string TextFileBytes(const TextStore& t, const FileForm& form, int* longest) {
+    std::size_t size = 3;
     for (int i = 1; i <= t.LineCount; ++i) size += t.TextLines[i].size() + 2;
     std::string bytes;
-    bytes.reserve(size);
-    longest = 0;
+    // Room for the widest UTF-8 form, so that the bytes are never moved.
+    bytes.reserve(form.utf8 ? 3 * size : size);
+    bytes += BomOf(form);
+    const char* const lineBreak = LineBreakOf(form);
+    std::size_t widest = 0;
     for (int i = 1; i <= t.LineCount; ++i) {
         const std::string& line = t.TextLines[i];
-        bytes += line;
-        bytes += "\r\n";
-        longest = std::max(longest, static_cast<int>(line.size()));
+        AppendInForm(bytes, line, form);
+        if (i < t.LineCount || form.finalBreak) bytes += lineBreak;
+        widest = std::max(widest, line.size());
     }
+    if (longest) *longest = static_cast<int>(widest);
     return bytes;
 }
 
@@ -193,7 +198,7 @@ bool WriteTextFile(App& app, const std::string& name) {
     std::string bytes;
     int longest = 0;
     try {
-        bytes = TextFileBytes(t, longest);
+        bytes = TextFileBytes(t, app.file.Form, &longest);
     } catch (const std::bad_alloc&) {
         host.SetPointer(PointerShape::Arrow);
         ShowUnknownSaveError(app);
@@ -263,14 +268,16 @@ void WriteBlockFile(App& app, const std::string& name) {
     TextStore& t = app.text;
     if (t.BlockStartLine < 1) return;
     GoToBlockStart(app);
-    std::string bytes;
+    // In the text's encoding and line ends, every line with its break.
+    const FileForm& form = app.file.Form;
+    std::string bytes = BomOf(form);
     const int last = std::min(t.BlockEndLine, t.LineCount);
     for (int i = t.BlockStartLine; i <= last; ++i) {
         const std::string& line = t.TextLines[i];
         const std::size_t from = static_cast<std::size_t>(std::max(t.BlockStartCol, 1) - 1);
         if (from < line.size())
-            bytes.append(line, from, static_cast<std::size_t>(t.BlockEndCol) - from);
-        bytes += "\r\n";
+            AppendInForm(bytes, std::string_view(line).substr(from, static_cast<std::size_t>(t.BlockEndCol) - from), form);
+        bytes += LineBreakOf(form);
     }
     if (WriteFileSafely(name, bytes, "", HooksOf(app)) == WriteOutcome::Written) return;
     ShowMessage(app, 3, "Fehler",

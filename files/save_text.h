@@ -9,6 +9,7 @@
 namespace vrk {
 
 struct App;
+struct FileForm;
 struct TextStore;
 
 // Save: Save as when the text has no file name yet, else writes the text
@@ -26,18 +27,23 @@ void SaveAsChosen(App& app, const std::string& name, bool asText);
 // The save dialog with the given title, in LastDirectory with the file
 // filters in their order; "" when it was cancelled.
 std::string ChooseFileToSave(App& app, const std::string& title, bool remember);
-// Writes every line followed by CR LF to name (a backup of the old file
+// Writes the text in the file's form (FileInfoState::Form) to name (a backup of the old file
 // when BackUps is on, then the marks file when it is kept). True when the
 // text was written; on failure the error is shown, TextModified stays and
 // the old file keeps its content.
 bool WriteTextFile(App& app, const std::string& name);
-// Writes the marked columns of the marked lines, each followed by CR LF.
+// Writes the marked columns of the marked lines in the text's encoding,
+// each followed by the text's line break.
 void WriteBlockFile(App& app, const std::string& name);
 // The marks of lines 1..LineCount, each followed by CR LF, into the marks
 // file of name. False (the error shown) when it could not be written.
 bool WriteMarkupFile(App& app, const std::string& name);
 
-// The bytes of the text as saved; longest: the longest line's length.
-std::string TextFileBytes(const TextStore& t, int& longest);
+// The bytes of the text as a save writes them in the given form: a
+// byte-order mark when the form has one, every line in the form's
+// encoding, followed by its line break (the last line only when the form
+// keeps a final break; an empty text without one is no bytes at all).
+// longest, when given, gets the longest line's length.
+std::string TextFileBytes(const TextStore& t, const FileForm& form, int* longest = nullptr);
 
 }  // namespace vrk

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vrk {
 
@@ -142,7 +143,7 @@ constexpr ByteTable OemToAnsiTable = BuildOemToAnsi();
 
 // Decodes one UTF-8 sequence at i; false (and i past the bad byte) when it
 // is malformed, overlong, a surrogate or beyond U+10FFFF.
-bool DecodeUtf8(const std::string& s, std::size_t& i, char32_t& u) {
+bool DecodeUtf8(std::string_view s, std::size_t& i, char32_t& u) {
     const unsigned char b0 = static_cast<unsigned char>(s[i++]);
     if (b0 < 0x80) {
         u = b0;
@@ -239,20 +240,51 @@ bool IsValidUtf8(const std::string& text) {
     return true;
 }
 
-bool Utf8ToAnsi(const std::string& utf8, std::string& out) {
-    out.clear();
-    out.reserve(utf8.size());
+bool Utf8ToAnsi(std::string_view utf8, std::string& out) {
+    // Every sequence (and every bad byte) gives one character: the result
+    // is never longer than the input.
+    out.resize(utf8.size());
+    char* const begin = out.data();
+    char* o = begin;
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t n = utf8.size();
     bool ok = true;
     std::size_t i = 0;
-    while (i < utf8.size()) {
+    while (i < n) {
+        // Eight bytes of ASCII at a time, copied as they are.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            std::memcpy(o, p + i, 8);
+            o += 8;
+            i += 8;
+        }
+        if (i >= n) break;
+        const unsigned char b0 = p[i];
+        if (b0 < 0x80) {
+            *o++ = static_cast<char>(b0);
+            ++i;
+            continue;
+        }
+        // The two-byte forms of U+0080..U+00FF, the umlauts among them.
+        if ((b0 == 0xC2 || b0 == 0xC3) && i + 1 < n && (p[i + 1] & 0xC0) == 0x80) {
+            const unsigned u = (b0 & 0x1Fu) << 6 | (p[i + 1] & 0x3Fu);
+            if (u >= 0xA0 || Cp1252High[u - 0x80] == 0) {
+                *o++ = static_cast<char>(u);
+                i += 2;
+                continue;
+            }
+        }
         char32_t u = 0;
         int c = DecodeUtf8(utf8, i, u) ? UnicodeToAnsi(u) : -1;
         if (c < 0) {
             ok = false;
             c = '?';
         }
-        out += static_cast<char>(c);
+        *o++ = static_cast<char>(c);
     }
+    out.resize(static_cast<std::size_t>(o - begin));
     return ok;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vrk {
 
@@ -18,7 +19,7 @@ unsigned char OemToAnsiChar(unsigned char c);
 std::string AnsiToUtf8(const std::string& cp1252);
 // False when the text holds a character cp1252 cannot represent (or is
 // not valid UTF-8); out then holds '?' in its place.
-bool Utf8ToAnsi(const std::string& utf8, std::string& out);
+bool Utf8ToAnsi(std::string_view utf8, std::string& out);
 // True when the text is well-formed UTF-8 (no overlong forms, surrogates
 // or code points beyond U+10FFFF).
 bool IsValidUtf8(const std::string& text);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/charset.h"
 #include "platform/files.h"
 #include "text/ansi_case.h"
 
@@ -47,6 +48,9 @@ void FileReader::Close() {
     buf_.clear();
     pos_ = 0;
     carry_.clear();
+    utf8_ = false;
+    fromMemory_ = false;
+    raw_.clear();
 }
 
 void FileReader::Fail(ReadFailure failure, int code) {
@@ -116,8 +120,24 @@ bool FileReader::ReadAt(long long offset, std::size_t n, std::string& out) {
     return true;
 }
 
+void FileReader::DecodeUtf8From(long long offset) {
+    if (fd_ < 0) return;
+    ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET);
+    utf8_ = true;
+    raw_.clear();
+    buf_.clear();
+    pos_ = 0;
+}
+
+void FileReader::ReadFromMemory(std::string bytes) {
+    buf_ = std::move(bytes);
+    pos_ = 0;
+    fromMemory_ = true;
+}
+
 bool FileReader::Fill() {
-    if (fd_ < 0) return false;
+    if (fd_ < 0 || fromMemory_) return false;
+    if (utf8_) return FillUtf8();
     buf_.resize(ChunkSize);
     pos_ = 0;
     for (;;) {
@@ -131,6 +151,43 @@ bool FileReader::Fill() {
         buf_.resize(static_cast<std::size_t>(got));
         return got > 0;
     }
+}
+
+bool FileReader::FillUtf8() {
+    pos_ = 0;
+    buf_.clear();
+    const std::size_t kept = raw_.size();
+    raw_.resize(kept + ChunkSize);
+    ssize_t got = 0;
+    for (;;) {
+        got = ::read(fd_, raw_.data() + kept, ChunkSize);
+        if (got >= 0) break;
+        if (errno == EINTR) continue;
+        Fail(ReadFailure::Read, errno);
+        raw_.clear();
+        return false;
+    }
+    raw_.resize(kept + static_cast<std::size_t>(got));
+    if (raw_.empty()) return false;
+    // A sequence cut off at the end waits for the rest (at the end of the
+    // file it is converted as it is).
+    std::size_t complete = raw_.size();
+    if (got > 0) {
+        std::size_t lead = raw_.size();
+        for (int back = 0; back < 3 && lead > 0; ++back) {
+            const unsigned char c = static_cast<unsigned char>(raw_[lead - 1]);
+            if ((c & 0xC0) != 0x80) break;
+            --lead;
+        }
+        if (lead > 0) {
+            const unsigned char c = static_cast<unsigned char>(raw_[lead - 1]);
+            const std::size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (c >= 0xC0 && raw_.size() - (lead - 1) < need) complete = lead - 1;
+        }
+    }
+    Utf8ToAnsi(std::string_view(raw_).substr(0, complete), buf_);
+    raw_.erase(0, complete);
+    return !buf_.empty() || Fill();
 }
 
 LineEnd FileReader::NextLine(std::string& line, std::size_t maxLength) {

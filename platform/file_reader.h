@@ -63,11 +63,19 @@ public:
     LineEnd NextLine(std::string& line, std::size_t maxLength);
     // Everything from the current position to the end; false on failure.
     bool ReadRest(std::string& out);
+    // From now on the line reader and ReadRest take the bytes from offset
+    // on as UTF-8 and deliver their cp1252 form (a character cp1252 lacks
+    // comes as '?'). Call it before the first line is read.
+    void DecodeUtf8From(long long offset);
+    // From now on the line reader and ReadRest deliver these bytes (the
+    // file's text, already read) instead of the file's.
+    void ReadFromMemory(std::string bytes);
 
 private:
     // More bytes into the buffer; false at the end of the file or on a
     // failure (error_ set).
     bool Fill();
+    bool FillUtf8();
     void Fail(ReadFailure failure, int code);
 
     int fd_ = -1;
@@ -75,6 +83,10 @@ private:
     std::string buf_;
     std::size_t pos_ = 0;
     std::string carry_;  // a byte held back from the last piece
+    bool utf8_ = false;
+    bool fromMemory_ = false;
+    std::string raw_;    // UTF-8 mode: the bytes read, and the start of a
+                         // sequence the last read cut off
     ReadError error_;
     DiskStamp stamp_;
 };

@@ -78,7 +78,7 @@ TEST(DiskScript, SavingOverAChangedFileAsksAndNoKeepsTheOtherVersion) {
     EXPECT_EQ(asked[0]["kind"].Int(), 2);
     EXPECT_TRUE(run.dumps[1]["TextModified"].Bool());
     EXPECT_FALSE(run.dumps[2]["TextModified"].Bool());
-    EXPECT_EQ(run.WorkFile("brief.txt"), "Xalt\r\n");
+    EXPECT_EQ(run.WorkFile("brief.txt"), "Xalt\n");  // an LF file stays one
 }
 
 TEST(DiskScript, TheFocusComingBackTellsOfTheChangeOnceAndYesLoadsIt) {

@@ -55,7 +55,7 @@ TEST(Files, OpenThroughTheDialogThenReopenAndAddAsBlock) {
 
 // The whole round: open through the dialog, edit, save as a new name
 // through the save dialog, then open that file again: the bytes are the
-// text as edited, with CR LF after every line.
+// text as edited, in the file's own form (cp1252 with LF line ends).
 TEST(Files, OpenEditSaveAsAndReopenGiveTheEditedBytes) {
     ScriptOptions options;
     options.workFiles["alt.txt"] = "erste Zeile\nzweite \xE4 Zeile\n";
@@ -67,8 +67,8 @@ TEST(Files, OpenEditSaveAsAndReopenGiveTheEditedBytes) {
     ASSERT_EQ(run.dumps.size(), 2u) << run.out;
     EXPECT_EQ(run.dumps[0]["CurrentFileName"].Str(), run.workDir + "/neu.txt");
     EXPECT_FALSE(run.dumps[0]["TextModified"].Bool());
-    EXPECT_EQ(run.WorkFile("alt.txt"), "erste Zeile\r\nzweite \xE4 Zeile!\r\n");
-    EXPECT_EQ(run.WorkFile("neu.txt"), "erste Zeile\r\nzweite \xE4 Zeile!\r\n");
+    EXPECT_EQ(run.WorkFile("alt.txt"), "erste Zeile\nzweite \xE4 Zeile!\n");
+    EXPECT_EQ(run.WorkFile("neu.txt"), "erste Zeile\nzweite \xE4 Zeile!\n");
     EXPECT_EQ(run.dumps[1]["lines"].Strings(), (std::vector<std::string>{"erste Zeile", "zweite \xC3\xA4 Zeile!"}));
     EXPECT_EQ(run.dumps[1]["CurrentFileName"].Str(), run.workDir + "/neu.txt");
 }

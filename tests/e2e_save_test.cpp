@@ -23,7 +23,7 @@ TEST(SaveScript, TheMenusSaveWritesTheTextAndKeepsTheOldVersionAsBackup) {
     const ScriptRun run =
         RunScript({"type X", "cmd 105", "dump"}, WithBrief("[Benutzer]\r\nBackUps=-1\r\n"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.WorkFile("brief.txt"), "Xalt\r\n");
+    EXPECT_EQ(run.WorkFile("brief.txt"), "Xalt\n");
     EXPECT_EQ(run.WorkFile("brief.DUP"), "alt\n");
     EXPECT_FALSE(run.LastDump()["TextModified"].Bool());
 }
@@ -33,7 +33,7 @@ TEST(SaveScript, TheQuitQuestionsSaveWritesTheTextAndEnds) {
                                     WithBrief("[Benutzer]\r\n"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(run.dumps.empty());  // the program ended with the answer
-    EXPECT_EQ(run.WorkFile("brief.txt"), "Yalt\r\n");
+    EXPECT_EQ(run.WorkFile("brief.txt"), "Yalt\n");
 }
 
 TEST(SaveScript, TheAutosaveWritesANamedTextWhenItsMinutesAreUp) {
@@ -46,7 +46,7 @@ TEST(SaveScript, TheAutosaveWritesANamedTextWhenItsMinutesAreUp) {
     EXPECT_TRUE(run.dumps[0]["TextModified"].Bool());
     EXPECT_EQ(run.dumps[1]["status"]["message"].Str(), "AUTOSAVE OK");
     EXPECT_FALSE(run.dumps[1]["TextModified"].Bool());
-    EXPECT_EQ(run.WorkFile("brief.txt"), "Xalt\r\n");
+    EXPECT_EQ(run.WorkFile("brief.txt"), "Xalt\n");
     EXPECT_EQ(run.WorkFile("brief.DUP"), "alt\n");
     EXPECT_EQ(run.ProgramFile("AUTOSAVE.TXT"), "");
 }
@@ -61,7 +61,7 @@ TEST(SaveScript, AnUnnamedTextIsAutosavedInTheProgramDirectoryAndKeepsThatName) 
     EXPECT_EQ(run.dumps[0]["CurrentFileName"].Str(), name);
     EXPECT_EQ(run.dumps[0]["title"].Str(), "-A- VRK [" + name + "]");
     // A later save writes to the same file without asking for a name.
-    EXPECT_EQ(run.ProgramFile("AUTOSAVE.TXT"), "abcd\r\n");
+    EXPECT_EQ(run.ProgramFile("AUTOSAVE.TXT"), "abcd\n");
     EXPECT_TRUE(run.dumps[1]["dialog"].IsNull());
 }
 
@@ -77,7 +77,7 @@ TEST(SaveScript, AnAutosaveFallingDueUnderADialogIsSkipped) {
     EXPECT_TRUE(run.dumps[0]["TextModified"].Bool());
     // The next minute is a full period later and saves.
     EXPECT_EQ(run.dumps[1]["status"]["message"].Str(), "AUTOSAVE OK");
-    EXPECT_EQ(run.ProgramFile("AUTOSAVE.TXT"), "abc\r\n");
+    EXPECT_EQ(run.ProgramFile("AUTOSAVE.TXT"), "abc\n");
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST_F(MenuHelpTest, ItemTextsInBothLanguagesAfterTwoBlanks) {
         {200, "Macht die letzten \xC4nderungen r\xFC" "ckg\xE4ngig", "Undos the last changes"},
         {206, "L\xF6scht die Blockmarkierung", "Hide any selection"},
         {276, "L\xF6scht die Blockmarkierung", "Hide any selection"},
+        {215, "Sichert den Text in UTF-8 statt im ANSI-Zeichensatz", "Save the text in UTF-8 instead of ANSI"},
+        {216, "Sichert den Text mit LF statt CR LF als Zeilenende", "Save the text with LF instead of CR LF as line-end"},
         {250, "Wandelt Text im Block um", "Convert text in block"},
         {269, "Wandelt Text im Block um", "Convert text in block"},
         {283, "Verschl\xFCsselt den Text im Block", "Crypt text in block"},

@@ -270,6 +270,7 @@ void SetKnownState(App& a) {
     s.Cmp_Wort1 = "FEHLER";
     s.Cmp_Wort2 = "WARNUNG";
     s.Cmp_Wort3 = "HINWEIS";
+    s.NeueTexte = "ANSI CRLF";
 }
 
 TEST_F(SettingsFileTest, WritesTheFileByteForByte) {
@@ -372,6 +373,8 @@ void SetUnlikeDefault(App& a, const SettingKey& row, int index) {
             *row.text(a, index) = "/home/anna/" + LowerCaseAnsi(key) + ".txt";
         else if (row.rule == ReadRule::TextMark)
             *row.text(a, index) = "<#" + key + "#>";
+        else if (row.rule == ReadRule::NewTextForm)
+            *row.text(a, index) = "ANSI LF";
         else
             *row.text(a, index) = "  Wert \xE4\xDF=" + key + "  ";
         break;
