@@ -19,10 +19,17 @@
 namespace vrk {
 namespace {
 
-// 16 300 lines of about 62 characters, each with umlauts, LF line ends.
-std::string Cp1252Text() {
+// 16 300 lines of about 62 characters, each with umlauts, LF line ends:
+// packed with them (every other character of a line's end), or as in
+// ordinary German prose.
+std::string Cp1252Text(bool prose = false) {
     std::string bytes;
     for (int i = 1; i <= TextStore::MaxLines; ++i) {
+        if (prose) {
+            bytes += "Zeile " + std::to_string(i) +
+                     ": Der Text wird gepr\xFC" "ft, bevor er ge\xE4ndert wird; sonst bleibt er.\n";
+            continue;
+        }
         std::string line = "Zeile " + std::to_string(i) + ": Gr\xFC\xDF" "e aus K\xF6ln, \xC4rger \xFC" "ber \xD6l";
         while (line.size() < 62) line += " \xE4";
         bytes += line + "\n";
@@ -30,9 +37,9 @@ std::string Cp1252Text() {
     return bytes;
 }
 
-void Load(benchmark::State& state, bool utf8) {
+void Load(benchmark::State& state, bool utf8, bool prose = false) {
     ScratchDir dir;
-    const std::string cp1252 = Cp1252Text();
+    const std::string cp1252 = Cp1252Text(prose);
     const std::string name = dir.Write("voll.txt", utf8 ? AnsiToUtf8(cp1252) : cp1252);
     FakeHost host;
     App app{host};
@@ -49,6 +56,10 @@ void BM_LoadUtf8(benchmark::State& state) { Load(state, true); }
 void BM_LoadCp1252(benchmark::State& state) { Load(state, false); }
 BENCHMARK(BM_LoadUtf8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadCp1252)->Unit(benchmark::kMillisecond);
+void BM_LoadUtf8Prose(benchmark::State& state) { Load(state, true, true); }
+void BM_LoadCp1252Prose(benchmark::State& state) { Load(state, false, true); }
+BENCHMARK(BM_LoadUtf8Prose)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCp1252Prose)->Unit(benchmark::kMillisecond);
 
 // The bytes a save writes, gathered in the form.
 void Gather(benchmark::State& state, bool utf8) {

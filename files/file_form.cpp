@@ -181,6 +181,33 @@ char* FormScanner::ScanBytes(std::string_view bytes, long long start, char* o, b
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
     while (i < size) {
+        // The common run of a German text: ASCII and the two-byte forms of
+        // U+00C0..U+00FF (the umlauts), which cp1252 holds as they are.
+        if (o) {
+            while (i + 1 < size) {
+                const unsigned char c = p[i];
+                if (c < 0x80) {
+                    *o++ = static_cast<char>(c);
+                    ++i;
+                    // Eight bytes of ASCII at a time, when a run of it follows.
+                    while (i + 8 <= size) {
+                        std::uint64_t word;
+                        std::memcpy(&word, p + i, 8);
+                        if (word & 0x8080808080808080ull) break;
+                        std::memcpy(o, p + i, 8);
+                        o += 8;
+                        i += 8;
+                    }
+                } else if (c == 0xC3 && (p[i + 1] & 0xC0) == 0x80) {
+                    *o++ = static_cast<char>(0xC0 | (p[i + 1] & 0x3F));
+                    multi = true;
+                    i += 2;
+                } else {
+                    break;
+                }
+            }
+            if (i >= size) break;
+        }
         const unsigned char b = p[i];
         if (b < 0x80) {
             if (o) *o++ = static_cast<char>(b);
@@ -267,6 +294,10 @@ void AppendInForm(std::string& out, std::string_view cp1252, const FileForm& for
         const unsigned char c = static_cast<unsigned char>(ch);
         if (c < 0x80) {
             *o++ = ch;
+        } else if (c >= 0xA0) {
+            // U+00A0..U+00FF: two bytes, the same in every code page.
+            *o++ = static_cast<char>(0xC0 | (c >> 6));
+            *o++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
             std::memcpy(o, table.bytes[c].data(), 3);
             o += table.length[c];
