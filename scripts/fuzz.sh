@@ -11,13 +11,16 @@ seconds=${1:-60}
 shift || true
 build=${VRK_FUZZ_BUILD_DIR:-$here/build-fuzz}
 out=${VRK_FUZZ_OUT:-$build/findings}
-jobs=${VRK_FUZZ_JOBS:-4}
+
 
 bash "$here/scripts/install-deps.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DVRK_FUZZ=ON -DVRK_WITH_QT=OFF -DVRK_WITH_BENCH=OFF \
   -DBUILD_TESTING=OFF > /dev/null
-cmake --build "$build" -j"$jobs"
+if ! cmake --build "$build" ${VRK_JOBS:+-j"$VRK_JOBS"} > "$build/build.log" 2>&1; then
+  cat "$build/build.log"
+  exit 1
+fi
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

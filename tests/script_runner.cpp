@@ -13,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 extern char** environ;
 
 namespace vrk::test {
@@ -149,6 +151,13 @@ ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& 
 
     run.out = ReadFileBytes(outFile);
     run.err = ReadFileBytes(errFile);
+    // In the sanitizer build the program reports its faults on standard
+    // error; a test fails on them whatever it expects of the run.
+    for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error: "})
+        if (run.err.find(report) != std::string::npos) {
+            ADD_FAILURE() << "the program reported a fault:\n" << run.err;
+            break;
+        }
     std::istringstream lines_in(run.out);
     std::string line;
     while (std::getline(lines_in, line)) {
