@@ -13,18 +13,23 @@ build=${VRK_FUZZ_BUILD_DIR:-$here/build-fuzz}
 out=${VRK_FUZZ_OUT:-$build/findings}
 
 
-bash "$here/scripts/install-deps.sh"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DVRK_FUZZ=ON -DVRK_WITH_QT=OFF -DVRK_WITH_BENCH=OFF \
-  -DBUILD_TESTING=OFF > /dev/null
-if ! cmake --build "$build" ${VRK_JOBS:+-j"$VRK_JOBS"} > "$build/build.log" 2>&1; then
-  cat "$build/build.log"
-  exit 1
-fi
-
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(load_text settings win_ini template clipbook command_file help script)
+fi
+
+bash "$here/scripts/install-deps.sh"
+# A build directory already set up with the fuzz targets (the test
+# command's sanitizer build) is used as it is.
+if ! grep -qs '^VRK_FUZZ:BOOL=ON' "$build/CMakeCache.txt"; then
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DVRK_FUZZ=ON -DVRK_WITH_QT=OFF -DVRK_WITH_BENCH=OFF \
+    -DBUILD_TESTING=OFF > /dev/null
+fi
+if ! cmake --build "$build" ${VRK_JOBS:+-j"$VRK_JOBS"} --target "${targets[@]/#/fuzz_}" \
+    > "$build/fuzz-build.log" 2>&1; then
+  cat "$build/fuzz-build.log"
+  exit 1
 fi
 # The longest input each target is given (a text of more lines than the
 # store holds needs more than the default).

@@ -12,9 +12,10 @@ VRK_EXTRA_PACKAGES="poppler-utils" bash "$here/scripts/install-deps.sh"
 ctest --test-dir "$build" --output-on-failure -j2 < /dev/null
 
 echo "== The suite with AddressSanitizer and UBSan ($asan)"
+# The same build holds the fuzz targets: the core is built once for both.
 sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 cmake -S "$here" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DVRK_WITH_BENCH=OFF -DCMAKE_CXX_FLAGS="$sanitize" \
+  -DVRK_WITH_BENCH=OFF -DVRK_FUZZ=ON -DCMAKE_CXX_FLAGS="$sanitize" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" > /dev/null
 cmake --build "$asan" ${VRK_JOBS:+-j"$VRK_JOBS"}
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
@@ -23,4 +24,5 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$asan" --output-on-failure -j2 < /dev/null
 
 echo "== The fuzz targets"
-bash "$here/scripts/fuzz.sh" 5
+# Built in the sanitizer build above, with its core.
+VRK_FUZZ_BUILD_DIR="$asan" VRK_FUZZ_OUT="$asan/fuzz-findings" bash "$here/scripts/fuzz.sh" 5
