@@ -315,7 +315,9 @@ void ApplyLongLinePolicy(App& app) {
             "&Hilfe|Meldung: Zu lange Zeilen beim Laden",
             app.Tr("&Abbruch|&Umbrechen|A&npassen|Ab&schneiden",
                    "&Abbruch|&Break|&Fit width|&Cut lines"));
-        if (answer >= 1 && answer <= 4) p = answer - 1;
+        // Closed without an answer it is "&Abbruch": no line may stay
+        // wider than the line width.
+        p = answer >= 1 && answer <= 4 ? answer - 1 : 0;
         if (p == 0) NewText(app);
     }
     if (p == 3) {
@@ -328,6 +330,9 @@ void ApplyLongLinePolicy(App& app) {
         RecomputeLongestLine(app);
         t.LineWidth = ClampLineWidth(t.LongestLine);
         LayoutTextArea(app);
+        // Expanded tabs can make a line wider than any line the store
+        // holds: such a line is wrapped at that width, never kept whole.
+        if (t.LongestLine > TextStore::MaxLineWidth) WrapPolicy(app);
     } else if (p == 1) {
         WrapPolicy(app);
     }

@@ -5,4 +5,4 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${VRK_BUILD_DIR:-$here/build}
 bash "$here/scripts/install-deps.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$build"
+cmake --build "$build" ${VRK_JOBS:+-j"$VRK_JOBS"}

@@ -8,6 +8,7 @@ packages=(
   nettle-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
+  clang
 )
 # More packages a caller needs (the tests: poppler-utils).
 read -r -a extra <<< "${VRK_EXTRA_PACKAGES:-}"

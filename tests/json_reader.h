@@ -11,6 +11,8 @@
 
 namespace vrk::test {
 
+struct JsonMember;
+
 struct JsonValue {
     enum class Kind { Null, Bool, Number, String, Array, Object };
     Kind kind = Kind::Null;
@@ -18,22 +20,14 @@ struct JsonValue {
     double number = 0;
     std::string text;
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members;  // in their order in the text
 
     bool IsNull() const { return kind == Kind::Null; }
-    bool Has(const std::string& key) const {
-        for (const auto& m : members)
-            if (m.first == key) return true;
-        return false;
-    }
+    bool Has(const std::string& key) const;
     // A member or an element; a null value when there is none.
-    const JsonValue& operator[](const std::string& key) const {
-        for (const auto& m : members)
-            if (m.first == key) return m.second;
-        return Missing();
-    }
-    const JsonValue& operator[](std::size_t i) const { return i < items.size() ? items[i] : Missing(); }
-    std::size_t size() const { return kind == Kind::Array ? items.size() : members.size(); }
+    const JsonValue& operator[](const std::string& key) const;
+    const JsonValue& operator[](std::size_t i) const;
+    std::size_t size() const;
     int Int() const { return static_cast<int>(number); }
     bool Bool() const { return boolean; }
     const std::string& Str() const { return text; }
@@ -44,11 +38,34 @@ struct JsonValue {
     }
 
 private:
-    static const JsonValue& Missing() {
-        static const JsonValue none;
-        return none;
-    }
+    static const JsonValue& Missing();
 };
+
+// A named member of an object. The functions that use the members come
+// after it: a member type is whole only here.
+struct JsonMember {
+    std::string first;
+    JsonValue second;
+};
+
+inline const JsonValue& JsonValue::Missing() {
+    static const JsonValue none;
+    return none;
+}
+inline bool JsonValue::Has(const std::string& key) const {
+    for (const auto& m : members)
+        if (m.first == key) return true;
+    return false;
+}
+inline const JsonValue& JsonValue::operator[](const std::string& key) const {
+    for (const auto& m : members)
+        if (m.first == key) return m.second;
+    return Missing();
+}
+inline const JsonValue& JsonValue::operator[](std::size_t i) const {
+    return i < items.size() ? items[i] : Missing();
+}
+inline std::size_t JsonValue::size() const { return kind == Kind::Array ? items.size() : members.size(); }
 
 namespace json_detail {
 
@@ -147,7 +164,7 @@ private:
                 if (i_ >= s_.size() || s_[i_++] != ':') return false;
                 JsonValue member;
                 if (!Value(member)) return false;
-                v.members.emplace_back(std::move(key), std::move(member));
+                v.members.push_back({std::move(key), std::move(member)});
                 Blank();
                 if (i_ >= s_.size()) return false;
                 if (s_[i_] == ',') { ++i_; continue; }

@@ -95,10 +95,43 @@ TEST_F(LoadTextTest, LongLinePolicies) {
     }
 }
 
+TEST_F(LoadTextTest, EscapeOnTheLongLineQuestionCancelsTheLoad) {
+    // Closed without an answer, the question loads nothing, as "&Abbruch"
+    // does: no line may stay wider than the line width.
+    app.settings.ZeilenUmbruchImmer = 4;
+    app.text.LineWidth = 20;
+    host.QueueCancel();
+    LoadTextFile(app, Fixture("long45.txt"));
+    EXPECT_EQ(Text(), Lines{""});
+    EXPECT_EQ(app.text.CurrentFileName, "");
+}
+
 TEST_F(LoadTextTest, FitWidthShrinksToTheTextButNotBelowTwenty) {
     app.settings.ZeilenUmbruchImmer = 2;
     LoadTextFile(app, Fixture("short12.txt"));
     EXPECT_EQ(app.text.LineWidth, 20);
+}
+
+TEST_F(LoadTextTest, TabsWideningALineBeyondTheStoreAreWrappedAtItsWidth) {
+    // 3000 tabs at tab size 16 are 48000 blanks: more than any line holds.
+    // Fitting the width, and the question's "Anpassen", wrap the line at
+    // the widest line instead of keeping it whole; every blank stays.
+    const std::string name = dir.Write("tabs.txt", std::string(3000, '\t') + "x\n");
+    for (const std::string answer : {"", "A&npassen"}) {
+        SCOPED_TRACE(answer);
+        app.settings.ZeilenUmbruchImmer = answer.empty() ? 2 : 4;
+        app.text.LineWidth = TextStore::MaxLineWidth;
+        app.text.TabSize = 16;
+        if (!answer.empty()) host.QueueClickCaption(answer);
+        LoadTextFile(app, name);
+        std::string joined;
+        for (const std::string& line : Text()) {
+            EXPECT_LE(line.size(), static_cast<std::size_t>(TextStore::MaxLineWidth));
+            joined += line;
+        }
+        EXPECT_EQ(joined, std::string(48000, ' ') + "x");
+        EXPECT_EQ(app.text.LineWidth, TextStore::MaxLineWidth);
+    }
 }
 
 TEST_F(LoadTextTest, WrappingBeyondTheStoreLoadsNothing) {

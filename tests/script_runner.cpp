@@ -14,6 +14,8 @@
 #include <thread>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 extern char** environ;
 
 namespace vrk::test {
@@ -208,6 +210,13 @@ ScriptRun RunningScript::Finish() {
     ScriptRun run = run_;
     run.out = ReadFileBytes(outFile_);
     run.err = ReadFileBytes(errFile_);
+    // In the sanitizer build the program reports its faults on standard
+    // error; a test fails on them whatever it expects of the run.
+    for (const char* report : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error: "})
+        if (run.err.find(report) != std::string::npos) {
+            ADD_FAILURE() << "the program reported a fault:\n" << run.err;
+            break;
+        }
     std::istringstream lines_in(run.out);
     std::string line;
     while (std::getline(lines_in, line)) {

@@ -1,0 +1,7 @@
+AB	C
+A	   B  
+	x	y
+int main(void)
+{
+	return 0; /* ä */
+}
