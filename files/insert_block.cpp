@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
+#include "files/file_form.h"
 #include "files/long_lines.h"
 #include "platform/file_reader.h"
 #include "platform/files.h"
@@ -42,6 +43,32 @@ int AskLongLines(App& app) {
         app.Tr("&Hilfe|Meldung: Zu lange Zeilen beim Laden", "&Help|Meldung: Zu lange Zeilen beim Laden"),
         app.Tr("&Abbruch|&Umbrechen|A&npassen|Ab&schneiden", "&Cancel|&Break line|&Adjust width|C&ut lines"));
     return answer >= 1 && answer <= 4 ? answer - 1 : 4;
+}
+
+// Where a UTF-8 file's text starts (after its byte-order mark), or -1
+// when the file is read byte for byte: not UTF-8, or holding characters
+// cp1252 lacks, which come in as their bytes rather than as '?'. -2 when
+// the file could not be read.
+long long Utf8TextStart(FileReader& reader) {
+    constexpr std::size_t Chunk = 64 * 1024;
+    FormScanner scan;
+    std::string chunk;
+    for (long long at = 0; at < reader.Size(); at += static_cast<long long>(chunk.size())) {
+        if (!reader.ReadAt(at, Chunk, chunk)) return -2;
+        if (chunk.empty()) break;
+        scan.Feed(chunk);
+    }
+    const FileForm form = scan.Form(FileForm{});
+    return form.utf8 ? (form.bom ? 3 : 0) : -1;
+}
+
+// Opens the file for its lines: a UTF-8 one delivers its cp1252 form.
+bool OpenSource(FileReader& reader, const std::string& name) {
+    if (!reader.Open(name)) return false;
+    const long long start = Utf8TextStart(reader);
+    if (start == -2) return false;
+    if (start >= 0) reader.DecodeUtf8From(start);
+    return true;
 }
 
 bool IsLine(LineEnd end) { return end == LineEnd::Lf || end == LineEnd::Piece || end == LineEnd::Last; }
@@ -173,7 +200,7 @@ void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
 
     FileReader source;
     bool found = false;
-    if (!source.Open(name) || !ScanForLongLine(source, t.LineWidth, found)) {
+    if (!OpenSource(source, name) || !ScanForLongLine(source, t.LineWidth, found)) {
         ReportFileError(app, source.error().code);
         return;
     }
@@ -195,7 +222,7 @@ void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
 
     int code = 0;
     source.Close();
-    if (!source.Open(name)) {
+    if (!OpenSource(source, name)) {
         ReportFileError(app, source.error().code);
         return;
     }

@@ -47,6 +47,32 @@ TEST_F(InsertBlockTest, LinesGoBeforeTheCursorLineWhichStaysOnTheFirstOfThem) {
     }
 }
 
+TEST_F(InsertBlockTest, AUtf8FileComesInAsItsCharacters) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Lines inserted;
+    };
+    const Case cases[] = {
+        {"UTF-8", "Gr\xC3\xBC\xC3\x9F" "e\n\xE2\x82\xAC 5\n", {"Gr\xFC\xDF" "e", "\x80 5"}},
+        {"with a byte-order mark", "\xEF\xBB\xBF\xC3\x84rger\r\n", {"\xC4rger"}},
+        // Characters cp1252 lacks: the bytes as they are, nothing turned into '?'.
+        {"with Greek", "\xCE\xB1\xC3\xA4\n", {"\xCE\xB1\xC3\xA4"}},
+        {"cp1252", "\xE4\xF6\n", {"\xE4\xF6"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLines({"oben", "unten"});
+        CursorOn(2);
+        InsertFileAsBlock(app, dir.Write("block.txt", c.bytes), false);
+        Lines expected = {"oben"};
+        expected.insert(expected.end(), c.inserted.begin(), c.inserted.end());
+        expected.push_back("unten");
+        EXPECT_EQ(Text(), expected);
+        EXPECT_TRUE(Shown().empty());
+    }
+}
+
 TEST_F(InsertBlockTest, TheFirstLineCanBeLeftOut) {
     SetLines({""});
     CursorOn(1);
