@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/file_form.h"
+#include "files/text_digest.h"
 #include "platform/disk_stamp.h"
 
 namespace vrk {
@@ -30,6 +31,10 @@ struct FileInfoState {
     DiskStamp diskStamp;
     DiskStamp diskChangeTold;
     bool diskCheckRunning = false;  // the question after a change is open
+
+    // The text as it was last loaded, saved or started anew: a text marked
+    // as modified that still matches it has nothing a signal's end could lose.
+    TextDigest keptText;
 
     int commandFileDepth = 0;     // command files being carried out (no nesting)
 };

@@ -10,6 +10,7 @@
 #include "app/startup.h"
 #include "files/open_commands.h"
 #include "files/save_text.h"
+#include "files/text_digest.h"
 #include "platform/files.h"
 #include "platform/safe_write.h"
 
@@ -113,7 +114,10 @@ std::string WriteRescueFile(App& app) {
 }
 
 int EndOnSignal(App& app, int signal) {
-    if (app.text.TextModified) {
+    // A text typed into and put back as it was (a character typed and
+    // deleted again) holds nothing its file or a new text lacks.
+    const bool changed = app.text.TextModified && !(app.file.keptText.known && app.file.keptText == DigestOf(app.text));
+    if (changed) {
         const std::string kept = WriteRescueFile(app);
         if (kept.empty())
             std::fprintf(stderr, "vrk: ended by signal %d; the text could not be kept in %s\n", signal,

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "files/load_text.h"
 #include "files/save_text.h"
 #include "platform/files.h"
 #include "tests/load_fixture.h"
+#include "text/text_store.h"
 
 namespace vrk {
 namespace {
@@ -96,6 +98,39 @@ TEST_F(RescueTest, UnmodifiedTextWritesNothingButScratchFilesStillGo) {
 
     EXPECT_FALSE(fs::exists(dir.Path("state")));
     EXPECT_FALSE(PathExists(scratch));
+}
+
+TEST_F(RescueTest, ATextPutBackAsItWasLoadedOrSavedWritesNothing) {
+    struct Case {
+        const char* what;
+        void (*edit)(TextStore&);
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a character typed and deleted", [](TextStore& t) { t.TextLines[1].insert(0, "x"); t.TextLines[1].erase(0, 1); },
+         false},
+        {"a character typed", [](TextStore& t) { t.TextLines[1].insert(0, "x"); }, true},
+        {"a line joined to the one above", [](TextStore& t) { t.TextLines[1] += t.TextLines[2]; t.LineCount = 1; }, true},
+        {"the line ends moved", [](TextStore& t) { t.TextLines[1] += "drei"; t.TextLines[2].clear(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir.Path("state"));
+        // Tabs are expanded on loading: the text then differs from its file
+        // but not from what was loaded.
+        LoadTextFile(app, dir.Write("saved/brief.txt", "eins\tzwei\ndrei\n"));
+        c.edit(app.text);
+        app.text.TextModified = true;
+        EndOnSignal(app, SIGTERM);
+        EXPECT_EQ(RescueFiles().size(), c.kept ? 1u : 0u);
+    }
+    // After a save, the saved text is the one to compare with.
+    app.text.TextLines[1] = "neu";
+    ASSERT_TRUE(WriteTextFile(app, dir.Path("saved/brief.txt")));
+    fs::remove_all(dir.Path("state"));
+    app.text.TextModified = true;
+    EndOnSignal(app, SIGTERM);
+    EXPECT_EQ(RescueFiles().size(), 0u);
 }
 
 TEST_F(RescueTest, ATakenNameGetsACounterAndIsNeverReplaced) {
