@@ -21,14 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     std::string words[3];
     for (std::string& w : words) w = input.ConsumeRandomLengthString(24);
-    const bool across = input.ConsumeIntegralInRange<int>(0, 7) == 0;
+    // Not when the input has run out (which reads as 0): most inputs are short.
+    const bool across = input.ConsumeIntegralInRange<int>(0, 7) == 7;
     const std::size_t before = input.ConsumeIntegralInRange<std::size_t>(0, 40);
     const char filler = input.ConsumeIntegral<char>();
-    std::string bytes = input.ConsumeRemainingBytesAsString();
-    if (across) bytes.insert(0, std::string(PieceSize - before, filler));
-
-    const std::string file = fuzz::WriteScratch("protocol.txt", bytes);
-    const std::string upper = UpperCaseAnsi(bytes);
+    const std::string bytes = input.ConsumeRemainingBytesAsString();
+    const std::string file =
+        fuzz::WriteScratch("protocol.txt", across ? std::string(PieceSize - before, filler) + bytes : bytes);
+    // No word is longer than 24 characters: 64 of the filler find whatever
+    // all of it would.
+    const std::string upper = UpperCaseAnsi(across ? std::string(64, filler) + bytes : bytes);
     bool found[3];
     for (int i = 0; i < 3; ++i) found[i] = upper.find(UpperCaseAnsi(words[i])) != std::string::npos;
     const bool want = found[0] && (found[1] || found[2]);
