@@ -15,7 +15,8 @@ out=${VRK_FUZZ_OUT:-$build/findings}
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(load_text settings win_ini template clipbook command_file help script)
+  targets=(load_text settings win_ini template clipbook command_file help script file_form add_to_clipbook
+           protocol_scan)
 fi
 
 bash "$here/scripts/install-deps.sh"
