@@ -190,14 +190,7 @@ char* FormScanner::ScanBytes(std::string_view bytes, long long start, char* o, b
                     *o++ = static_cast<char>(c);
                     ++i;
                     // Eight bytes of ASCII at a time, when a run of it follows.
-                    while (i + 8 <= size) {
-                        std::uint64_t word;
-                        std::memcpy(&word, p + i, 8);
-                        if (word & 0x8080808080808080ull) break;
-                        std::memcpy(o, p + i, 8);
-                        o += 8;
-                        i += 8;
-                    }
+                    CopyAsciiWords(p, i, size, o);
                 } else if (c == 0xC3 && (p[i + 1] & 0xC0) == 0x80) {
                     *o++ = static_cast<char>(0xC0 | (p[i + 1] & 0x3F));
                     multi = true;

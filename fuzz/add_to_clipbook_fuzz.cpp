@@ -24,19 +24,6 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-// What inserting the entry after line index header types, breaks as "\n".
-std::string TypedAfter(const std::vector<std::string>& lines, std::size_t header) {
-    std::string out;
-    for (std::size_t i = header + 1; i < lines.size(); ++i) {
-        const EntryLine e = ReadEntryLine(lines[i]);
-        if (e.kind == EntryLineKind::End) break;
-        if (e.kind == EntryLineKind::Skipped) continue;
-        out += e.text;
-        if (e.lineBreak) out += '\n';
-    }
-    return out;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -96,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(at != lines.end());
     std::string want;
     for (const std::string& line : block) want += noLineBreak ? line : line + "\n";
-    Check(TypedAfter(lines, static_cast<std::size_t>(at - lines.begin())) == want);
+    Check(fuzz::TypedEntry(lines, static_cast<std::size_t>(at - lines.begin()) + 1) == want);
     Controls& bar = app.host.WindowControls(app.status.ToolbarWnd);
     std::string item;
     bool listed = false;

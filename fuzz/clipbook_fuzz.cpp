@@ -11,23 +11,6 @@
 
 using namespace vrk;
 
-namespace {
-
-// What inserting these entry lines types, line breaks as "\n".
-std::string Typed(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& line : lines) {
-        const EntryLine e = ReadEntryLine(line);
-        if (e.kind == EntryLineKind::End) break;
-        if (e.kind == EntryLineKind::Skipped) continue;
-        out += e.text;
-        if (e.lineBreak) out += '\n';
-    }
-    return out;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider input(data, size);
     const bool noLineBreak = input.ConsumeBool();
@@ -37,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (EncodeEntryLines(block, noLineBreak, encoded, bad)) {
         std::string want;
         for (const std::string& line : block) want += noLineBreak ? line : line + "\n";
-        if (Typed(encoded) != want) std::abort();
+        if (fuzz::TypedEntry(encoded, 0) != want) std::abort();
     } else if (bad < 0 || bad >= static_cast<int>(block.size()) || !encoded.empty()) {
         std::abort();
     }

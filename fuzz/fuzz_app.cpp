@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/main_window.h"
+#include "clip/clipbook_format.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -111,6 +112,18 @@ std::vector<std::string> SplitLines(const std::string& bytes, std::size_t max) {
         pos = end + 1;
     }
     return lines;
+}
+
+std::string TypedEntry(const std::vector<std::string>& lines, std::size_t from) {
+    std::string out;
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        const EntryLine e = ReadEntryLine(lines[i]);
+        if (e.kind == EntryLineKind::End) break;
+        if (e.kind == EntryLineKind::Skipped) continue;
+        out += e.text;
+        if (e.lineBreak) out += '\n';
+    }
+    return out;
 }
 
 }  // namespace vrk::fuzz

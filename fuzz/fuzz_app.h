@@ -47,4 +47,8 @@ public:
 // of them.
 std::vector<std::string> SplitLines(const std::string& bytes, std::size_t max);
 
+// What inserting the clipbook entry whose lines start at index `from`
+// types, up to its end line; line breaks as "\n".
+std::string TypedEntry(const std::vector<std::string>& lines, std::size_t from);
+
 }  // namespace vrk::fuzz
