@@ -19,6 +19,7 @@
 #include "files/autosave.h"
 #include "files/disk_changes.h"
 #include "files/drop_files.h"
+#include "files/rescue.h"
 #include "syntax/keyword_hints.h"
 #include "syntax/line_marks.h"
 #include "text/block.h"
@@ -75,6 +76,7 @@ int OnTimer(App& app, const Message& msg) {
     case 3:
         SetScrollPositions(app);
         RefreshUndoCaption(app);
+        TakeKeptTextDigest(app);
         break;
     case DragTimerId: {
         const Point p = app.host.ScreenToClient(app.mainWnd, app.host.PointerPos());

@@ -14,7 +14,6 @@
 #include "app/title.h"
 #include "app/toolbar.h"
 #include "clip/clipbooks.h"
-#include "files/text_digest.h"
 #include "files/file_filters.h"
 #include "files/file_form.h"
 #include "files/rescue.h"
@@ -157,7 +156,7 @@ int RunProgram(App& app, const std::string& commandLine, bool wholeFileName) {
     LoadSettings(app);
     // The text the program starts with is a new one.
     app.file.Form = NewTextForm(app.settings.NeueTexte);
-    app.file.keptText = DigestOf(app.text);
+    NoteKeptText(app);
 
     host.ShowWindow(app.mainWnd, ShowKind::Normal);
     {

@@ -189,8 +189,17 @@ char* FormScanner::ScanBytes(std::string_view bytes, long long start, char* o, b
                 if (c < 0x80) {
                     *o++ = static_cast<char>(c);
                     ++i;
-                    // Eight bytes of ASCII at a time, when a run of it follows.
-                    CopyAsciiWords(p, i, size, o);
+                    // Eight bytes of ASCII at a time, when a run of it follows
+                    // (written out here: a helper taking i and o by reference
+                    // made this loop twice as slow).
+                    while (i + 8 <= size) {
+                        std::uint64_t word;
+                        std::memcpy(&word, p + i, 8);
+                        if (word & 0x8080808080808080ull) break;
+                        std::memcpy(o, p + i, 8);
+                        o += 8;
+                        i += 8;
+                    }
                 } else if (c == 0xC3 && (p[i + 1] & 0xC0) == 0x80) {
                     *o++ = static_cast<char>(0xC0 | (p[i + 1] & 0x3F));
                     multi = true;

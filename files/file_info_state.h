@@ -34,7 +34,10 @@ struct FileInfoState {
 
     // The text as it was last loaded, saved or started anew: a text marked
     // as modified that still matches it has nothing a signal's end could lose.
+    // Taken at the next second after that moment, while the text is still
+    // unmodified (pending until then; never known when an edit came first).
     TextDigest keptText;
+    bool keptTextPending = false;
 
     int commandFileDepth = 0;     // command files being carried out (no nesting)
 };

@@ -14,7 +14,7 @@
 #include "files/file_form.h"
 #include "files/file_info.h"
 #include "files/long_lines.h"
-#include "files/text_digest.h"
+#include "files/rescue.h"
 #include "platform/file_reader.h"
 #include "platform/files.h"
 #include "syntax/marks_file.h"
@@ -297,7 +297,7 @@ void NewText(App& app) {
     ResetText(app, true);
     ForgetFile(app);
     app.file.Form = NewTextForm(app.settings.NeueTexte);
-    app.file.keptText = DigestOf(app.text);
+    NoteKeptText(app);
     app.mainWindow.AutosaveMinutes = 0;
     app.autosave.AutosaveCount = 0;
     RefreshMenuState(app);
@@ -342,7 +342,7 @@ void ApplyLongLinePolicy(App& app) {
     RememberAddLoadNames(app);
     ClearBlockFields(t);
     RecomputeLongestLine(app);
-    app.file.keptText = DigestOf(t);
+    NoteKeptText(app);
     RefreshMenuState(app);
     RepaintAll(app);
 }

@@ -113,6 +113,19 @@ std::string WriteRescueFile(App& app) {
     return "";
 }
 
+void NoteKeptText(App& app) {
+    app.file.keptText = TextDigest{};
+    app.file.keptTextPending = true;
+}
+
+void TakeKeptTextDigest(App& app) {
+    FileInfoState& f = app.file;
+    if (!f.keptTextPending) return;
+    f.keptTextPending = false;
+    // Once the text was edited, what it was is gone: nothing is known.
+    if (!app.text.TextModified) f.keptText = DigestOf(app.text);
+}
+
 int EndOnSignal(App& app, int signal) {
     // A text typed into and put back as it was (a character typed and
     // deleted again) holds nothing its file or a new text lacks.

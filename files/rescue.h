@@ -22,6 +22,13 @@ std::string RescueFileName(const std::string& currentFile, const DateTime& momen
 // or "" when nothing could be written.
 std::string WriteRescueFile(App& app);
 
+// The text is as it was loaded, saved or started: its fingerprint is to be
+// taken (TakeKeptTextDigest) while it stays so.
+void NoteKeptText(App& app);
+// Takes the noted text's fingerprint when it is still unmodified; called
+// every second, off the path of loading and saving.
+void TakeKeptTextDigest(App& app);
+
 // What the program does when a signal tells it to end: a modified text
 // goes into a rescue file, the scratch files are deleted. Returns the
 // exit code, 128 + the signal's number.

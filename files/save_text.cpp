@@ -14,7 +14,7 @@
 #include "files/file_filters.h"
 #include "files/file_form.h"
 #include "files/file_info.h"
-#include "files/text_digest.h"
+#include "files/rescue.h"
 #include "platform/disk_stamp.h"
 #include "platform/files.h"
 #include "platform/safe_write.h"
@@ -233,7 +233,7 @@ bool WriteTextFile(App& app, const std::string& name) {
 
     t.TextModified = false;
     t.EditCount = 0;
-    app.file.keptText = DigestOf(t);
+    NoteKeptText(app);
     RememberDiskStamp(app, ReadDiskStamp(name));
     RefreshMenuState(app);
     SetScrollRanges(app);

@@ -252,7 +252,14 @@ bool Utf8ToAnsi(std::string_view utf8, std::string& out) {
     std::size_t i = 0;
     while (i < n) {
         // Eight bytes of ASCII at a time, copied as they are.
-        CopyAsciiWords(p, i, n, o);
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            std::memcpy(o, p + i, 8);
+            o += 8;
+            i += 8;
+        }
         if (i >= n) break;
         const unsigned char b0 = p[i];
         if (b0 < 0x80) {

@@ -2,9 +2,6 @@
 // the old DOS side is code page 850 ("OEM"); the host speaks UTF-8.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,18 +28,5 @@ void AppendUtf8(std::string& out, char32_t u);
 // The Unicode code point of one cp1252 byte, and back (-1: none).
 char32_t AnsiToUnicode(unsigned char c);
 int UnicodeToAnsi(char32_t u);
-
-// Copies the bytes from p[i] on to o, eight at a time, as long as all eight
-// are ASCII; moves i and o on past what was copied.
-inline void CopyAsciiWords(const unsigned char* p, std::size_t& i, std::size_t size, char*& o) {
-    while (i + 8 <= size) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        if (word & 0x8080808080808080ull) return;
-        std::memcpy(o, p + i, 8);
-        o += 8;
-        i += 8;
-    }
-}
 
 }  // namespace vrk

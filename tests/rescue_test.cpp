@@ -104,29 +104,40 @@ TEST_F(RescueTest, ATextPutBackAsItWasLoadedOrSavedWritesNothing) {
     struct Case {
         const char* what;
         void (*edit)(TextStore&);
+        bool tickFirst;  // the second's timer came between the load and the edit
         bool kept;
     };
     const Case cases[] = {
         {"a character typed and deleted", [](TextStore& t) { t.TextLines[1].insert(0, "x"); t.TextLines[1].erase(0, 1); },
-         false},
-        {"a character typed", [](TextStore& t) { t.TextLines[1].insert(0, "x"); }, true},
-        {"a line joined to the one above", [](TextStore& t) { t.TextLines[1] += t.TextLines[2]; t.LineCount = 1; }, true},
-        {"the line ends moved", [](TextStore& t) { t.TextLines[1] += "drei"; t.TextLines[2].clear(); }, true},
+         true, false},
+        // Edited before the text's fingerprint was taken: what it was is unknown.
+        {"the same before a second went by",
+         [](TextStore& t) { t.TextLines[1].insert(0, "x"); t.TextLines[1].erase(0, 1); }, false, true},
+        {"a character typed", [](TextStore& t) { t.TextLines[1].insert(0, "x"); }, true, true},
+        {"a line joined to the one above", [](TextStore& t) { t.TextLines[1] += t.TextLines[2]; t.LineCount = 1; },
+         true, true},
+        {"the line ends moved", [](TextStore& t) { t.TextLines[1] += "drei"; t.TextLines[2].clear(); }, true, true},
     };
+    Message second;
+    second.kind = MsgKind::Timer;
+    second.wParam = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir.Path("state"));
         // Tabs are expanded on loading: the text then differs from its file
         // but not from what was loaded.
         LoadTextFile(app, dir.Write("saved/brief.txt", "eins\tzwei\ndrei\n"));
-        c.edit(app.text);
+        if (c.tickFirst) host.Send(app.mainWnd, second);
         app.text.TextModified = true;
+        c.edit(app.text);
+        host.Send(app.mainWnd, second);
         EndOnSignal(app, SIGTERM);
         EXPECT_EQ(RescueFiles().size(), c.kept ? 1u : 0u);
     }
     // After a save, the saved text is the one to compare with.
     app.text.TextLines[1] = "neu";
     ASSERT_TRUE(WriteTextFile(app, dir.Path("saved/brief.txt")));
+    host.Send(app.mainWnd, second);
     fs::remove_all(dir.Path("state"));
     app.text.TextModified = true;
     EndOnSignal(app, SIGTERM);
