@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "files/utf8_blocks.h"
 #include "platform/charset.h"
 #include "text/ansi_case.h"
 #include "text/string_helpers.h"
@@ -180,11 +181,23 @@ char* FormScanner::ScanBytes(std::string_view bytes, long long start, char* o, b
     }
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
+    const bool blocks = CanDecodeUtf8Blocks();
+    std::size_t retryAt = 0;  // blocks are tried again from here on
     while (i < size) {
         // The common run of a German text: ASCII and the two-byte forms of
         // U+00C0..U+00FF (the umlauts), which cp1252 holds as they are.
         if (o) {
-            while (i + 1 < size) {
+            // Sixteen bytes at a time where the machine can; a block with
+            // anything else goes the way below, character by character.
+            if (blocks && i >= retryAt && i + 32 <= size) {
+                const Utf8Blocks r = DecodeUtf8Blocks(p + i, size - i, o);
+                o += r.written;
+                i += r.read;
+                multi = multi || r.multi;
+                // The block that stopped them goes the way below.
+                retryAt = i + 16;
+            }
+            while (i + 1 < size && !(blocks && i >= retryAt && i + 32 <= size)) {
                 const unsigned char c = p[i];
                 if (c < 0x80) {
                     *o++ = static_cast<char>(c);
@@ -209,6 +222,7 @@ char* FormScanner::ScanBytes(std::string_view bytes, long long start, char* o, b
                 }
             }
             if (i >= size) break;
+            if (blocks && i >= retryAt && i + 32 <= size) continue;
         }
         const unsigned char b = p[i];
         if (b < 0x80) {

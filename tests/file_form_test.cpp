@@ -9,6 +9,7 @@
 
 #include "files/load_text.h"
 #include "files/save_text.h"
+#include "platform/charset.h"
 #include "tests/load_fixture.h"
 
 namespace vrk {
@@ -67,6 +68,38 @@ TEST(FileFormDetection, EncodingLineEndsAndFinalBreakHoweverTheChunksFall) {
             EXPECT_EQ(t.foreign, c.told.foreign);
             EXPECT_EQ(t.crlf, c.told.crlf);
             EXPECT_EQ(t.finalBreak, c.told.finalBreak);
+        }
+    }
+}
+
+// The text kept while scanning, whichever way the decoder took (sixteen
+// bytes at a time or character by character), is the one the plain
+// converter gives: mixes of ASCII, umlauts, U+00A0, the undefined bytes'
+// characters, three-byte characters and lead bytes at every position of a
+// block.
+TEST(FileFormDetection, KeptTextIsThePlainConversionWhereverTheSequencesFall) {
+    const std::vector<std::string> pieces = {"a",          " ",        "\n",       "\xC3\xA4", "\xC3\x9F",
+                                             "\xC3\x84",   "\xC2\xA0", "\xC2\xBF", "\xC2\x81", "\xE2\x82\xAC",
+                                             "\xC3\xBF",   "xyz12345"};
+    unsigned seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string utf8 = "\xC3\xA4";  // at least one sequence: a UTF-8 text
+        const int count = static_cast<int>(next() % 80);
+        for (int k = 0; k < count; ++k) utf8 += pieces[next() % pieces.size()];
+        std::string plain;
+        ASSERT_TRUE(Utf8ToAnsi(utf8, plain));
+        for (std::size_t chunk : {utf8.size(), std::size_t{7}, std::size_t{64}}) {
+            FormScanner scan;
+            scan.KeepText(1 << 20);
+            for (std::size_t at = 0; at < utf8.size(); at += chunk)
+                scan.Feed(std::string_view(utf8).substr(at, chunk));
+            std::string kept;
+            ASSERT_TRUE(scan.TakeText(kept)) << round;
+            ASSERT_EQ(kept, plain) << "round " << round << ", chunks of " << chunk;
         }
     }
 }
