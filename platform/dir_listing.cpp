@@ -3,9 +3,9 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <ctime>
 
 #include "platform/files.h"
+#include "platform/virtual_clock.h"
 
 namespace vrk {
 
@@ -28,17 +28,7 @@ bool ListDirectory(const std::string& ansiDir, const std::string& mask,
         e.name = name;
         e.directory = S_ISDIR(st.st_mode);
         e.size = e.directory ? 0 : static_cast<long long>(st.st_size);
-        std::tm tm{};
-        const std::time_t when = st.st_mtime;
-        if (::localtime_r(&when, &tm)) {
-            e.modified.year = tm.tm_year + 1900;
-            e.modified.month = tm.tm_mon + 1;
-            e.modified.day = tm.tm_mday;
-            e.modified.hour = tm.tm_hour;
-            e.modified.minute = tm.tm_min;
-            e.modified.second = tm.tm_sec;
-            e.modified.weekday = tm.tm_wday;
-        }
+        e.modified = LocalDateTime(st.st_mtime);
         entries.push_back(e);
     }
     return true;

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <memory>
 #include <new>
 
 #include "platform/charset.h"
 #include "platform/files.h"
+#include "platform/virtual_clock.h"
 #include "text/ansi_case.h"
 
 namespace vrk {
@@ -259,17 +259,7 @@ bool ReadFileFacts(const std::string& ansiName, FileFacts& facts) {
     facts.readOnly = (st.st_mode & S_IWUSR) == 0;
     const std::string name = FileNameOf(host);
     facts.hidden = !name.empty() && name[0] == '.';
-    std::tm tm{};
-    const std::time_t t = st.st_mtime;
-    if (::localtime_r(&t, &tm)) {
-        facts.modified.year = tm.tm_year + 1900;
-        facts.modified.month = tm.tm_mon + 1;
-        facts.modified.day = tm.tm_mday;
-        facts.modified.hour = tm.tm_hour;
-        facts.modified.minute = tm.tm_min;
-        facts.modified.second = tm.tm_sec;
-        facts.modified.weekday = tm.tm_wday;
-    }
+    facts.modified = LocalDateTime(st.st_mtime);
     return true;
 }
 

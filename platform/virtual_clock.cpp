@@ -1,6 +1,7 @@
 #include "platform/virtual_clock.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace vrk {
 namespace {
@@ -100,6 +101,21 @@ DateTime VirtualClock::Now() const {
     t.second = static_cast<int>(seconds % 60);
     t.weekday = WeekdayOf(days);
     return t;
+}
+
+DateTime LocalDateTime(std::int64_t secondsSinceEpoch) {
+    DateTime d;
+    std::tm tm{};
+    const std::time_t when = static_cast<std::time_t>(secondsSinceEpoch);
+    if (!::localtime_r(&when, &tm)) return d;
+    d.year = tm.tm_year + 1900;
+    d.month = tm.tm_mon + 1;
+    d.day = tm.tm_mday;
+    d.hour = tm.tm_hour;
+    d.minute = tm.tm_min;
+    d.second = tm.tm_sec;
+    d.weekday = tm.tm_wday;
+    return d;
 }
 
 }  // namespace vrk

@@ -16,6 +16,9 @@ namespace vrk {
 bool ParseDateTime(const std::string& text, DateTime& out);
 // "YYYY-MM-DD HH:MM:SS".
 std::string FormatDateTime(const DateTime& moment);
+// The moment, in seconds since 1970-01-01 00:00:00 UTC, in the system's
+// local time; the default DateTime when it cannot be told.
+DateTime LocalDateTime(std::int64_t secondsSinceEpoch);
 
 class VirtualClock {
 public:

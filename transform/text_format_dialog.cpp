@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "app/control_rows.h"
 #include "app/message_dialog.h"
 #include "transform/text_format.h"
 
@@ -18,15 +19,7 @@ constexpr int IdConvertBreaks = 521;
 constexpr int IdKillBreaks = 522;
 constexpr int IdKeepBreaks = 523;
 
-struct ControlRow {
-    int id;
-    ControlClass cls;
-    const char* german;
-    const char* english;  // nullptr: not made in English
-    int x, y, w, h;
-    unsigned style;
-};
-
+// A row whose English caption is nullptr is not made in English.
 constexpr std::array<ControlRow, 18> ControlTable{{
     {500, ControlClass::Static, "VRK bietet die M\xF6glichkeit, Texte aus verschiedenen",
      "VRK allows to convert text from different formats", 10, 10, 430, 20, StyleNone},
@@ -62,8 +55,7 @@ DialogTemplate TextFormatTemplate(App& app) {
     for (const ControlRow& row : ControlTable) {
         if (!app.GermanUi() && !row.english) continue;
         if (row.id == IdHelpButton && app.flags.NoHelp) continue;
-        tpl.controls.push_back(MakeControl(row.id, row.cls, app.Tr(row.german, row.english ? row.english : ""),
-                                           Rect::At(row.x, row.y, row.w, row.h), row.style));
+        tpl.controls.push_back(RowControl(app.GermanUi(), row));
     }
     ApplyDialogLook(tpl, false);
     return tpl;

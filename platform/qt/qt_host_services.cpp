@@ -76,11 +76,7 @@ bool QtHost::TickTimer(int id) {
 
 DateTime QtHost::Now() const {
     if (clock_.IsSet()) return clock_.Now();
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    localtime_r(&now, &parts);
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
-            parts.tm_min,         parts.tm_sec,     parts.tm_wday};
+    return LocalDateTime(std::time(nullptr));
 }
 
 // --- caret -------------------------------------------------------------------
