@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "files/utf8_blocks.h"
+#include "platform/file_reader.h"
 #include "platform/charset.h"
 #include "text/ansi_case.h"
 #include "text/string_helpers.h"
@@ -293,6 +294,17 @@ FileForm FormScanner::Form(const FileForm& lineEnds) const {
     form.crlf = crlf_ > 0 ? true : lf_ > 0 ? false : lineEnds.crlf;
     form.finalBreak = EndsWithBreak();
     return form;
+}
+
+bool ScanFileForm(FileReader& reader, FormScanner& scan) {
+    constexpr std::size_t Piece = 256 * 1024;
+    std::string chunk;
+    for (long long at = 0; at < reader.Size(); at += static_cast<long long>(chunk.size())) {
+        if (!reader.ReadAt(at, Piece, chunk)) return false;
+        if (chunk.empty()) break;
+        scan.Feed(chunk);
+    }
+    return true;
 }
 
 void AppendInForm(std::string& out, std::string_view cp1252, const FileForm& form) {

@@ -31,6 +31,8 @@ FileForm NewTextForm(std::string_view setting);
 // The setting's written form of a value: one of NewTextFormNames.
 std::string NewTextFormName(std::string_view setting);
 
+class FileReader;
+
 // What the bytes of a file tell about its form, gathered chunk by chunk.
 class FormScanner {
 public:
@@ -83,6 +85,10 @@ private:
     std::string head_;     // the first three bytes
     std::string pending_;  // the start of a sequence the last chunk cut off
 };
+
+// Feeds the whole of an open file to the scanner, in pieces; false when a
+// read failed (reader.error() tells why).
+bool ScanFileForm(FileReader& reader, FormScanner& scan);
 
 // Appends the cp1252 text in the form's encoding.
 void AppendInForm(std::string& out, std::string_view cp1252, const FileForm& form);

@@ -50,14 +50,8 @@ int AskLongLines(App& app) {
 // cp1252 lacks, which come in as their bytes rather than as '?'. -2 when
 // the file could not be read.
 long long Utf8TextStart(FileReader& reader) {
-    constexpr std::size_t Chunk = 64 * 1024;
     FormScanner scan;
-    std::string chunk;
-    for (long long at = 0; at < reader.Size(); at += static_cast<long long>(chunk.size())) {
-        if (!reader.ReadAt(at, Chunk, chunk)) return -2;
-        if (chunk.empty()) break;
-        scan.Feed(chunk);
-    }
+    if (!ScanFileForm(reader, scan)) return -2;
     const FileForm form = scan.Form(FileForm{});
     return form.utf8 ? (form.bom ? 3 : 0) : -1;
 }

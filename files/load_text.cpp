@@ -31,7 +31,6 @@ namespace {
 
 constexpr const char* CommandFileMarker = "$C$";
 constexpr std::size_t CommandFileBytes = 128;
-constexpr std::size_t FormScanChunk = 256 * 1024;
 // Up to this size a UTF-8 file's text is converted while its form is told;
 // a larger one is converted again as it is read.
 constexpr std::size_t KeptTextLimit = 64 * 1024 * 1024;
@@ -150,16 +149,6 @@ ReadResult ReadLines(App& app, FileReader& reader, bool withLast, int& filled) {
     return ReadResult::Done;
 }
 
-// Feeds the whole file to the scanner; false when a read failed.
-bool ScanForm(FileReader& reader, FormScanner& scan) {
-    std::string chunk;
-    for (long long at = 0; at < reader.Size(); at += static_cast<long long>(chunk.size())) {
-        if (!reader.ReadAt(at, FormScanChunk, chunk)) return false;
-        if (chunk.empty()) break;
-        scan.Feed(chunk);
-    }
-    return true;
-}
 
 // A UTF-8 file with characters cp1252 lacks: load its bytes as they are?
 bool LoadForeignAsBytes(App& app) {
@@ -370,7 +359,7 @@ void LoadTextFile(App& app, const std::string& name) {
         command = scanned && size > 3 && head == CommandFileMarker;
         FormScanner scan;
         scan.KeepText(KeptTextLimit);
-        if (scanned && !command) scanned = ScanForm(reader, scan);
+        if (scanned && !command) scanned = ScanFileForm(reader, scan);
         if (!scanned) {
             scanError = reader.error();
         } else if (!command) {
