@@ -336,7 +336,7 @@ void ApplyLongLinePolicy(App& app) {
     RepaintAll(app);
 }
 
-void LoadTextFile(App& app, const std::string& name) {
+bool LoadTextFile(App& app, const std::string& name) {
     TextStore& t = app.text;
     FileInfoState& f = app.file;
     app.host.SetPointer(PointerShape::Hourglass);
@@ -367,7 +367,7 @@ void LoadTextFile(App& app, const std::string& name) {
             if (form.utf8) keptText = scan.TakeText(text);
             if (scan.HasForeignCharacters() && !LoadForeignAsBytes(app)) {
                 reader.Close();
-                return;
+                return false;
             }
         }
     }
@@ -387,7 +387,7 @@ void LoadTextFile(App& app, const std::string& name) {
     if (!opened) {
         ShowLoadError(app, reader.error());
         EndFailedLoad(app, 1);
-        return;
+        return true;
     }
     RememberDiskStamp(app, reader.stamp());
     int filled = 1;
@@ -418,13 +418,13 @@ void LoadTextFile(App& app, const std::string& name) {
             else if (ReadUncleanFile(app))
                 result = ReadLines(app, reader, true, filled);
             if (result == ReadResult::Failed) throw reader.error();
-            if (result == ReadResult::Cancelled) return;
+            if (result == ReadResult::Cancelled) return true;
         }
     } catch (const ReadError& error) {
         reader.Close();
         EndFailedLoad(app, filled);
         ShowLoadError(app, error);
-        return;
+        return true;
     } catch (const std::bad_alloc&) {
         reader.Close();
         EndFailedLoad(app, TextStore::MaxLines);
@@ -433,11 +433,12 @@ void LoadTextFile(App& app, const std::string& name) {
         error.code = ENOMEM;
         error.text = SystemErrorText(ENOMEM);
         ShowLoadError(app, error);
-        return;
+        return true;
     }
     app.host.SetPointer(PointerShape::Arrow);
     t.EditCount = 0;
     ApplyLongLinePolicy(app);
+    return true;
 }
 
 }  // namespace vrk

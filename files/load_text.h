@@ -15,7 +15,10 @@ struct ReadError;
 // first part; a file starting with "$C$" is carried out as a command
 // line. Then tabs are expanded and the long-line policy applied. Errors
 // are shown; the text is then one empty line.
-void LoadTextFile(App& app, const std::string& name);
+// False when the user cancelled before the text was touched (a file with
+// characters cp1252 cannot show, not loaded as bytes): the text, its
+// state and its form are then as they were.
+bool LoadTextFile(App& app, const std::string& name);
 // The long-line policy (ZeilenUmbruchImmer: 1 wrap, 2 fit the width,
 // 3 cut, 4 ask) and the end of every load.
 void ApplyLongLinePolicy(App& app);

@@ -20,6 +20,22 @@ std::string OpeningName(const std::string& name) {
     return found.empty() ? name : found;
 }
 
+// The text's name and what is known of its file, as they were before a
+// load named the text after another file.
+struct KeptName {
+    std::string currentFileName;
+    FileInfoState file;
+};
+
+KeptName KeepName(const App& app) { return {app.text.CurrentFileName, app.file}; }
+
+// A load cancelled before it touched the text: the text keeps its file.
+void PutNameBack(App& app, const KeptName& kept) {
+    app.text.CurrentFileName = kept.currentFileName;
+    app.file = kept.file;
+    RefreshTitle(app);
+}
+
 }  // namespace
 
 std::string ChooseFileToOpen(App& app, const std::string& title, bool remember) {
@@ -52,12 +68,13 @@ void OpenCommand(App& app, bool showDialog, bool asText) {
         InsertFileAsBlock(app, OpeningName(name), false);
         return;
     }
+    const KeptName kept = KeepName(app);
     app.text.CurrentFileName = name;
     ReadFileInfo(app);
     RefreshTitle(app);
     app.file.ShortFileName = OpeningName(name);
     EnterFileDirectory(app, app.file.ShortFileName);
-    LoadTextFile(app, app.file.ShortFileName);
+    if (!LoadTextFile(app, app.file.ShortFileName)) PutNameBack(app, kept);
 }
 
 void ReopenCommand(App& app) {
@@ -67,12 +84,13 @@ void ReopenCommand(App& app) {
 }
 
 void LoadNamedFile(App& app, const std::string& name, bool remember) {
+    const KeptName kept = KeepName(app);
     app.text.CurrentFileName = name;
     if (app.text.DatabaseModeFile.empty()) ReadFileInfo(app);
     if (remember) SelectFilterFor(app, name, true);
     RefreshTitle(app);
     app.file.ShortFileName = OpeningName(name);
-    LoadTextFile(app, app.file.ShortFileName);
+    if (!LoadTextFile(app, app.file.ShortFileName)) PutNameBack(app, kept);
 }
 
 }  // namespace vrk

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/load_text.h"
+#include "files/open_commands.h"
 #include "files/save_text.h"
 #include "platform/charset.h"
 #include "tests/load_fixture.h"
@@ -238,6 +239,34 @@ TEST_F(FileFormRoundTrip, ForeignCharactersAskFirstAndCancelLeavesTheTextAsItWas
               (Lines{"The file holds characters VRK cannot show.", "Load it as bytes? Saving keeps every byte."}));
     EXPECT_EQ(app.dialogs.shown[0].buttons, (Lines{"&Load", "&Cancel"}));
     EXPECT_EQ(Text(), (Lines{"bleibt", "wie es ist"}));
+}
+
+// Opened by name, the text keeps its own file's name, title and facts
+// too, so that a save cannot go into the file that was not loaded.
+TEST_F(FileFormRoundTrip, CancellingTheQuestionOfAnOpenKeepsTheTextsFile) {
+    const std::string own = dir.Write("brief.txt", "bleibt\n");
+    LoadNamedFile(app, own, false);
+    const std::string title = host.WindowTitle(app.mainWnd);
+    const DiskStamp stamp = app.file.diskStamp;
+    const std::string greek = dir.Write("griechisch.txt", "\xCE\xB1\xCE\xB2\n");
+    for (bool dialog : {false, true}) {
+        SCOPED_TRACE(dialog ? "the open command" : "a name given");
+        host.QueueClickCaption("&Abbruch");
+        if (dialog) {
+            app.file.PendingFileName = greek;
+            OpenCommand(app, false, true);
+        } else {
+            LoadNamedFile(app, greek, false);
+        }
+        EXPECT_EQ(Text(), (Lines{"bleibt"}));
+        EXPECT_EQ(app.text.CurrentFileName, own);
+        EXPECT_EQ(app.file.ShortFileName, own);
+        EXPECT_EQ(host.WindowTitle(app.mainWnd), title);
+        EXPECT_TRUE(app.file.diskStamp == stamp);
+    }
+    // Saved now, the text goes into its own file; the other stays.
+    ASSERT_TRUE(WriteTextFile(app, app.text.CurrentFileName));
+    EXPECT_EQ(dir.Read("griechisch.txt"), "\xCE\xB1\xCE\xB2\n");
 }
 
 TEST_F(FileFormRoundTrip, NewTextsTakeTheFormOfTheSetting) {
