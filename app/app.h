@@ -34,7 +34,7 @@ inline constexpr const char* ProductAbbrev = "VRK";
 inline constexpr const char* VersionText = "0.9724";
 
 struct App {
-    explicit App(Host& h) : host(h) {}
+    explicit App(Host& h) : host(h) { text.AddObserver(undoFollower); }
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -52,6 +52,7 @@ struct App {
     StatusLineState status;
     MenuState menus;
     UndoState undo;
+    UndoFollower undoFollower{*this};  // keeps the slot on its line
     SystemFileState systemFiles;
     FileInfoState file;
     SearchState search;

@@ -124,7 +124,7 @@ void OnSize(App& app, const Message& msg) {
             SyncCursor(t);
         }
     }
-    if (t.TopLine != 1 && (t.LineCount < t.VisibleLines + t.TopLine ||
+    if (t.TopLine != 1 && (t.LineCount() < t.VisibleLines + t.TopLine ||
                            !app.view.VerticalBarShown)) {
         // Back to line 1 with the cursor kept on its line (on the last
         // visible row when its line no longer fits).
@@ -133,7 +133,7 @@ void OnSize(App& app, const Message& msg) {
         SyncCursor(t);
         repaint = true;
     }
-    if (repaint) app.host.Invalidate(app.mainWnd, &app.view.TextArea, false);
+    if (repaint) app.host.Invalidate(app.mainWnd, &app.view.TextArea);
     SetScrollRanges(app);
     UpdateCaret(app);
     Focus(app);
@@ -182,10 +182,7 @@ void OnChar(App& app, const Message& msg) {
     }
     TextStore& t = app.text;
     const bool first = t.EditCount == 0;
-    const int lines = t.LineCount;
     HandleChar(app, msg.wParam & 0xFF);
-    // A line split off or joined: the slot's number may name another line.
-    if (t.LineCount != lines) ForgetUndo(app);
     if (app.keys.KeyHandled) t.TextModified = true;
     ++t.EditCount;
     if (first) RefreshMenuState(app);
@@ -238,7 +235,7 @@ void OnVScroll(App& app, const Message& msg) {
     case SbPageDown: HandleKey(app, vk::Next); break;
     case SbThumbTrack: {
         t.CursorRow = 1;
-        const int top = std::clamp(msg.x + 1, 1, std::max(1, t.LineCount));
+        const int top = std::clamp(msg.x + 1, 1, std::max(1, t.LineCount()));
         if (top != t.TopLine) {
             t.TopLine = top;
             SyncCursor(t);
@@ -326,7 +323,7 @@ void OnLButtonUp(App& app, const Message& msg) {
 void OnLButtonDblClk(App& app, const Message& msg) {
     MainWindowState& m = app.mainWindow;
     ShowPointer(app);
-    if (m.CompletionListShown || m.ActivationClick || app.text.LongestLine == 0) return;
+    if (m.CompletionListShown || m.ActivationClick || app.text.LongestLine() == 0) return;
     if (msg.buttons == MkLButton) {
         app.mouse.DragOriginCol = 0;
         app.mouse.PointerShape = PointerOverText;

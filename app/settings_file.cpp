@@ -222,7 +222,7 @@ void SaveSettings(App& app) {
     // The command file of database mode learns how many lines came back;
     // whether that works does not matter here.
     if (!t.DatabaseModeFile.empty())
-        WriteWholeFile(t.DatabaseModeFile, std::to_string(t.LineCount) + "\r\n");
+        WriteWholeFile(t.DatabaseModeFile, std::to_string(t.LineCount()) + "\r\n");
     if (app.flags.NoSettingsWrite) return;
     if (WriteFileAtomically(app.env.SettingsFile, FormatSettings(app))) return;
     ShowMessage(app, 3, "Fehler",

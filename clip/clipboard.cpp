@@ -65,9 +65,9 @@ void RemoveMarkedCharacters(App& app) {
     const int n = t.BlockStartLine;
     const auto from = static_cast<std::size_t>(t.BlockStartCol - 1);
     const auto count = static_cast<std::size_t>(t.BlockEndCol - t.BlockStartCol + 1);
-    NoteLineChange(app, n);
-    std::string& line = t.TextLines[n];
+    std::string line = t.TextLines(n);
     if (from < line.size()) line.erase(from, count);
+    EditLine(app, n, std::move(line));
     ClearBlock(app);
     MarkLine(app, n);
     RepaintRow(app, t.CursorRow);
@@ -138,7 +138,7 @@ void ToWindows(App& app, bool cut) {
         RecomputeLongestLine(app);
         UpdateCaret(app);
     }
-    RepaintAllErase(app);
+    RepaintAll(app);
     if (cut) t.TextModified = true;
     RefreshMenuState(app);
 }
@@ -173,13 +173,7 @@ void TypePiece(App& app, const std::string& piece) {
     RepaintAll(app);
 }
 
-// Inserts a file's lines before the cursor line; the undo slot's line
-// number no longer holds once lines came in.
-void InsertLines(App& app, const std::string& file, bool skipFirstLine) {
-    const int lines = app.text.LineCount;
-    InsertFileAsBlock(app, file, skipFirstLine);
-    if (app.text.LineCount != lines) ForgetUndo(app);
-}
+
 
 void ReportUnmappable(App& app, int count) {
     const std::string n = std::to_string(count);
@@ -215,7 +209,7 @@ void PasteFromClipboardFile(App& app) {
     // Lines after the marker line; a file a multi-line paste from the
     // system clipboard wrote has no marker, and its first line is text.
     // A file that cannot be read is reported by the insert.
-    InsertLines(app, file, marker == LinesMarker);
+    InsertFileAsBlock(app, file, marker == LinesMarker);
 }
 
 void PasteFromWindows(App& app) {
@@ -249,7 +243,7 @@ void PasteFromWindows(App& app) {
         ReportPasteError(app, 4);
         return;
     }
-    InsertLines(app, file, false);
+    InsertFileAsBlock(app, file, false);
 }
 
 void CutBlock(App& app) {

@@ -150,16 +150,7 @@ bool ReadConverted(FileReader& reader, int room, std::vector<std::string>& lines
 void InsertBeforeCursor(TextStore& t, std::vector<std::string>& lines) {
     const int k = static_cast<int>(lines.size());
     if (k == 0) return;
-    const int at = t.CursorLine;
-    for (int i = t.LineCount; i >= at; --i) {
-        t.TextLines[i + k] = std::move(t.TextLines[i]);
-        t.LineMarks[i + k] = std::move(t.LineMarks[i]);
-    }
-    for (int j = 0; j < k; ++j) {
-        t.TextLines[at + j] = std::move(lines[j]);
-        t.LineMarks[at + j].clear();
-    }
-    t.LineCount += k;
+    InsertLines(t, t.CursorLine, std::move(lines));
     t.CursorLine += k;
 }
 
@@ -185,7 +176,7 @@ void ReportFileError(App& app, int code) {
                 app.Tr("&Abbruch", "&Cancel"));
 }
 
-void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
+void InsertFileLines(App& app, const std::string& name, bool skipFirstLine) {
     TextStore& t = app.text;
     const std::string temp = BlockTempFileName(app);
     if (!temp.empty() && PathExists(temp)) RemoveFile(temp);
@@ -230,7 +221,7 @@ void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
     std::vector<std::string> lines;
     long long lost = 0;
     bool readOk = converted.Open(temp);
-    if (readOk) readOk = ReadConverted(converted, TextStore::MaxLines - t.LineCount, lines, lost);
+    if (readOk) readOk = ReadConverted(converted, TextStore::MaxLines - t.LineCount(), lines, lost);
     const int firstInserted = t.CursorLine;
     const int inserted = static_cast<int>(lines.size());
     InsertBeforeCursor(t, lines);
@@ -243,7 +234,7 @@ void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
     }
     FinishInsert(app);
     if (policy == 2 || p == 2) {
-        t.LineWidth = ClampLineWidth(t.LongestLine);
+        t.LineWidth = ClampLineWidth(t.LongestLine());
         LayoutTextArea(app);
     }
     RepaintAll(app);
@@ -263,7 +254,7 @@ void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
 
 void InsertFileAsBlock(App& app, const std::string& name, bool skipFirstLine) {
     try {
-        InsertLines(app, name, skipFirstLine);
+        InsertFileLines(app, name, skipFirstLine);
     } catch (const std::bad_alloc&) {
         // Out of memory: reported as a file error, never an abort.
         ReportFileError(app, ENOMEM);

@@ -85,22 +85,18 @@ void ShowUnknownSaveError(App& app) {
 
 }  // namespace
 
-std::string TextFileBytes(const TextStore& t, const FileForm& form, int* longest) {
+std::string TextFileBytes(const TextStore& t, const FileForm& form) {
     std::size_t size = 3;
-    for (int i = 1; i <= t.LineCount; ++i) size += t.TextLines[i].size() + 2;
+    for (int i = 1; i <= t.LineCount(); ++i) size += t.TextLines(i).size() + 2;
     std::string bytes;
     // Room for the widest UTF-8 form, so that the bytes are never moved.
     bytes.reserve(form.utf8 ? 3 * size : size);
     bytes += BomOf(form);
     const char* const lineBreak = LineBreakOf(form);
-    std::size_t widest = 0;
-    for (int i = 1; i <= t.LineCount; ++i) {
-        const std::string& line = t.TextLines[i];
-        AppendInForm(bytes, line, form);
-        if (i < t.LineCount || form.finalBreak) bytes += lineBreak;
-        widest = std::max(widest, line.size());
+    for (int i = 1; i <= t.LineCount(); ++i) {
+        AppendInForm(bytes, t.TextLines(i), form);
+        if (i < t.LineCount() || form.finalBreak) bytes += lineBreak;
     }
-    if (longest) *longest = static_cast<int>(widest);
     return bytes;
 }
 
@@ -197,16 +193,14 @@ bool WriteTextFile(App& app, const std::string& name) {
     s.SaveStage = 1;
 
     std::string bytes;
-    int longest = 0;
     try {
-        bytes = TextFileBytes(t, app.file.Form, &longest);
+        bytes = TextFileBytes(t, app.file.Form);
     } catch (const std::bad_alloc&) {
         host.SetPointer(PointerShape::Arrow);
         ShowUnknownSaveError(app);
         s.SaveStage = 0;
         return false;
     }
-    t.LongestLine = longest;
 
     if (s.SaveShowsProgress) {
         const Rect frame = app.mainWnd ? host.WindowRect(app.mainWnd) : Rect{};
@@ -215,8 +209,8 @@ bool WriteTextFile(App& app, const std::string& name) {
         // The lines are gathered before the one write, so the bar goes
         // through the lines as they are handed over.
         const std::string label = app.Tr("Bislang:", "Current:");
-        for (int i = 1; i <= t.LineCount; ++i)
-            SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount));
+        for (int i = 1; i <= t.LineCount(); ++i)
+            SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount()));
     }
 
     const WriteOutcome outcome = WriteFileSafely(name, bytes, backup, HooksOf(app));
@@ -252,8 +246,8 @@ bool WriteMarkupFile(App& app, const std::string& name) {
     const std::string markup = MarkupFileFor(name);
     if (markup.empty()) return true;  // a text named *.VRK has no marks file
     std::string bytes;
-    for (int i = 1; i <= t.LineCount; ++i) {
-        bytes += t.LineMarks[i];
+    for (int i = 1; i <= t.LineCount(); ++i) {
+        bytes += t.LineMarks(i);
         bytes += "\r\n";
     }
     if (WriteFileSafely(markup, bytes, "", HooksOf(app)) == WriteOutcome::Written) return true;
@@ -273,9 +267,9 @@ void WriteBlockFile(App& app, const std::string& name) {
     // In the text's encoding and line ends, every line with its break.
     const FileForm& form = app.file.Form;
     std::string bytes = BomOf(form);
-    const int last = std::min(t.BlockEndLine, t.LineCount);
+    const int last = std::min(t.BlockEndLine, t.LineCount());
     for (int i = t.BlockStartLine; i <= last; ++i) {
-        const std::string& line = t.TextLines[i];
+        const std::string& line = t.TextLines(i);
         const std::size_t from = static_cast<std::size_t>(std::max(t.BlockStartCol, 1) - 1);
         if (from < line.size())
             AppendInForm(bytes, std::string_view(line).substr(from, static_cast<std::size_t>(t.BlockEndCol) - from), form);

@@ -25,22 +25,21 @@ void ReplaceOccurrence(App& app, int L, int p) {
     SearchState& s = app.search;
     const std::string& term = app.settings.SuchenNach;
     const std::string& with = app.settings.ErsetzenMit;
-    std::string& line = t.TextLines[L];
+    const std::string& line = t.TextLines(L);
     std::string replaced = line.substr(0, static_cast<std::size_t>(p - 1)) + with;
     const std::size_t after = static_cast<std::size_t>(p - 1) + term.size();
     if (after < line.size()) replaced.append(line, after, std::string::npos);
 
     if (Len(replaced) <= t.LineWidth) {
-        line = std::move(replaced);
+        SetLine(t, L, std::move(replaced));
         MarkLine(app, L);
         ++s.ReplaceCount;
     } else if (HasRoomForLine(t)) {
-        InsertEmptyLineQuiet(t, L + 1);
-        ++s.SearchEndLine;
         const std::size_t width = static_cast<std::size_t>(t.LineWidth);
-        t.TextLines[L + 1] = replaced.substr(width);
+        InsertLines(t, L + 1, {replaced.substr(width)});
+        ++s.SearchEndLine;
         replaced.resize(width);
-        t.TextLines[L] = std::move(replaced);
+        SetLine(t, L, std::move(replaced));
         MarkLine(app, L);
         MarkLine(app, L + 1);
         ++s.ReplaceCount;
@@ -83,7 +82,7 @@ void ReplaceRun(App& app) {
     SearchState& s = app.search;
     const bool ask = app.settings.SofortErsetzen;
     const bool caseSensitive = app.settings.GrossKlein;
-    const int linesBefore = t.LineCount;
+    const int linesBefore = t.LineCount();
     bool changed = false;
     if (!ask) {
         const Rect main = app.host.WindowRect(app.mainWnd);
@@ -133,9 +132,9 @@ void ReplaceRun(App& app) {
         // Lines grew and the text may have gained lines: the scroll ranges
         // and the position field follow.
         RecomputeLongestLine(app);
-        if (t.LineCount != linesBefore) UpdateCaret(app);
+        if (t.LineCount() != linesBefore) UpdateCaret(app);
     }
-    RepaintAllErase(app);
+    RepaintAll(app);
 
     if (!ask) CloseProgress(app);
     if (t.TextModified) RefreshMenuState(app);

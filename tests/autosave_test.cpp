@@ -9,6 +9,7 @@
 #include "app/message_dialog.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 
 namespace vrk {
 namespace {
@@ -25,9 +26,7 @@ protected:
         app.env.ProgramDir = program.Dir();
         app.settings.AutoSave = true;
         app.settings.AutoSaveMinuten = 2;
-        app.text.TextLines[1] = "eins";
-        app.text.TextLines[2] = "zwei";
-        app.text.LineCount = 2;
+        test::FillText(app.text, {"eins", "zwei"});
     }
     // Minutes pass on the main window's minute timer.
     void Minutes(int n) {
@@ -63,7 +62,7 @@ TEST_F(AutosaveTest, ANamedTextIsWrittenEveryPeriodChangedOrNotWithItsBackup) {
     Minutes(2);
     EXPECT_EQ(work.Read("brief.txt"), "eins\r\nzwei\r\n");
     EXPECT_EQ(work.Read("brief.DUP"), "geladen\r\n");
-    app.text.TextLines[2] = "drei";
+    SetLine(app.text, 2, "drei");
     Minutes(2);
     EXPECT_EQ(work.Read("brief.txt"), "eins\r\ndrei\r\n");
     EXPECT_EQ(work.Read("brief.DUP"), "eins\r\nzwei\r\n");
@@ -74,7 +73,7 @@ TEST_F(AutosaveTest, ANamedTextIsWrittenEveryPeriodChangedOrNotWithItsBackup) {
 TEST_F(AutosaveTest, InDatabaseModeTheCommandFileGetsTheLineCount) {
     app.text.CurrentFileName = work.Path("daten.txt");
     app.text.DatabaseModeFile = work.Write("befehl.cmd", "$C$ /L daten.txt");
-    app.text.LineCount = 1234;
+    test::FillText(app.text, std::vector<std::string>(1234, ""));
     Minutes(2);
     EXPECT_EQ(work.Read("befehl.cmd"), "1234");
     EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [Datenbank-Modus]");
@@ -97,7 +96,7 @@ TEST_F(AutosaveTest, AnAutosaveDueWhileADialogIsOpenIsSkippedForAFullPeriod) {
 
     // The progress window counts as a dialog too.
     OpenProgress(app, -1, -1, "Datei laden");
-    app.text.TextLines[1] = "neu";
+    SetLine(app.text, 1, "neu");
     Minutes(2);
     CloseProgress(app);
     EXPECT_EQ(work.Read("brief.txt"), "eins\r\nzwei\r\n");

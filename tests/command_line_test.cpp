@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "text/text_store.h"
 
 namespace vrk {
 namespace {
@@ -27,10 +28,7 @@ protected:
         app.env.CommandLine = line;
         InterpretCommandLine(app);
     }
-    std::vector<std::string> Lines() const {
-        return {app.text.TextLines.begin() + 1,
-                app.text.TextLines.begin() + 1 + app.text.LineCount};
-    }
+    std::vector<std::string> Lines() const { return AllLines(app.text); }
 
     ScratchDir dir;
     std::string file;
@@ -88,7 +86,7 @@ TEST_F(CommandLineTest, NameRelativeToTheStartDirectoryIsMadeFull) {
     Interpret("brief.txt");
     EXPECT_EQ(app.env.CommandArgs[1], "brief.txt");
     EXPECT_EQ(app.text.CurrentFileName, file);
-    EXPECT_EQ(app.text.LineCount, 2);
+    EXPECT_EQ(app.text.LineCount(), 2);
 }
 
 TEST_F(CommandLineTest, OnlyWordOneIsTakenAsTheFile) {

@@ -85,10 +85,10 @@ TEST_F(InsertBlockTest, LinesBeyondTheStoreAreCountedAndReported) {
     SetLines(text);
     CursorOn(16000);
     InsertFileAsBlock(app, NumberedFile("many.txt", 30000), false);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines[16000], "Zeile 1");
-    EXPECT_EQ(app.text.TextLines[16299], "Zeile 300");
-    EXPECT_EQ(app.text.TextLines[16300], "alt");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(16000), "Zeile 1");
+    EXPECT_EQ(app.text.TextLines(16299), "Zeile 300");
+    EXPECT_EQ(app.text.TextLines(16300), "alt");
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].lines[0], "Beim Einf\xFCgen des Blocks / Clipboards konnten 29700 Zeilen");
 }

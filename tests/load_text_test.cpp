@@ -60,7 +60,7 @@ TEST_F(LoadTextTest, EveryReadingPathGivesItsLines) {
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_FALSE(app.text.TextModified);
         EXPECT_EQ(app.text.EditCount, 0);
-        EXPECT_EQ(app.text.TextLines[app.text.LineCount + 1], "");
+        EXPECT_EQ(app.text.TextLines(app.text.LineCount() + 1), "");
     }
 }
 
@@ -152,15 +152,15 @@ TEST_F(LoadTextTest, WrappingBeyondTheStoreLoadsNothing) {
 TEST_F(LoadTextTest, MoreLinesThanTheStoreHoldsAskForAPartialLoad) {
     const std::string exact = NumberedFile("exact.txt", TextStore::MaxLines);
     LoadTextFile(app, exact);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
     EXPECT_TRUE(Shown().empty());
 
     const std::string more = NumberedFile("more.txt", TextStore::MaxLines + 1);
     app.text.CurrentFileName = more;
     host.QueueClickCaption("&Laden");
     LoadTextFile(app, more);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "Zeile 16300");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "Zeile 16300");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"VRK 0.9724: Fehler: Die Datei " + more}));
 
     host.QueueClickCaption("&Abbruch");
@@ -181,7 +181,7 @@ TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
     }
     host.QueueClickCaption("&Laden");
     LoadTextFile(app, name);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
     EXPECT_EQ(Shown().size(), 1u);
 }
 

@@ -9,6 +9,7 @@
 #include "text/editor_view.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -41,8 +42,9 @@ protected:
         Send(MsgKind::Size, SizeRestored, w, h);
     }
     void SetLines(int count, const std::string& text = "Zeile") {
-        for (int i = 1; i <= count; ++i) app.text.TextLines[i] = text + std::to_string(i);
-        app.text.LineCount = count;
+        std::vector<std::string> lines;
+        for (int i = 1; i <= count; ++i) lines.push_back(text + std::to_string(i));
+        test::FillText(app.text, lines);
         SetScrollRanges(app);
     }
     void PlaceCursor(int top, int row, int screenCol) {
@@ -81,8 +83,8 @@ TEST_F(MainWindowTest, ShrinkingBelowTheMinimumSnapsBack) {
 
 TEST_F(MainWindowTest, ShrinkingKeepsTheCursorVisibleAndInItsLine) {
     SetLines(40);
-    app.text.TextLines[12] = "abc";
-    app.text.TextLines[20] = "0123456789ABCDEF";
+    SetLine(app.text, 12, "abc");
+    SetLine(app.text, 20, "0123456789ABCDEF");
     PlaceCursor(1, 20, 10);
     Resize(640, 240);  // 12 rows
     EXPECT_EQ(app.text.TopLine, 1);
@@ -215,14 +217,14 @@ TEST_F(MainWindowTest, CtrlOrAltWithACharacterTypesNothing) {
         host.keysHeld = {{key, true}};
         Send(MsgKind::KeyDown, 'A');
         Type('a');
-        EXPECT_EQ(app.text.TextLines[1], "");
+        EXPECT_EQ(app.text.TextLines(1), "");
         EXPECT_FALSE(app.text.TextModified);
         EXPECT_EQ(app.text.EditCount, 0);
     }
     host.keysHeld.clear();
     Send(MsgKind::KeyDown, 'A');
     Type('a');
-    EXPECT_EQ(app.text.TextLines[1], "a");
+    EXPECT_EQ(app.text.TextLines(1), "a");
     EXPECT_TRUE(app.text.TextModified);
     EXPECT_EQ(app.text.EditCount, 1);
     EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [(bearbeitet) ]");
@@ -232,22 +234,22 @@ TEST_F(MainWindowTest, TypingInsertsSplitsAndDeletes) {
     for (int c : {'a', 'b', 'c'}) Type(c);
     Send(MsgKind::KeyDown, vk::Left);
     Type(13);  // Enter splits before "c"
-    EXPECT_EQ(app.text.LineCount, 2);
-    EXPECT_EQ(app.text.TextLines[1], "ab");
-    EXPECT_EQ(app.text.TextLines[2], "c");
+    EXPECT_EQ(app.text.LineCount(), 2);
+    EXPECT_EQ(app.text.TextLines(1), "ab");
+    EXPECT_EQ(app.text.TextLines(2), "c");
     EXPECT_EQ(app.text.CursorLine, 2);
     EXPECT_EQ(app.text.CursorCol, 1);
 
     const int beeps = host.beeps;
     Type(8);  // Backspace in column 1 only beeps
     EXPECT_EQ(host.beeps, beeps + 1);
-    EXPECT_EQ(app.text.LineCount, 2);
+    EXPECT_EQ(app.text.LineCount(), 2);
 
     Send(MsgKind::KeyDown, vk::Up);
     Send(MsgKind::KeyDown, vk::End);
     Type(127);  // Delete after the last character joins the next line
-    EXPECT_EQ(app.text.LineCount, 1);
-    EXPECT_EQ(app.text.TextLines[1], "ab c");
+    EXPECT_EQ(app.text.LineCount(), 1);
+    EXPECT_EQ(app.text.TextLines(1), "ab c");
     EXPECT_EQ(app.text.EditCount, 6);
 }
 
@@ -366,7 +368,7 @@ TEST(MainWindowFailure, AFailureEndsOnlyItsMessageAndIsToldOnStandardError) {
     ch.kind = MsgKind::Char;
     ch.wParam = 'a';
     host.Send(app.mainWnd, ch);
-    EXPECT_EQ(app.text.TextLines[1], "a");
+    EXPECT_EQ(app.text.TextLines(1), "a");
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST_F(ReplaceTest, AReplacementHoldingTheTermDoesNotLoop) {
     EXPECT_EQ(app.search.ReplaceCount, 3);
     EXPECT_TRUE(app.text.TextModified);
     EXPECT_EQ(Block(), "none");
-    EXPECT_EQ(app.text.LineMarks[1], "00000");
+    EXPECT_EQ(app.text.LineMarks(1), "00000");
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{
                                   "VRK 0.9724: Meldung: Der Text <a>|wurde insgesamt 3 mal gefunden!|Davon wurden 3 "
                                   "Fundstellen durch|<aa> ersetzt."});
@@ -153,11 +153,11 @@ TEST_F(ReplaceTest, ATooLongLineIsSplitHardAtTheLineWidth) {
     app.settings.TextAnfang = true;
     ReplaceAll("bbbb", "BBBBBBBBBB");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"aaaa BBBBBBBBBB cccc", " dddd!", "BBBBBBBBBB"}));
-    EXPECT_EQ(app.text.LineCount, 3);
+    EXPECT_EQ(app.text.LineCount(), 3);
     EXPECT_EQ(app.search.SearchEndLine, 3);  // the range grew with the new line
     EXPECT_EQ(app.search.ReplaceCount, 2);
-    EXPECT_EQ(app.text.LineMarks[2], "000000");
-    EXPECT_EQ(app.text.LongestLine, 20);
+    EXPECT_EQ(app.text.LineMarks(2), "000000");
+    EXPECT_EQ(app.text.LongestLine(), 20);
 }
 
 TEST_F(ReplaceTest, TheSplitLineIsSearchedLikeAnyOther) {
@@ -179,9 +179,9 @@ TEST_F(ReplaceTest, AFullStoreRefusesTheSplitAndCountsIt) {
     lines[1] = "bbbb";
     SetText(lines);
     ReplaceAll("bbbb", "BBBBBBBBBB");
-    EXPECT_EQ(app.text.TextLines[1], "aaaa bbbb cccc dddd");
-    EXPECT_EQ(app.text.TextLines[2], "BBBBBBBBBB");
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(1), "aaaa bbbb cccc dddd");
+    EXPECT_EQ(app.text.TextLines(2), "BBBBBBBBBB");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
     EXPECT_EQ(app.search.ReplaceCount, 1);
     EXPECT_EQ(app.search.RefusedCount, 1);
     EXPECT_EQ(TakeMessages().back(),

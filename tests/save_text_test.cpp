@@ -16,6 +16,7 @@
 #include "files/disk_changes.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 
 namespace vrk {
 namespace {
@@ -34,9 +35,7 @@ protected:
     }
     void SetText(const std::vector<std::string>& lines) {
         TextStore& t = app.text;
-        for (int i = 1; i <= t.LineCount; ++i) t.TextLines[i].clear();
-        for (std::size_t i = 0; i < lines.size(); ++i) t.TextLines[i + 1] = lines[i];
-        t.LineCount = static_cast<int>(lines.size());
+        test::FillText(t, lines);
         t.TextModified = true;
         t.EditCount = 4;
     }
@@ -75,7 +74,7 @@ TEST_F(SaveTextTest, EveryLineIsFollowedByCrLfAndKeepsItsBytes) {
         SetText(c.lines);
         ASSERT_TRUE(WriteTextFile(app, dir.Path("brief.txt")));
         EXPECT_EQ(dir.Read("brief.txt"), c.bytes);
-        EXPECT_EQ(app.text.LongestLine, c.longest);
+        EXPECT_EQ(app.text.LongestLine(), c.longest);
         EXPECT_FALSE(app.text.TextModified);
         EXPECT_EQ(app.text.EditCount, 0);
     }
@@ -307,8 +306,8 @@ TEST_F(SaveTextTest, SaveBlockAsWritesTheMarkedColumnsOnly) {
 }
 
 TEST_F(SaveTextTest, TheMarksFileHoldsOneLineOfDigitsPerLine) {
-    app.text.LineMarks[1] = "1111";
-    app.text.LineMarks[2] = "0000";
+    SetMarks(app.text, 1, "1111");
+    SetMarks(app.text, 2, "0000");
     ASSERT_TRUE(WriteMarkupFile(app, dir.Path("BRIEF.TXT")));
     EXPECT_EQ(dir.Read("BRIEF.VRK"), "1111\r\n0000\r\n");
 

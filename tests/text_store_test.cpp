@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "tests/broken_promise.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
 
@@ -25,27 +27,21 @@ protected:
 
     void SetLines(const std::vector<std::string>& lines,
                   const std::vector<std::string>& marks = {}) {
-        TextStore& t = app.text;
-        for (int i = 1; i <= TextStore::MaxLines; ++i) {
-            t.TextLines[i].clear();
-            t.LineMarks[i].clear();
-        }
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            t.TextLines[i + 1] = lines[i];
-            if (i < marks.size()) t.LineMarks[i + 1] = marks[i];
-        }
-        t.LineCount = static_cast<int>(lines.size());
+        test::FillText(app.text, lines, marks);
     }
 
+    // Lines 1..upTo, also those beyond the text.
     std::vector<std::string> Lines(int upTo) const {
-        return {app.text.TextLines.begin() + 1, app.text.TextLines.begin() + upTo + 1};
+        std::vector<std::string> lines;
+        for (int i = 1; i <= upTo; ++i) lines.push_back(app.text.TextLines(i));
+        return lines;
     }
 
     // A store with `count` lines named "L1", "L2", ...
     void FillLines(int count) {
-        TextStore& t = app.text;
-        for (int i = 1; i <= count; ++i) t.TextLines[i] = "L" + std::to_string(i);
-        t.LineCount = count;
+        std::vector<std::string> lines;
+        for (int i = 1; i <= count; ++i) lines.push_back("L" + std::to_string(i));
+        SetLines(lines);
     }
 
     FakeHost host;
@@ -55,54 +51,54 @@ protected:
 TEST_F(TextStoreTest, DeletingTheOnlyLineEmptiesIt) {
     SetLines({"einzige Zeile"}, {"0000000000000"});
     DeleteLine(app, 1);
-    EXPECT_EQ(app.text.LineCount, 1);
-    EXPECT_EQ(app.text.TextLines[1], "");
-    EXPECT_EQ(app.text.LineMarks[1], "");
+    EXPECT_EQ(app.text.LineCount(), 1);
+    EXPECT_EQ(app.text.TextLines(1), "");
+    EXPECT_EQ(app.text.LineMarks(1), "");
     // The line number is not looked at when only one line is left.
     SetLines({"x"});
     DeleteLine(app, 7);
-    EXPECT_EQ(app.text.LineCount, 1);
-    EXPECT_EQ(app.text.TextLines[1], "");
+    EXPECT_EQ(app.text.LineCount(), 1);
+    EXPECT_EQ(app.text.TextLines(1), "");
 }
 
 TEST_F(TextStoreTest, DeletingTheLastLineLeavesTheOneBefore) {
-    SetLines({"eins", "zwei", "drei"}, {"0", "1", "2"});
+    SetLines({"eins", "zwei", "drei"}, {"0000", "1111", "2222"});
     DeleteLine(app, 3);
-    EXPECT_EQ(app.text.LineCount, 2);
+    EXPECT_EQ(app.text.LineCount(), 2);
     EXPECT_EQ(Lines(3), (std::vector<std::string>{"eins", "zwei", ""}));
-    EXPECT_EQ(app.text.LineMarks[2], "1");
-    EXPECT_EQ(app.text.LineMarks[3], "");
+    EXPECT_EQ(app.text.LineMarks(2), "1111");
+    EXPECT_EQ(app.text.LineMarks(3), "");
 }
 
 TEST_F(TextStoreTest, LinesAndMarksMoveTogether) {
     SetLines({"a", "b", "c"}, {"0", "1", "2"});
     DeleteLineQuiet(app.text, 2);
     EXPECT_EQ(Lines(3), (std::vector<std::string>{"a", "c", ""}));
-    EXPECT_EQ(app.text.LineMarks[2], "2");
+    EXPECT_EQ(app.text.LineMarks(2), "2");
     InsertEmptyLineQuiet(app.text, 1);
-    EXPECT_EQ(app.text.LineCount, 3);
+    EXPECT_EQ(app.text.LineCount(), 3);
     EXPECT_EQ(Lines(4), (std::vector<std::string>{"", "a", "c", ""}));
-    EXPECT_EQ(app.text.LineMarks[1], "");
-    EXPECT_EQ(app.text.LineMarks[2], "0");
-    EXPECT_EQ(app.text.LineMarks[3], "2");
+    EXPECT_EQ(app.text.LineMarks(1), "");
+    EXPECT_EQ(app.text.LineMarks(2), "0");
+    EXPECT_EQ(app.text.LineMarks(3), "2");
     // Appending after the last line.
     InsertEmptyLineQuiet(app.text, 4);
-    EXPECT_EQ(app.text.LineCount, 4);
+    EXPECT_EQ(app.text.LineCount(), 4);
     EXPECT_EQ(Lines(4), (std::vector<std::string>{"", "a", "c", ""}));
 }
 
 TEST_F(TextStoreTest, DeletingALineThatDoesNotExistKeepsTheText) {
     SetLines({"a", "b"});
-    DeleteLine(app, 3);
-    DeleteLine(app, 0);
-    EXPECT_EQ(app.text.LineCount, 2);
+    EXPECT_BROKEN_PROMISE(DeleteLine(app, 3));
+    EXPECT_BROKEN_PROMISE(DeleteLine(app, 0));
+    EXPECT_EQ(app.text.LineCount(), 2);
     EXPECT_EQ(Lines(2), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(TextStoreTest, LoudOperationsRefreshStatusAndScrollRange) {
     SetLines({"abc"});
     for (int i = 0; i < 40; ++i) InsertEmptyLine(app, 1);
-    EXPECT_EQ(app.text.LineCount, 41);
+    EXPECT_EQ(app.text.LineCount(), 41);
     EXPECT_EQ(app.status.PositionText, "1 1 (41) #000 $00 [0/0]");
     // 27 rows fit into 480 - 26 - 21 pixels.
     EXPECT_EQ(app.text.VisibleLines, 27);
@@ -116,15 +112,15 @@ TEST_F(TextStoreTest, AFullStoreHasNoRoomOneLineLessHas) {
     FillLines(TextStore::MaxLines - 1);
     ASSERT_TRUE(HasRoomForLine(app.text));
     InsertEmptyLineQuiet(app.text, 1);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "L16299");
-    EXPECT_EQ(app.text.TextLines[2], "L1");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "L16299");
+    EXPECT_EQ(app.text.TextLines(2), "L1");
     EXPECT_FALSE(HasRoomForLine(app.text));
     // A caller that forgets to ask loses nothing.
-    InsertEmptyLineQuiet(app.text, 1);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "L16299");
-    EXPECT_EQ(app.text.TextLines[1], "");
+    EXPECT_BROKEN_PROMISE(InsertEmptyLineQuiet(app.text, 1));
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "L16299");
+    EXPECT_EQ(app.text.TextLines(1), "");
 }
 
 struct NoRoomCase {
@@ -151,8 +147,8 @@ TEST_P(NoRoomTest, ShowsTheMessageOfTheVariant) {
     EXPECT_EQ(m.lines, c.lines);
     EXPECT_EQ(m.helpCaption, c.help);
     EXPECT_EQ(m.buttons, (std::vector<std::string>{"&OK"}));
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "L16300");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "L16300");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,7 +201,7 @@ TEST_F(TextStoreTest, ResetTextGivesTheEmptyState) {
     t.CursorRow = 2;
     t.FirstCol = 3;
     t.CursorScreenCol = 2;
-    t.LongestLine = 4;
+    ASSERT_EQ(t.LongestLine(), 4);
     t.InsertMode = false;
     t.BlockStartLine = 1;
     t.BlockEndLine = 2;
@@ -220,17 +216,17 @@ TEST_F(TextStoreTest, ResetTextGivesTheEmptyState) {
     ASSERT_EQ(host.caretWidth, app.view.CharWidth + 1);
 
     ResetText(app, false);
-    EXPECT_EQ(t.LineCount, 1);
+    EXPECT_EQ(t.LineCount(), 1);
     EXPECT_EQ(Lines(3), (std::vector<std::string>{"", "", ""}));
-    EXPECT_EQ(t.LineMarks[1], "");
-    EXPECT_EQ(t.LineMarks[2], "");
+    EXPECT_EQ(t.LineMarks(1), "");
+    EXPECT_EQ(t.LineMarks(2), "");
     EXPECT_EQ(t.TopLine, 1);
     EXPECT_EQ(t.CursorRow, 1);
     EXPECT_EQ(t.FirstCol, 1);
     EXPECT_EQ(t.CursorScreenCol, 1);
     EXPECT_EQ(t.CursorLine, 1);
     EXPECT_EQ(t.CursorCol, 1);
-    EXPECT_EQ(t.LongestLine, 0);
+    EXPECT_EQ(t.LongestLine(), 0);
     EXPECT_TRUE(t.InsertMode);
     EXPECT_EQ(t.BlockStartLine, -1);
     EXPECT_EQ(t.BlockEndLine, -1);

@@ -33,14 +33,14 @@ void DestroyCaret(App& app) {
 std::string PositionStatusText(const TextStore& t) {
     const std::string empty;
     const bool lineExists = t.CursorLine >= 1 && t.CursorLine <= TextStore::MaxLines;
-    const std::string& line = lineExists ? t.TextLines[t.CursorLine] : empty;
+    const std::string& line = lineExists ? t.TextLines(t.CursorLine) : empty;
     unsigned code = 0;
     if (t.CursorCol >= 1 && static_cast<std::size_t>(t.CursorCol) <= line.size())
         code = static_cast<unsigned char>(line[t.CursorCol - 1]);
     const std::size_t trimmed = TrimBlanks(line).size();
     char buf[128];
     std::snprintf(buf, sizeof buf, "%d %d (%d) #%03u $%02X [%zu/%zu]", t.CursorCol, t.CursorLine,
-                  t.LineCount, code, code, line.size(), trimmed);
+                  t.LineCount(), code, code, line.size(), trimmed);
     return buf;
 }
 

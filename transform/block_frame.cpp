@@ -17,7 +17,7 @@ bool CoversWholeLines(const TextStore& t) {
     return t.BlockStartCol <= 1 && t.BlockEndCol >= TextStore::MaxLineWidth;
 }
 
-int LastBlockLine(const TextStore& t) { return std::min(t.BlockEndLine, t.LineCount); }
+int LastBlockLine(const TextStore& t) { return std::min(t.BlockEndLine, t.LineCount()); }
 
 void RunOnBlock(App& app, const std::function<bool(App&)>& body) {
     TextStore& t = app.text;

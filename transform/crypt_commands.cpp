@@ -44,7 +44,7 @@ Transformed TransformLines(const TextStore& t, int id, std::string& password) {
     const unsigned char xorKey = password.empty() ? 0 : static_cast<unsigned char>(password[0]);
     WipeString(password);
     for (int n = t.BlockStartLine; n <= LastBlockLine(t); ++n) {
-        std::string line = t.TextLines[n];
+        std::string line = t.TextLines(n);
         switch (id) {
         case IdDesEncrypt: DesEncryptLine(line, key); break;
         case IdDesDecrypt: DesDecryptLine(line, key); break;
@@ -87,8 +87,8 @@ void StoreLines(App& app, std::vector<std::string>& lines) {
     TextStore& t = app.text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int n = t.BlockStartLine + static_cast<int>(i);
-        if (t.TextLines[n] == lines[i]) continue;
-        t.TextLines[n].swap(lines[i]);
+        if (t.TextLines(n) == lines[i]) continue;
+        SetLine(t, n, std::move(lines[i]));
         MarkLine(app, n);
     }
 }
@@ -116,7 +116,7 @@ void WarnLostOnReload(App& app) {
     const TextStore& t = app.text;
     int n = 0;
     for (int line = t.BlockStartLine; line <= LastBlockLine(t); ++line)
-        if (LostOnReload(t.TextLines[line], t.LineWidth)) ++n;
+        if (LostOnReload(t.TextLines(line), t.LineWidth)) ++n;
     if (n == 0) return;
     const std::string count = std::to_string(n);
     ShowMessage(app, 1, "Warnung",
@@ -162,7 +162,7 @@ void RunCryptCommand(App& app, int id) {
         RecomputeLongestLine(app);
         t.TextModified = true;
     }
-    RepaintAllErase(app);
+    RepaintAll(app);
     RefreshMenuState(app);
     if (!keep) return;
     if (result.notSevenBit > 0) ReportNotSevenBit(app, result.notSevenBit);
