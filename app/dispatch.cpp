@@ -11,6 +11,7 @@
 #include "app/menus.h"
 #include "app/quit.h"
 #include "app/special_options.h"
+#include "app/toolbar.h"
 #include "app/user_options.h"
 #include "clip/clipboard.h"
 #include "clip/add_to_clipbook.h"
@@ -70,8 +71,7 @@ void OpenTextCommand(App& app) {
 // The help topic of a help-menu item; nullptr for other ids.
 const char* HelpKeyFor(int id) {
     switch (id) {
-    case CmdHelpContents:
-    case 815: return "cmd_CONTENTS";
+    case CmdHelpContents: return "cmd_CONTENTS";
     case CmdHelpSearch: return "cmd_SEARCH";
     case CmdHelpKeyboard: return "Tastaturfunktionen";
     case CmdHelpMouse: return "Mausfunktionen";
@@ -100,15 +100,12 @@ void Run(App& app, int id) {
         return;
     }
     switch (id) {
-    case CmdNew:
-    case 801: NewTextCommand(app); break;
-    case CmdOpen:
-    case 802: OpenTextCommand(app); break;
+    case CmdNew: NewTextCommand(app); break;
+    case CmdOpen: OpenTextCommand(app); break;
     case CmdReopen: ReopenCommand(app); break;
     case CmdLoadAsBlock: OpenCommand(app, true, false); break;
     case CmdTopFiles: ShowTopFiles(app); break;
     case CmdSave:
-    case 803:
         SaveCommand(app);
         RefreshMenuState(app);
         break;
@@ -122,41 +119,29 @@ void Run(App& app, int id) {
         RefreshMenuState(app);
         break;
     case CmdStatistics: ShowStatistics(app); break;
-    case CmdPrint:
-    case 804: PrintCommand(app); break;
-    case CmdQuit:
-    case 816: Quit(app); break;
+    case CmdPrint: PrintCommand(app); break;
+    case CmdQuit: Quit(app); break;
     case CmdUndo: UndoCommand(app); break;
     case CmdCut:
-    case CmdContextCut:
-    case 805: CutBlock(app); break;
+    case CmdContextCut: CutBlock(app); break;
     case CmdCopy:
-    case CmdContextCopy:
-    case 806: CopyBlock(app); break;
+    case CmdContextCopy: CopyBlock(app); break;
     case CmdPaste:
-    case CmdContextPaste:
-    case 807: PasteBlock(app); break;
+    case CmdContextPaste: PasteBlock(app); break;
     case CmdSelectAll: SelectAll(app); break;
     case CmdConvertText: ConvertTextFormat(app); break;
     case CmdSaveAsUtf8:
     case CmdSaveWithLf: ToggleSavedForm(app, id); break;
     case CmdClearBlock:
     case CmdContextClearBlock: ClearBlockAndRepaint(app); break;
-    case CmdSearch:
-    case 808: SearchCommand(app); break;
-    case CmdSearchNext:
-    case 809: SearchNextCommand(app); break;
-    case CmdReplace:
-    case 810: ReplaceCommand(app); break;
-    case CmdReplaceNext:
-    case 811: ReplaceNextCommand(app); break;
+    case CmdSearch: SearchCommand(app); break;
+    case CmdSearchNext: SearchNextCommand(app); break;
+    case CmdReplace: ReplaceCommand(app); break;
+    case CmdReplaceNext: ReplaceNextCommand(app); break;
     case CmdContextPrint: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
-    case CmdCompile:
-    case 812: CompileText(app); break;
-    case CmdProtocol:
-    case 813: ShowProtocol(app); break;
-    case CmdStartResult:
-    case 814: StartResult(app); break;
+    case CmdCompile: CompileText(app); break;
+    case CmdProtocol: ShowProtocol(app); break;
+    case CmdStartResult: StartResult(app); break;
     case CmdContextAddToClipbook: AddBlockToClipbook(app); break;
     case CmdParseText:
         // As the key F4: the whole text marked anew, the cursor column
@@ -202,7 +187,7 @@ void DispatchCommand(App& app, int id) {
     ShowMenuHelp(app, 0);
     app.host.HideCaret();
     EndEditRun(app);
-    Run(app, id);
+    Run(app, CommandOfButton(id));
     app.host.ShowCaret();
     Focus(app);
 }
