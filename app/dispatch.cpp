@@ -138,7 +138,7 @@ void Run(App& app, int id) {
     case CmdSearchNext: SearchNextCommand(app); break;
     case CmdReplace: ReplaceCommand(app); break;
     case CmdReplaceNext: ReplaceNextCommand(app); break;
-    case CmdContextPrint: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
+    case CmdContextPrint: ShowSystemMessage(app, MessageKind::NoPicture, "Meldung", "Still missing"); break;
     case CmdCompile: CompileText(app); break;
     case CmdProtocol: ShowProtocol(app); break;
     case CmdStartResult: StartResult(app); break;

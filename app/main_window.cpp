@@ -298,7 +298,7 @@ void OnRButtonDown(App& app, const Message& msg) {
         app.host.TrackContextMenu(app.mainWnd, app.host.ClientToScreen(app.mainWnd, {msg.x, msg.y}));
         return;
     }
-    ShowMessage(app, 4, "Meldung",
+    ShowMessage(app, MessageKind::Information, "Meldung",
                 app.Tr("Es stehen keine Clipbooks zur Verf\xFCgung!", "No clipbooks available!"),
                 "&Hilfe|Meldung: Keine Clipbooks vorhanden", "&Abbruch");
 }

@@ -225,7 +225,7 @@ void SaveSettings(App& app) {
         WriteWholeFile(t.DatabaseModeFile, std::to_string(t.LineCount) + "\r\n");
     if (app.flags.NoSettingsWrite) return;
     if (WriteFileAtomically(app.env.SettingsFile, FormatSettings(app))) return;
-    ShowMessage(app, 3, "Fehler",
+    ShowMessage(app, MessageKind::Error, "Fehler",
                 app.Tr("Fehler beim Erstellen der INI.|"
                        "Die Einstellungen wurden unvollst\xE4ndig gesichert!",
                        "Error while saving the INI.|The settings are not saved completely!"),

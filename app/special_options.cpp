@@ -153,7 +153,7 @@ void KeepLongestLine(App& app) {
     RecomputeLongestLine(app);
     if (t.LineWidth >= t.LongestLine) return;
     t.LineWidth = std::min(t.LongestLine, static_cast<int>(TextStore::MaxLineWidth));
-    ShowMessage(app, 1, app.Tr("Fehler", "Error"),
+    ShowMessage(app, MessageKind::Warning, app.Tr("Fehler", "Error"),
                 app.Tr("VRK hat den Wert f\xFCr die Zeilenbreite automatisch|auf einen g\xFCltigen Wert angepa\xDFt!",
                        "VRK has adjusted the value for line-width|onto a logical value automatically!"),
                 app.Tr("&Hilfe|Fehler: Zeilenbreite angepa\xDFt", "&Help|Fehler: Zeilenbreite angepa\xDFt"), "&OK");

@@ -83,7 +83,7 @@ bool ApplySettings(App& app) {
     }
     app.startup.ClosingSecondInstance = false;
     if (app.env.InstanceCount > 1 && s.NurEinmalStarten) {
-        ShowMessage(app, 3, app.Tr("ABGESICHERTER MODUS", "SECURE-MODE"),
+        ShowMessage(app, MessageKind::Error, app.Tr("ABGESICHERTER MODUS", "SECURE-MODE"),
                     app.Tr("VRK l\xE4\xDFt sich derzeit nur einmal starten!|"
                            "Dieses Programm wird nun beendet!",
                            "VRK cannot be run twice!|Program will terminate now!"),

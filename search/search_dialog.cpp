@@ -133,7 +133,7 @@ void Confirm(App& app, Dialog& d, bool replaceForm) {
     s.ReplaceReady = replaceForm;
     if (o.SuchenNach.empty()) {
         if (replaceForm)
-            ShowAlert(app, 4,
+            ShowAlert(app, MessageKind::Information,
                       app.Tr("Such-Begriff nicht definiert - Funktionsabbruch!",
                              "Nothing to search for - function canceled!"),
                       1, app.Tr("&Abbruch", "&Cancel"));

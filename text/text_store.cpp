@@ -135,7 +135,7 @@ void ReportNoRoom(App& app, int variant) {
         text = app.Tr("Der Speicherplatz ist ersch\xF6pft!|Sie k\xF6nnen keine weiteren Zeilen "
                       "hinzuf\xFCgen!",
                       "Space is out of memory.|You cannot add more lines!");
-    ShowMessage(app, 1, "Fehler", text, "&Hilfe|Fehler: Speicherplatz ersch\xF6pft", "&OK");
+    ShowMessage(app, MessageKind::Warning, "Fehler", text, "&Hilfe|Fehler: Speicherplatz ersch\xF6pft", "&OK");
 }
 
 void ResetText(App& app, bool forgetName) {

@@ -74,7 +74,7 @@ Transformed TransformLines(const TextStore& t, int id, std::string& password) {
 bool KeepDecryptedLines(App& app, const std::vector<std::string>& lines) {
     if (std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return HasControlChars(l); }))
         return true;
-    return ShowMessage(app, 2, "Warnung",
+    return ShowMessage(app, MessageKind::Question, "Warnung",
                        app.Tr("Das Ergebnis enth\xE4lt Steuerzeichen - vielleicht war das Pa\xDFwort falsch.|"
                               "Ergebnis \xFC" "bernehmen?",
                               "The result contains control characters - the password may be wrong.|"
@@ -105,7 +105,7 @@ void WidenForLongestLine(App& app) {
 
 void ReportNotSevenBit(App& app, int n) {
     const std::string count = std::to_string(n);
-    ShowMessage(app, 4, "Meldung",
+    ShowMessage(app, MessageKind::Information, "Meldung",
                 app.Tr(count + " Zeile(n) waren nicht 7-Bit-kodiert und blieben unver\xE4ndert.",
                        count + " line(s) were not 7-bit encoded and were left unchanged."),
                 "", "&OK");
@@ -119,7 +119,7 @@ void WarnLostOnReload(App& app) {
         if (LostOnReload(t.TextLines[line], t.LineWidth)) ++n;
     if (n == 0) return;
     const std::string count = std::to_string(n);
-    ShowMessage(app, 1, "Warnung",
+    ShowMessage(app, MessageKind::Warning, "Warnung",
                 app.Tr(count + " Zeile(n) lassen sich nach Sichern und Laden nicht mehr entschl\xFCsseln|"
                                "(Zeilenvorschub, Tabulator, CR am Ende oder \xDC" "berl\xE4nge).",
                        count + " line(s) cannot be decrypted after saving and loading|"
