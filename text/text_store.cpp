@@ -125,9 +125,9 @@ void RecomputeLongestLine(App& app) {
     SetScrollRanges(app);
 }
 
-void ReportNoRoom(App& app, int variant) {
+void ReportNoRoom(App& app, NoRoomVariant variant) {
     std::string text;
-    if (variant == 2)
+    if (variant == NoRoomVariant::WrapInside)
         text = app.Tr("Der Speicherplatz ist ersch\xF6pft!|Es k\xF6nnen keine weiteren Zeilen "
                       "hinzugef\xFCgt werden!",
                       "Space is out of memory.|New lines cannot be added!");
