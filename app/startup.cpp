@@ -30,9 +30,7 @@ namespace vrk {
 
 namespace {
 
-constexpr int RefreshTimerId = 3;
 constexpr int RefreshTimerMs = 1000;
-constexpr int AutosaveTimerId = 6;
 constexpr int AutosaveTimerMs = 60000;
 
 void PostSysCommand(App& app, int command) {
