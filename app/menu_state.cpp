@@ -11,6 +11,7 @@
 #include "files/form_commands.h"
 #include "files/system_files.h"
 #include "platform/files.h"
+#include "text/block.h"
 #include "tools/compiler.h"
 
 namespace vrk {
@@ -57,7 +58,7 @@ void RuleBlock(Pending& p) {
                  true);
         p.EnableRange(CmdBlockA, CmdBlockJ, true);
         p.EnableRange(CmdBlockR, CmdBlockT, true);
-        const bool lineBlock = t.BlockStartCol == 1 && t.BlockEndCol == TextStore::MaxLineWidth;
+        const bool lineBlock = IsLineBlock(t);
         p.EnableRange(CmdBlockK, CmdBlockQ, lineBlock);
         p.Enable({CmdSelectAll}, false);
         p.Show(ButtonCut, true);

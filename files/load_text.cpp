@@ -20,6 +20,7 @@
 #include "syntax/marks_file.h"
 #include "syntax/templates.h"
 #include "text/ansi_case.h"
+#include "text/block.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
 #include "text/string_helpers.h"
@@ -37,11 +38,6 @@ constexpr std::size_t KeptTextLimit = 64 * 1024 * 1024;
 constexpr const char* LoadErrorTitle = "VRK: Meldung";
 
 enum class ReadResult { Done, Cancelled, Failed };
-
-void ClearBlockFields(TextStore& t) {
-    t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
-    t.BlockActive = false;
-}
 
 // Empties every line of the store, also those a failed read filled
 // beyond LineCount.
@@ -62,7 +58,7 @@ void EndFailedLoad(App& app, int filled) {
     t.TopLine = t.CursorRow = t.FirstCol = t.CursorScreenCol = 1;
     SyncCursor(t);
     t.LongestLine = 0;
-    ClearBlockFields(t);
+    ClearBlockQuiet(t);
     // What is there now (or that nothing is) belongs to the empty text.
     RememberDiskStamp(app, ReadDiskStamp(t.CurrentFileName));
     app.host.SetPointer(PointerShape::Arrow);
@@ -329,7 +325,7 @@ void ApplyLongLinePolicy(App& app) {
     }
     MarkLoadedText(app);
     RememberAddLoadNames(app);
-    ClearBlockFields(t);
+    ClearBlockQuiet(t);
     RecomputeLongestLine(app);
     NoteKeptText(app);
     RefreshMenuState(app);

@@ -7,6 +7,7 @@
 #include "app/message_dialog.h"
 #include "app/title.h"
 #include "platform/charset.h"
+#include "text/block.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
 #include "text/undo.h"
@@ -97,8 +98,7 @@ void RestoreBlock(TextStore& t) {
     t.BlockStartCol = t.savedBlock.StartCol;
     t.BlockEndCol = t.savedBlock.EndCol;
     // A slot that held no block restores no block.
-    t.BlockActive = t.BlockStartLine != -1 || t.BlockEndLine != -1 || t.BlockStartCol != -1 ||
-                    t.BlockEndCol != -1;
+    t.BlockActive = !NoBlock(t);
 }
 
 int ClampLineWidth(int width) {
@@ -158,8 +158,7 @@ void ResetText(App& app, bool forgetName) {
     SyncCursor(t);
     t.LongestLine = 0;
     t.InsertMode = true;
-    t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
-    t.BlockActive = false;
+    ClearBlockQuiet(t);
     ForgetUndo(app);  // the slot's line belongs to the old text
     app.host.SetPointer(PointerShape::Arrow);
     // The caret takes its insert shape again.

@@ -97,7 +97,7 @@ void EndKey(App& app) { CursorToColumn(app, LineLength(app.text, app.text.Cursor
 void DeleteMarkedBlock(App& app) {
     TextStore& t = app.text;
     if (!t.BlockActive) return;
-    const bool lineBlock = t.BlockStartCol == 1 && t.BlockEndCol == TextStore::MaxLineWidth;
+    const bool lineBlock = IsLineBlock(t);
     const bool inOneLine = t.BlockStartLine == t.BlockEndLine && t.BlockStartLine >= 1 &&
                            t.BlockStartLine <= t.LineCount && !lineBlock;
     if (inOneLine) NoteLineChange(app, t.BlockStartLine);
