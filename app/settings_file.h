@@ -11,9 +11,9 @@ namespace vrk {
 struct App;
 
 // Sets every key's default (and the default editor font at once), then
-// reads SettingsFile when it exists. SettingsRead is set only when the
-// file was read to its end; a last line without a line break stops the
-// reading there, keeping the values read so far.
+// reads SettingsFile when it exists. SettingsRead is set when the file
+// could be read; every line counts, the last one with or without its line
+// break.
 void LoadSettings(App& app);
 
 // Writes the whole settings file, unless NoSettingsWrite (/I). In
@@ -24,11 +24,11 @@ void SaveSettings(App& app);
 
 // The quiet halves. SetSettingDefaults gives every key read from the file
 // its default. ParseSettings reads the file's bytes line by line into the
-// fields (lines of any length); false when the last line has no line
-// break (it is not used). FormatSettings gives the bytes of the file for
+// fields (lines of any length, the last one with or without its line
+// break). FormatSettings gives the bytes of the file for
 // the present state, the window and the clock.
 void SetSettingDefaults(App& app);
-bool ParseSettings(App& app, std::string_view bytes);
+void ParseSettings(App& app, std::string_view bytes);
 std::string FormatSettings(App& app);
 
 }  // namespace vrk

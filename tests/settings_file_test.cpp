@@ -157,7 +157,7 @@ TEST_F(SettingsFileTest, ReaderTakesEachLineByTheRuleOfItsKey) {
         FakeHost h;
         App a{h};
         SetSettingDefaults(a);
-        EXPECT_TRUE(ParseSettings(a, c.lines));
+        ParseSettings(a, c.lines);
         EXPECT_EQ(c.field(a), c.want);
     }
 }
@@ -174,8 +174,9 @@ TEST_F(SettingsFileTest, LoadingSetsTheDefaultsAndTellsWhetherTheFileWasReadToIt
         {"no file", false, "", false, -1, -1},
         {"an empty file", true, "", true, -1, -1},
         {"every line ended", true, "FenX=5\r\nFenY=6\r\n", true, 5, 6},
-        // the last line without a line break stops the reading before it
-        {"last line unended", true, "FenX=5\r\nFenY=6", false, 5, -1},
+        // a last line without a line break is read like any other
+        {"last line unended", true, "FenX=5\r\nFenY=6", true, 5, 6},
+        {"the only line unended", true, "FenY=7", true, -1, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
