@@ -226,7 +226,11 @@ void SaveSettings(App& app) {
     if (!t.DatabaseModeFile.empty())
         WriteWholeFile(t.DatabaseModeFile, std::to_string(t.LineCount) + "\r\n");
     if (app.flags.NoSettingsWrite) return;
-    if (WriteFileAtomically(app.env.SettingsFile, FormatSettings(app))) return;
+    // A new user has no settings directory yet.
+    const std::string dir = DirectoryOf(app.env.SettingsFile);
+    if ((dir.empty() || MakePrivateDirectories(dir)) &&
+        WriteFileAtomically(app.env.SettingsFile, FormatSettings(app)))
+        return;
     ShowMessage(app, 3, "Fehler",
                 app.Tr("Fehler beim Erstellen der INI.|"
                        "Die Einstellungen wurden unvollst\xE4ndig gesichert!",

@@ -16,8 +16,10 @@ struct App;
 // break.
 void LoadSettings(App& app);
 
-// Writes the whole settings file, unless NoSettingsWrite (/I). In
-// database mode the command file first gets LineCount, even under /I.
+// Writes the whole settings file, unless NoSettingsWrite (/I), making its
+// directory first when it is missing (each new level open to the user
+// only). In database mode the command file first gets LineCount, even
+// under /I.
 // The old file is replaced only by a completely written new one; when
 // that fails the old file stays and the error message is shown.
 void SaveSettings(App& app);

@@ -435,10 +435,10 @@ TEST_F(SettingsFileTest, LongValuesSurviveWhole) {
 }
 
 TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFileAndSaysSo) {
-    enum class Fault { TargetIsDirectory, DirectoryMissing, DiskFull, DirectoryReadOnly };
+    enum class Fault { TargetIsDirectory, DirectoryCannotBeMade, DiskFull, DirectoryReadOnly };
     const std::pair<Fault, const char*> cases[] = {
         {Fault::TargetIsDirectory, "the settings file is a directory"},
-        {Fault::DirectoryMissing, "the settings directory is missing"},
+        {Fault::DirectoryCannotBeMade, "a file stands where the settings directory would be made"},
         {Fault::DiskFull, "the disk fills up while writing"},
         {Fault::DirectoryReadOnly, "the settings directory is not writable"},
     };
@@ -465,7 +465,10 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFileAndSaysSo) {
                 ::mkdir(dir.Path("Ordner").c_str(), 0700);
                 app.env.SettingsFile = dir.Path("Ordner");
                 break;
-            case Fault::DirectoryMissing: app.env.SettingsFile = dir.Path("fehlt/VRK.INI"); break;
+            case Fault::DirectoryCannotBeMade:
+                dir.Write("Datei", "kein Ordner");
+                app.env.SettingsFile = dir.Path("Datei/neu/VRK.INI");
+                break;
             case Fault::DiskFull: break;
             case Fault::DirectoryReadOnly: ::chmod(dir.Dir().c_str(), 0500); break;
             }
