@@ -59,7 +59,8 @@ std::string InstalledResourceDir(std::string exeDir) {
 
 // Where a text is kept when a signal ends the program: under
 // $XDG_STATE_HOME, else ~/.local/state (a relative value is ignored, as
-// the current directory moves).
+// the current directory moves). Its levels "vrk/rescue" are the program's
+// own (files/rescue.cpp).
 std::string RescueDirectory() {
     std::string state = EnvAnsi("XDG_STATE_HOME");
     if (!IsFullPath(state)) {
