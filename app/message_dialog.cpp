@@ -98,15 +98,15 @@ std::string Line(const MessageLayout& m, int n) {
     return n <= static_cast<int>(m.lines.size()) ? m.lines[n - 1] : "";
 }
 
-DialogTemplate BuildTemplate(App& app, int kind, const MessageLayout& m) {
+DialogTemplate BuildTemplate(App& app, MessageKind kind, const MessageLayout& m) {
     // 218 pixels high, placed as if it were 210.
     ScreenPos pos = CentreOnScreen(app, 505, 210);
     DialogTemplate tpl = MakeDialogTemplate(app, MessageDialogNumber, m.title, 505, 218);
     tpl.rect = Rect::At(pos.x, pos.y, 505, 218);
 
     Rect picture = Rect::At(5, 10, MessagePictureSize, MessagePictureSize);
-    if (kind >= 1 && kind <= 5) {
-        unsigned style = kind <= 4 ? StyleClickable : StyleNone;  // the icon is a static
+    if (kind != MessageKind::NoPicture) {
+        unsigned style = kind != MessageKind::ProgramIcon ? StyleClickable : StyleNone;  // the icon is a static
         tpl.controls.push_back(MakeControl(IdMessagePicture, ControlClass::Picture, "", picture, style));
     }
     tpl.controls.push_back(MakeControl(IdPausePicture, ControlClass::Picture, "", picture, StyleHidden));
@@ -163,7 +163,7 @@ std::string PauseRemark(App& app) {
 
 }  // namespace
 
-int ShowMessage(App& app, int kind, const std::string& title, const std::string& text,
+int ShowMessage(App& app, MessageKind kind, const std::string& title, const std::string& text,
                 const std::string& help, const std::string& buttons) {
     MessageLayout m = LayOut(app, title, text, help, buttons);
     DialogTemplate tpl = BuildTemplate(app, kind, m);
@@ -203,7 +203,7 @@ int ShowMessage(App& app, int kind, const std::string& title, const std::string&
             if (id == IdHelpButton) {
                 if (!m.helpCaption.empty()) ShowHelp(app, m.helpKey);
             } else if (id == IdMessagePicture) {
-                if (kind < 1 || kind > 4) break;
+                if (kind == MessageKind::NoPicture || kind == MessageKind::ProgramIcon) break;
                 host.SetPointer(PointerShape::Hourglass);
                 d.SetTimer(MessageTimerId, MessagePauseMs);
                 pausing = true;
@@ -223,7 +223,7 @@ int ShowMessage(App& app, int kind, const std::string& title, const std::string&
     host.SetPointer(PointerShape::Arrow);
 
     ShownMessage shown;
-    shown.kind = kind;
+    shown.kind = static_cast<int>(kind);
     shown.title = m.title;
     shown.lines = m.lines;
     shown.helpCaption = m.helpCaption;

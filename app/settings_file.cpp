@@ -231,7 +231,7 @@ void SaveSettings(App& app) {
     if ((dir.empty() || MakePrivateDirectories(dir)) &&
         WriteFileAtomically(app.env.SettingsFile, FormatSettings(app)))
         return;
-    ShowMessage(app, 3, "Fehler",
+    ShowMessage(app, MessageKind::Error, "Fehler",
                 app.Tr("Fehler beim Erstellen der INI.|"
                        "Die Einstellungen wurden unvollst\xE4ndig gesichert!",
                        "Error while saving the INI.|The settings are not saved completely!"),

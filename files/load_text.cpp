@@ -20,6 +20,7 @@
 #include "syntax/marks_file.h"
 #include "syntax/templates.h"
 #include "text/ansi_case.h"
+#include "text/block.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
 #include "text/string_helpers.h"
@@ -37,11 +38,6 @@ constexpr std::size_t KeptTextLimit = 64 * 1024 * 1024;
 constexpr const char* LoadErrorTitle = "VRK: Meldung";
 
 enum class ReadResult { Done, Cancelled, Failed };
-
-void ClearBlockFields(TextStore& t) {
-    t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
-    t.BlockActive = false;
-}
 
 // Empties every line of the store, also those a failed read filled
 // beyond LineCount.
@@ -62,7 +58,7 @@ void EndFailedLoad(App& app, int filled) {
     t.TopLine = t.CursorRow = t.FirstCol = t.CursorScreenCol = 1;
     SyncCursor(t);
     t.LongestLine = 0;
-    ClearBlockFields(t);
+    ClearBlockQuiet(t);
     // What is there now (or that nothing is) belongs to the empty text.
     RememberDiskStamp(app, ReadDiskStamp(t.CurrentFileName));
     app.host.SetPointer(PointerShape::Arrow);
@@ -78,7 +74,7 @@ void EndFailedLoad(App& app, int filled) {
 bool LoadPartially(App& app) {
     const std::string& name = app.text.CurrentFileName;
     int answer = ShowMessage(
-        app, 3, app.Tr("Fehler", "Error"),
+        app, MessageKind::Error, app.Tr("Fehler", "Error"),
         app.Tr("Die Datei " + name + "|enth\xE4lt mehr Zeilen als insgesamt geladen werden k\xF6nnen.|"
                "Wenn Sie ihn teilweise laden wollen, dr\xFC""cken Sie jetzt auf 'Ja'.|"
                "Dann sollten Sie den Text weder bearbeiten noch speichern.",
@@ -93,7 +89,7 @@ bool LoadPartially(App& app) {
 bool ReadUncleanFile(App& app) {
     app.host.SetPointer(PointerShape::Arrow);
     const int answer = ShowAlert(
-        app, 2,
+        app, MessageKind::Question,
         app.Tr("Die Datei enth\xE4lt keinen sauberen Textabschlu\xDF.|"
                "Soll trotzdem versucht werden, die Datei zu lesen?",
                "File is not readable at end of file.|Try to make a best match?"),
@@ -154,7 +150,7 @@ ReadResult ReadLines(App& app, FileReader& reader, bool withLast, int& filled) {
 bool LoadForeignAsBytes(App& app) {
     app.host.SetPointer(PointerShape::Arrow);
     const int answer = ShowMessage(
-        app, 2, "Warnung",
+        app, MessageKind::Question, "Warnung",
         app.Tr("Die Datei enth\xE4lt Zeichen, die VRK nicht darstellen kann.|"
                "Als Bytes laden? Beim Sichern bleibt jedes Byte erhalten.",
                "The file holds characters VRK cannot show.|Load it as bytes? Saving keeps every byte."),
@@ -248,7 +244,7 @@ void WrapPolicy(App& app) {
         "The file " + name + "|contains " + more + " lines more as with the current|"
         "linewidth can be loaded. Text will not be loaded!|Do this: Change line-width!");
     NewText(app);
-    ShowMessage(app, 3, app.Tr("Fehler", "Error"), text,
+    ShowMessage(app, MessageKind::Error, app.Tr("Fehler", "Error"), text,
                 app.Tr("&Hilfe|Fehler: Laden abgebrochen", "&Help|Fehler: Laden abgebrochen"),
                 app.Tr("&Abbruch", "&Cancel"));
 }
@@ -279,7 +275,7 @@ void ShowLoadError(App& app, const ReadError& error) {
         break;
     }
     app.host.SetPointer(PointerShape::Arrow);
-    ShowSystemMessage(app, 3, LoadErrorTitle, text);
+    ShowSystemMessage(app, MessageKind::Error, LoadErrorTitle, text);
 }
 
 void NewText(App& app) {
@@ -299,7 +295,7 @@ void ApplyLongLinePolicy(App& app) {
     int p = app.settings.ZeilenUmbruchImmer;
     if (p == 4 && HasTooLongLine(t)) {
         const int answer = ShowMessage(
-            app, 2, app.Tr("Meldung", "Message"),
+            app, MessageKind::Question, app.Tr("Meldung", "Message"),
             app.Tr("Die Datei enth\xE4lt Zeilen, die l\xE4nger als die eingestellte|"
                    "Zeilenbreite sind. Was soll VRK nun machen?",
                    "File contains lines longer than the allowed line-width.|What now?"),
@@ -329,7 +325,7 @@ void ApplyLongLinePolicy(App& app) {
     }
     MarkLoadedText(app);
     RememberAddLoadNames(app);
-    ClearBlockFields(t);
+    ClearBlockQuiet(t);
     RecomputeLongestLine(app);
     NoteKeptText(app);
     RefreshMenuState(app);

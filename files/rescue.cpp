@@ -183,7 +183,7 @@ void OfferRescuedText(App& app) {
     const std::string file = NewestUnofferedRescueFile(dir);
     if (file.empty()) return;
     const int answer =
-        ShowMessage(app, 4, "Meldung",
+        ShowMessage(app, MessageKind::Information, "Meldung",
                     app.Tr("VRK wurde beendet, ohne den Text zu sichern.|Er liegt in|" + file +
                                "|Jetzt \xF6"
                                "ffnen?",

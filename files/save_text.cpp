@@ -54,7 +54,7 @@ const WriteHooks* HooksOf(const App& app) {
 }
 
 void ShowSaveError(App& app, const std::string& text) {
-    ShowMessage(app, 3, "Fehler", text, SaveHelp, "&Abbruch");
+    ShowMessage(app, MessageKind::Error, "Fehler", text, SaveHelp, "&Abbruch");
 }
 
 void ShowTextNotSaved(App& app, const std::string& name) {
@@ -147,7 +147,7 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
     if (app.env.IsWin95) {
         if (PathExists(name)) {
             const int answer = ShowMessage(
-                app, 2, "Warnung",
+                app, MessageKind::Question, "Warnung",
                 app.Tr(name + "|Diese Datei ist bereits vorhanden.|Vorhandene Datei ersetzen?",
                        name + "|File still exists.|Replace existing file now?"),
                 "&Hilfe|Warnung: Datei bereits vorhanden", "&Ja|&Nein");
@@ -157,7 +157,7 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
                 return;
             }
         } else if (!CreateEmptyFile(name)) {
-            ShowMessage(app, 3, app.Tr("Fehler beim Sichern", "Error on saving"),
+            ShowMessage(app, MessageKind::Error, app.Tr("Fehler beim Sichern", "Error on saving"),
                         app.Tr("Konnte die gew\xE4hlte Datei nicht anlegen!|(Schreibfehler/Platte voll?)",
                                "Couldn't create file!|(Write error/disk full?)"),
                         "&Hilfe|Fehler: Sichern nicht m\xF6glich", "&Abbruch");
@@ -282,7 +282,7 @@ void WriteBlockFile(App& app, const std::string& name) {
         bytes += LineBreakOf(form);
     }
     if (WriteFileSafely(name, bytes, "", HooksOf(app)) == WriteOutcome::Written) return;
-    ShowMessage(app, 3, "Fehler",
+    ShowMessage(app, MessageKind::Error, "Fehler",
                 app.Tr("Fehler beim Sichern des Blocks.|Der Block wurde nicht (vollst\xE4ndig) gesichert!",
                        "Error while saving the block.|The block is not saved!"),
                 "&Hilfe|Fehler: beim Block sichern", "&Abbruch");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/command_ids.h"
 #include "app/menus.h"
 #include "app/status_line.h"
 #include "platform/files.h"
@@ -249,7 +250,7 @@ void ScanTemplates(App& app) {
     s.TemplateCatalog.clear();
     s.TemplateTypeMap.clear();
     if (TemplatesOff(app)) {
-        SetMenuEnabled(app, 350, false);
+        SetMenuEnabled(app, CmdSyntaxDialog, false);
         return;
     }
     const std::string dir = JoinPath(app.env.ProgramDir, "template");
@@ -262,7 +263,7 @@ void ScanTemplates(App& app) {
     if (files.empty()) {
         s.TemplatesDisabled = true;
         app.settings.SyntaxHighlightning = false;
-        SetMenuEnabled(app, 350, false);
+        SetMenuEnabled(app, CmdSyntaxDialog, false);
         return;
     }
     for (const std::string& path : files) {

@@ -87,7 +87,7 @@ TEST_F(AutosaveTest, AnAutosaveDueWhileADialogIsOpenIsSkippedForAFullPeriod) {
     // The minute falls due while a message dialog waits for its answer.
     host.QueueStep([&](FakeDialog&, const std::function<void(const DialogEvent&)>&) { Minutes(1); });
     host.QueueClickCaption("&OK");
-    ShowMessage(app, 4, "Meldung", "Warte", "", "&OK");
+    ShowMessage(app, MessageKind::Information, "Meldung", "Warte", "", "&OK");
     EXPECT_EQ(work.Read("brief.txt"), "alt\r\n");
     EXPECT_EQ(app.autosave.AutosaveCount, 0);
     Minutes(1);

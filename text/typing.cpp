@@ -97,7 +97,7 @@ void EndKey(App& app) { CursorToColumn(app, LineLength(app.text, app.text.Cursor
 void DeleteMarkedBlock(App& app) {
     TextStore& t = app.text;
     if (!t.BlockActive) return;
-    const bool lineBlock = t.BlockStartCol == 1 && t.BlockEndCol == TextStore::MaxLineWidth;
+    const bool lineBlock = IsLineBlock(t);
     const bool inOneLine = t.BlockStartLine == t.BlockEndLine && t.BlockStartLine >= 1 &&
                            t.BlockStartLine <= t.LineCount && !lineBlock;
     if (inOneLine) NoteLineChange(app, t.BlockStartLine);
@@ -261,7 +261,7 @@ void Enter(App& app, bool split) {
         return;
     }
     if (!HasRoomForLine(t)) {
-        ReportNoRoom(app, 1);
+        ReportNoRoom(app, NoRoomVariant::AddLines);
         return;
     }
     ForgetUndo(app);
@@ -368,7 +368,7 @@ bool MakeRoomInside(App& app) {
         // One run without a break: what stands beyond LineWidth - 1 (the
         // last character of a full line) goes to a new line.
         if (!HasRoomForLine(t)) {
-            ReportNoRoom(app, 2);
+            ReportNoRoom(app, NoRoomVariant::WrapInside);
             return false;
         }
         ForgetUndo(app);
@@ -391,7 +391,7 @@ bool MakeRoomInside(App& app) {
         t.TextLines[n + 1].insert(0, tail);
     } else {
         if (!HasRoomForLine(t)) {
-            ReportNoRoom(app, 2);
+            ReportNoRoom(app, NoRoomVariant::WrapInside);
             return false;
         }
         InsertEmptyLineQuiet(t, n + 1);
@@ -431,7 +431,7 @@ void WrapAtEnd(App& app, int code) {
     if (p == 1) {
         // One run without a break: a new line at the cursor takes c.
         if (!HasRoomForLine(t)) {
-            ReportNoRoom(app, 1);
+            ReportNoRoom(app, NoRoomVariant::AddLines);
             return;
         }
         Enter(app, true);
@@ -447,7 +447,7 @@ void WrapAtEnd(App& app, int code) {
         // line break stands for a typed space (joining the lines gives it
         // back). No space after the cursor: there is no text to keep apart.
         if (!HasRoomForLine(t)) {
-            ReportNoRoom(app, 1);
+            ReportNoRoom(app, NoRoomVariant::AddLines);
             return;
         }
         InsertEmptyLine(app, n + 1);
@@ -481,7 +481,7 @@ void WrapAtEnd(App& app, int code) {
         return;
     }
     if (!HasRoomForLine(t)) {
-        ReportNoRoom(app, 1);
+        ReportNoRoom(app, NoRoomVariant::AddLines);
         return;
     }
     line.resize(static_cast<std::size_t>(p - 1));
