@@ -51,6 +51,26 @@ TEST(SyntaxScript, ACFileOpensColouredAndTypingSaveAsAndTheDialogChangeTheTempla
     EXPECT_EQ(cancelled["marks"][0].Str(), "000000000011");
 }
 
+TEST(SyntaxScript, AFileNamedAtStartIsColouredByTheTemplateLoadedLaterAndItsMarksFileIsTakenLineByLine) {
+    ScriptOptions options;
+    options.withResources = true;
+    options.workFiles = {{"prog.c", "int main;\nint x;\n"}, {"prog.VRK", "11\r\n000000\r\n"}};
+    // The template stays as it is when a file is loaded: the one the
+    // settings name comes after the command line's file.
+    options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nSyntaxBeiDateiNeu=1\r\nSyntaxMitSpeichern=-1\r\n"
+                                        "SyntaxHighlightning=-1\r\nSyntaxVorlage=C/C++\r\n"}};
+    options.args = {"prog.c"};
+    const ScriptRun run = RunScript({"dump", "cmd 102", "set 1152 prog.c", "click 1", "dump"}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["template"]["active"].Str(), "C/C++");
+    EXPECT_EQ(run.dumps[0]["marks"].Strings(), (std::vector<std::string>{"111000002", "111002"}));
+    // Opened again, with the template there: the marks file's line of the
+    // wrong length is marked anew, the fitting one is taken as it is.
+    EXPECT_EQ(run.dumps[1]["marks"].Strings(), (std::vector<std::string>{"111000002", "000000"}));
+    EXPECT_TRUE(run.dumps[1]["messages"].items.empty());
+}
+
 TEST(SyntaxScript, CtrlTabShowsTheHintsAndTheNoSyntaxSwitchLoadsNothing) {
     ScriptOptions options = WithCFile();
     const ScriptRun hints = RunScript({"key End", "type \\nwh", "key Ctrl+Tab", "dump", "key Left", "dump"}, options);
