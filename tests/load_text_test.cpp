@@ -234,8 +234,9 @@ TEST_F(LoadTextTest, ACommandFileIsCarriedOutAndStartsDatabaseMode) {
 TEST_F(LoadTextTest, ACommandFileNamingItselfEnds) {
     const std::string name = dir.Path("self.cmd");
     dir.Write("self.cmd", "$C$" + name);
-    LoadTextFile(app, name);
+    LoadNamedFile(app, name, true);
     EXPECT_EQ(app.text.DatabaseModeFile, name);
+    EXPECT_EQ(app.text.CurrentFileName, "");
 }
 
 TEST_F(LoadTextTest, LoadingSetsTheTimesAndTheDirectory) {
