@@ -183,9 +183,7 @@ void RunCommandFile(App& app, FileReader& reader, const std::string& name) {
     // A command file that names a command file would never end.
     if (app.file.commandFileDepth > 0) return;
     ++app.file.commandFileDepth;
-    app.env.CommandLine = head.substr(3);
-    app.env.CommandArgs.clear();
-    InterpretCommandLine(app);
+    InterpretCommandFileLine(app, head.substr(3));
     --app.file.commandFileDepth;
     app.text.DatabaseModeFile = name;
     RefreshTitle(app);

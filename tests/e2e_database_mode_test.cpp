@@ -1,6 +1,7 @@
-// Database mode in the real program: the text a command file named on the
-// command line loads is saved into its own file by every way of saving,
-// and the command file gets the line count, all in script mode.
+// Database mode in the real program: a command file named on the command
+// line is carried out as a command line, the text it names is saved into
+// its own file by every way of saving, and the command file gets the line
+// count, all in script mode.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +49,45 @@ TEST(DatabaseMode, EveryWayOfSavingWritesTheTextIntoItsFileAndTheCountIntoTheCom
             EXPECT_FALSE(run.dumps[1]["TextModified"].Bool());
             EXPECT_EQ(run.dumps[1]["title"].Str(), "-A- VRK [Datenbank-Modus]");
         }
+    }
+}
+
+TEST(DatabaseMode, TheCommandFilesLineIsSplitAndItsSwitchesAppliedAsAtStartUp) {
+    struct Case {
+        std::string line;  // after the marker
+        bool loaded;
+        int lineWidth;
+        bool settingsWritten, saving;
+    };
+    const Case cases[] = {
+        {"daten.txt", true, 32000, true, true},
+        {" daten.txt", true, 32000, true, true},
+        {"daten.txt /Z40", true, 40, true, true},
+        {"daten.txt /s", true, 32000, true, false},
+        // Only word 1 is taken as the file.
+        {"/Z40 daten.txt", false, 40, true, true},
+        {" /I", false, 32000, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("[" + c.line + "]");
+        // Typing makes Save available unless a switch took it away.
+        const ScriptRun run = RunScript({"type x", "dump", "close", "click \"&Ja\""}, WithCommandFile(c.line));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.dumps.size(), 1u) << run.out;
+        const JsonValue& d = run.dumps[0];
+        EXPECT_EQ(d["title"].Str(), "-A- VRK [(bearbeitet) Datenbank-Modus]");
+        EXPECT_EQ(d["CurrentFileName"].Str(), c.loaded ? run.workDir + "/daten.txt" : "");
+        const std::vector<std::string> text = c.loaded ? std::vector<std::string>{"xeins", "zwei"}
+                                                       : std::vector<std::string>{"x"};
+        EXPECT_EQ(d["lines"].Strings(), text);
+        EXPECT_EQ(d["LineWidth"].Int(), c.lineWidth);
+        const JsonValue* save = MenuItemOf(d, 105);
+        ASSERT_TRUE(save);
+        EXPECT_EQ((*save)["enabled"].Bool(), c.saving);
+        // The settings are written unless the command file says /I; the
+        // command file learns the line count either way.
+        EXPECT_EQ(run.WindowsFile("VRK.INI") != Settings, c.settingsWritten);
+        EXPECT_EQ(run.WorkFile("befehl.cmd"), c.loaded ? "2\r\n" : "1\r\n");
     }
 }
 
