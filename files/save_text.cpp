@@ -233,6 +233,9 @@ bool WriteTextFile(App& app, const std::string& name) {
 
     t.TextModified = false;
     t.EditCount = 0;
+    // From now on the file is opened, compiled and started by this name.
+    app.file.ShortFileName = name;
+    app.file.OemFileName = name;
     NoteKeptText(app);
     RememberDiskStamp(app, ReadDiskStamp(name));
     RefreshMenuState(app);

@@ -270,6 +270,28 @@ TEST_F(SaveTextTest, SaveAsCreatesANewFileOrSaysItCannot) {
                                      "(Schreibfehler/Platte voll?)"}));
 }
 
+TEST_F(SaveTextTest, SavingTheTextGivesItsFileTheNewName) {
+    // A text loaded from alt.txt.
+    const std::string old = dir.Write("alt.txt", "alt\r\n");
+    app.text.CurrentFileName = app.file.ShortFileName = app.file.OemFileName = old;
+    SaveAsChosen(app, dir.Path("neu.txt"), true);
+    EXPECT_EQ(app.file.OemFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.ShortFileName, dir.Path("neu.txt"));
+
+    // Saving a block names nothing; neither does a failed save.
+    SetText({"Block"});
+    app.text.BlockStartLine = app.text.BlockEndLine = 1;
+    app.text.BlockStartCol = 1;
+    app.text.BlockEndCol = TextStore::MaxLineWidth;
+    app.text.BlockActive = true;
+    SaveAsChosen(app, dir.Path("block.txt"), false);
+    EXPECT_EQ(dir.Read("block.txt"), "Block\r\n");
+    host.QueueClickCaption("&Abbruch");
+    EXPECT_FALSE(WriteTextFile(app, dir.Path("fehlt/neu.txt")));
+    EXPECT_EQ(app.file.OemFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.ShortFileName, dir.Path("neu.txt"));
+}
+
 TEST_F(SaveTextTest, SaveBlockAsWritesTheMarkedColumnsOnly) {
     SetText({"Montag", "Dienstag", "Mi", "Donnerstag"});
     TextStore& t = app.text;
