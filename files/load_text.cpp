@@ -181,12 +181,15 @@ void RunCommandFile(App& app, FileReader& reader, const std::string& name) {
         EndFailedLoad(app, 1);
         return;
     }
+    // The command file is never the text's own file: unless its line loads
+    // one, the text has no name, so that no save writes over the command
+    // file.
+    app.text.CurrentFileName.clear();
+    ForgetFile(app);
     // A command file that names a command file would never end.
     if (app.file.commandFileDepth > 0) return;
     ++app.file.commandFileDepth;
-    app.env.CommandLine = head.substr(3);
-    app.env.CommandArgs.clear();
-    InterpretCommandLine(app);
+    InterpretCommandFileLine(app, head.substr(3));
     --app.file.commandFileDepth;
     app.text.DatabaseModeFile = name;
     RefreshTitle(app);
@@ -342,7 +345,7 @@ void ApplyLongLinePolicy(App& app) {
     RepaintAll(app);
 }
 
-bool LoadTextFile(App& app, const std::string& name) {
+bool LoadTextFile(App& app, std::string name) {
     TextStore& t = app.text;
     FileInfoState& f = app.file;
     app.host.SetPointer(PointerShape::Hourglass);

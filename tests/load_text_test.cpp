@@ -308,11 +308,55 @@ TEST_F(LoadTextTest, ACommandFileIsCarriedOutAndStartsDatabaseMode) {
     EXPECT_EQ(Text(), Lines{""});
 }
 
+TEST_F(LoadTextTest, ACommandFilesLineIsSplitAndItsSwitchesApplied) {
+    // The program was started with the command file as its one argument,
+    // which is taken whole; the command file's own line never is.
+    app.env.CommandLineIsFileName = true;
+    const std::string longLine = std::string(30, 'a') + " " + std::string(20, 'b');
+    const std::string data = dir.Write("daten.txt", longLine + "\r\n");
+    const Lines wrapped = {std::string(30, 'a') + " ", std::string(20, 'b')};
+    struct Case {
+        std::string line;  // after the marker
+        bool loaded;
+        Lines text;
+        int lineWidth;
+        bool noSettingsWrite, noSaving;
+    };
+    const int wide = TextStore::MaxLineWidth;
+    const Case cases[] = {
+        {data, true, {longLine}, wide, false, false},
+        {" " + data, true, {longLine}, wide, false, false},
+        {data + "  ", true, {longLine}, wide, false, false},
+        // The switches are set before word 1 is loaded.
+        {data + " /Z40", true, wrapped, 40, false, false},
+        {data + " /s /i", true, {longLine}, wide, true, true},
+        // Only word 1 is taken as the file.
+        {"/Z40 " + data, false, {""}, 40, false, false},
+        {" /I", false, {""}, wide, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("[" + c.line + "]");
+        app.text.LineWidth = wide;
+        app.text.CurrentFileName.clear();
+        const std::string command = dir.Write("befehl.cmd", "$C$" + c.line);
+        LoadTextFile(app, command);
+        EXPECT_EQ(app.text.DatabaseModeFile, command);
+        EXPECT_EQ(app.text.CurrentFileName, c.loaded ? data : "");
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_EQ(app.text.LineWidth, c.lineWidth);
+        EXPECT_EQ(app.flags.LineWidthFixed, c.lineWidth != wide);
+        EXPECT_EQ(app.flags.NoSettingsWrite, c.noSettingsWrite);
+        EXPECT_EQ(app.flags.NoSaving, c.noSaving);
+        EXPECT_EQ(app.env.CommandLine, c.line);
+    }
+}
+
 TEST_F(LoadTextTest, ACommandFileNamingItselfEnds) {
     const std::string name = dir.Path("self.cmd");
     dir.Write("self.cmd", "$C$" + name);
-    LoadTextFile(app, name);
+    LoadNamedFile(app, name, true);
     EXPECT_EQ(app.text.DatabaseModeFile, name);
+    EXPECT_EQ(app.text.CurrentFileName, "");
 }
 
 TEST_F(LoadTextTest, LoadingSetsTheTimesAndTheDirectory) {
