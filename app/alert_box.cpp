@@ -59,7 +59,7 @@ int EscapeAnswer(const std::vector<std::string>& captions) {
 
 namespace {
 
-int RunBox(App& app, int icon, const std::string& title, const std::string& text, int defaultButton,
+int RunBox(App& app, MessageKind icon, const std::string& title, const std::string& text, int defaultButton,
            const std::string& buttons, bool system) {
     std::vector<std::string> lines = SplitBars(text);
     std::vector<std::string> captions = SplitBars(buttons);
@@ -89,7 +89,7 @@ int RunBox(App& app, int icon, const std::string& title, const std::string& text
         if (w > 0) rowWidth += (rowWidth > 0 ? ButtonGap : 0) + w;
     }
 
-    bool hasPicture = icon >= 1 && icon <= 5;
+    bool hasPicture = icon != MessageKind::NoPicture;
     int textX = Margin + (hasPicture ? MessagePictureSize + Margin : 0);
     int contentHeight = std::max(static_cast<int>(lines.size()) * lineHeight,
                                  hasPicture ? MessagePictureSize : 0);
@@ -145,7 +145,7 @@ int RunBox(App& app, int icon, const std::string& title, const std::string& text
     ShownMessage shown;
     shown.alert = !system;
     shown.system = system;
-    shown.kind = icon;
+    shown.kind = static_cast<int>(icon);
     shown.title = title;
     shown.lines = lines;
     for (const std::string& caption : captions)
@@ -157,12 +157,12 @@ int RunBox(App& app, int icon, const std::string& title, const std::string& text
 
 }  // namespace
 
-int ShowAlert(App& app, int icon, const std::string& text, int defaultButton,
+int ShowAlert(App& app, MessageKind icon, const std::string& text, int defaultButton,
               const std::string& buttons) {
     return RunBox(app, icon, ProductAbbrev, text, defaultButton, buttons, false);
 }
 
-void ShowSystemMessage(App& app, int icon, const std::string& title, const std::string& text) {
+void ShowSystemMessage(App& app, MessageKind icon, const std::string& title, const std::string& text) {
     RunBox(app, icon, title, text, 1, "OK", true);
 }
 

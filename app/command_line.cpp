@@ -128,4 +128,11 @@ void InterpretCommandLine(App& app) {
     RepaintAll(app);
 }
 
+void InterpretCommandFileLine(App& app, const std::string& line) {
+    app.env.CommandLine = line;
+    app.env.CommandLineIsFileName = false;
+    app.env.CommandArgs.clear();
+    InterpretCommandLine(app);
+}
+
 }  // namespace vrk

@@ -13,12 +13,15 @@ struct ControlRow {
     const char* english;
     int x, y, w, h;
     unsigned style;
+    int maxChars = 0;  // edits: at most this many characters (0: no limit)
 };
 
 // The control of a row, captioned in the interface language.
 inline ControlSpec RowControl(bool germanUi, const ControlRow& row) {
-    return MakeControl(row.id, row.cls, germanUi ? row.german : row.english,
-                       Rect::At(row.x, row.y, row.w, row.h), row.style);
+    ControlSpec c = MakeControl(row.id, row.cls, germanUi ? row.german : row.english,
+                                Rect::At(row.x, row.y, row.w, row.h), row.style);
+    c.maxChars = row.maxChars;
+    return c;
 }
 
 }  // namespace vrk

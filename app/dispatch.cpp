@@ -2,6 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/app.h"
+#include "app/command_ids.h"
 #include "app/help_menu.h"
 #include "app/menu_help.h"
 #include "app/message_dialog.h"
@@ -10,6 +11,7 @@
 #include "app/menus.h"
 #include "app/quit.h"
 #include "app/special_options.h"
+#include "app/toolbar.h"
 #include "app/user_options.h"
 #include "clip/clipboard.h"
 #include "clip/add_to_clipbook.h"
@@ -69,16 +71,15 @@ void OpenTextCommand(App& app) {
 // The help topic of a help-menu item; nullptr for other ids.
 const char* HelpKeyFor(int id) {
     switch (id) {
-    case 400:
-    case 815: return "cmd_CONTENTS";
-    case 401: return "cmd_SEARCH";
-    case 403: return "Tastaturfunktionen";
-    case 404: return "Mausfunktionen";
-    case 405: return "Block";
-    case 406: return "Benutzeroberfl\xE4""che";
-    case 407: return "Fehlermeldungen";
-    case 408: return "Fragen und Antworten";
-    case 412: return "cmd_HELPONHELP";
+    case CmdHelpContents: return "cmd_CONTENTS";
+    case CmdHelpSearch: return "cmd_SEARCH";
+    case CmdHelpKeyboard: return "Tastaturfunktionen";
+    case CmdHelpMouse: return "Mausfunktionen";
+    case CmdHelpBlock: return "Block";
+    case CmdHelpWorkspace: return "Benutzeroberfl\xE4""che";
+    case CmdHelpErrors: return "Fehlermeldungen";
+    case CmdHelpFaq: return "Fragen und Antworten";
+    case CmdHelpOnHelp: return "cmd_HELPONHELP";
     default: return nullptr;
     }
 }
@@ -90,8 +91,8 @@ void Run(App& app, int id) {
     }
     if (BlockConversionCommand(app, id)) return;
     if (CryptCommand(app, id)) return;
-    if (id >= 124 && id <= 133) {
-        RecentFileCommand(app, id - 123);
+    if (id >= CmdFirstRecentFile && id <= CmdLastRecentFile) {
+        RecentFileCommand(app, id - CmdFirstRecentFile + 1);
         return;
     }
     if (const int entry = SystemFileEntryFor(id)) {
@@ -99,96 +100,81 @@ void Run(App& app, int id) {
         return;
     }
     switch (id) {
-    case 101:
-    case 801: NewTextCommand(app); break;
-    case 102:
-    case 802: OpenTextCommand(app); break;
-    case 103: ReopenCommand(app); break;
-    case 108: OpenCommand(app, true, false); break;
-    case 135: ShowTopFiles(app); break;
-    case 105:
-    case 803:
+    case CmdNew: NewTextCommand(app); break;
+    case CmdOpen: OpenTextCommand(app); break;
+    case CmdReopen: ReopenCommand(app); break;
+    case CmdLoadAsBlock: OpenCommand(app, true, false); break;
+    case CmdTopFiles: ShowTopFiles(app); break;
+    case CmdSave:
         SaveCommand(app);
         RefreshMenuState(app);
         break;
-    case 106:
+    case CmdSaveAs:
         SaveAsCommand(app, true);
         RefreshMenuState(app);
         break;
-    case 112:
-    case 274:
+    case CmdSaveBlockAs:
+    case CmdContextSaveBlock:
         SaveAsCommand(app, false);
         RefreshMenuState(app);
         break;
-    case 114: ShowStatistics(app); break;
-    case 115:
-    case 804: PrintCommand(app); break;
-    case 137:
-    case 816: Quit(app); break;
-    case 200: UndoCommand(app); break;
-    case 201:
-    case 270:
-    case 805: CutBlock(app); break;
-    case 202:
-    case 271:
-    case 806: CopyBlock(app); break;
-    case 203:
-    case 272:
-    case 807: PasteBlock(app); break;
-    case 205: SelectAll(app); break;
-    case 208: ConvertTextFormat(app); break;
-    case SaveAsUtf8Id:
-    case SaveWithLfId: ToggleSavedForm(app, id); break;
-    case 206:
-    case 276: ClearBlockAndRepaint(app); break;
-    case 210:
-    case 808: SearchCommand(app); break;
-    case 211:
-    case 809: SearchNextCommand(app); break;
-    case 212:
-    case 810: ReplaceCommand(app); break;
-    case 213:
-    case 811: ReplaceNextCommand(app); break;
-    case 275: ShowSystemMessage(app, 0, "Meldung", "Still missing"); break;
-    case 300:
-    case 812: CompileText(app); break;
-    case 301:
-    case 813: ShowProtocol(app); break;
-    case 302:
-    case 814: StartResult(app); break;
-    case 278: AddBlockToClipbook(app); break;
-    case 352:
+    case CmdStatistics: ShowStatistics(app); break;
+    case CmdPrint: PrintCommand(app); break;
+    case CmdQuit: Quit(app); break;
+    case CmdUndo: UndoCommand(app); break;
+    case CmdCut:
+    case CmdContextCut: CutBlock(app); break;
+    case CmdCopy:
+    case CmdContextCopy: CopyBlock(app); break;
+    case CmdPaste:
+    case CmdContextPaste: PasteBlock(app); break;
+    case CmdSelectAll: SelectAll(app); break;
+    case CmdConvertText: ConvertTextFormat(app); break;
+    case CmdSaveAsUtf8:
+    case CmdSaveWithLf: ToggleSavedForm(app, id); break;
+    case CmdClearBlock:
+    case CmdContextClearBlock: ClearBlockAndRepaint(app); break;
+    case CmdSearch: SearchCommand(app); break;
+    case CmdSearchNext: SearchNextCommand(app); break;
+    case CmdReplace: ReplaceCommand(app); break;
+    case CmdReplaceNext: ReplaceNextCommand(app); break;
+    case CmdContextPrint: ShowSystemMessage(app, MessageKind::NoPicture, "Meldung", "Still missing"); break;
+    case CmdCompile: CompileText(app); break;
+    case CmdProtocol: ShowProtocol(app); break;
+    case CmdStartResult: StartResult(app); break;
+    case CmdContextAddToClipbook: AddBlockToClipbook(app); break;
+    case CmdParseText:
         // As the key F4: the whole text marked anew, the cursor column
         // recomputed, the view repainted.
         MarkAllLines(app);
         UpdateCaret(app);
         RepaintAll(app);
         break;
-    case 350: SyntaxDialog(app); break;
-    case 351: ColourDialog(app); break;
-    case 320:
-    case 321:
-    case 322:
-    case 323:
-    case 324:
-        if (!app.settings.Phrases[id - 320].empty()) InsertPhrase(app, id - 319);
+    case CmdSyntaxDialog: SyntaxDialog(app); break;
+    case CmdColourDialog: ColourDialog(app); break;
+    case CmdFirstPhrase:
+    case CmdFirstPhrase + 1:
+    case CmdFirstPhrase + 2:
+    case CmdFirstPhrase + 3:
+    case CmdLastPhrase:
+        if (!app.settings.Phrases[id - CmdFirstPhrase].empty()) InsertPhrase(app, id - CmdFirstPhrase + 1);
         break;
-    case 325:
-    case 326:
-    case 327:
-    case 328: InsertInfo(app, id - 324); break;
-    case 354: OpenUserOptions(app); break;
-    case 355: OpenSpecialOptions(app); break;
-    case 356: EditPhrases(app, true); break;
-    case 357: ToggleLanguage(app); break;
-    case 359:
+    case CmdDate:
+    case CmdTime:
+    case CmdWeekday:
+    case CmdUserInfo: InsertInfo(app, id - CmdDate + 1); break;
+    case CmdUserOptions: OpenUserOptions(app); break;
+    case CmdSpecialOptions: OpenSpecialOptions(app); break;
+    case CmdEditPhrases: EditPhrases(app, true); break;
+    case CmdLanguage: ToggleLanguage(app); break;
+    case CmdRefresh:
         RefreshTemplates(app);
         ScanClipbooks(app);
         break;
-    case 360:
-    case 361: SelectEditorFont(app, id - 359); break;
-    case 410: ShowTemplateHelp(app); break;
-    case 414: ShowAbout(app); break;
+    case CmdSystemFont:
+    case CmdAnsiFont: SelectEditorFont(app, id - CmdSystemFont + 1); break;
+    case CmdTemplateHelp: ShowTemplateHelp(app); break;
+    case CmdAbout: ShowAbout(app); break;
     default: break;  // an id that matches nothing does nothing
     }
 }
@@ -201,7 +187,7 @@ void DispatchCommand(App& app, int id) {
     ShowMenuHelp(app, 0);
     app.host.HideCaret();
     EndEditRun(app);
-    Run(app, id);
+    Run(app, CommandOfButton(id));
     app.host.ShowCaret();
     Focus(app);
 }

@@ -59,7 +59,8 @@ std::string InstalledResourceDir(std::string exeDir) {
 
 // Where a text is kept when a signal ends the program: under
 // $XDG_STATE_HOME, else ~/.local/state (a relative value is ignored, as
-// the current directory moves).
+// the current directory moves). Its levels "vrk/rescue" are the program's
+// own (files/rescue.cpp).
 std::string RescueDirectory() {
     std::string state = EnvAnsi("XDG_STATE_HOME");
     if (!IsFullPath(state)) {
@@ -115,7 +116,7 @@ void OfferShippedFiles(const std::string& shipped, const std::string& data) {
             if (!PathExists(target)) {
                 std::string bytes;
                 // Tried again at the next start when it fails.
-                if (!ReadWholeFile(source, bytes) || !MakeDirectories(data + dir) ||
+                if (!ReadWholeFile(source, bytes) || !MakePrivateDirectories(data + dir) ||
                     !WriteWholeFile(target, bytes))
                     continue;
             }
@@ -154,7 +155,7 @@ ProgramPlaces LocateProgramFiles(const std::string& executableDir) {
     // An installed program's files belong to the package, whoever runs it.
     if (!installed && IsWritableDirectory(shipped)) return places;
     const std::string data = DataDirectory();
-    if (data.empty() || !MakeDirectories(data) || !IsWritableDirectory(data)) return places;
+    if (data.empty() || !MakePrivateDirectories(data) || !IsWritableDirectory(data)) return places;
     OfferShippedFiles(shipped, data);
     places.ProgramDir = data;
     return places;

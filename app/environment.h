@@ -30,10 +30,11 @@ struct ProgramPlaces {
 // file, or else in ../share/vrk/ beside it (an installed program). The
 // program's own directory is the program directory while it is writable;
 // for an installed program, or one whose directory is not writable, it is
-// $XDG_DATA_HOME/vrk/ (~/.local/share/vrk/), made when missing, into which
-// the shipped clipbooks and templates are copied (never over a file of the
-// same name, and each only once). The help file is read where it was
-// shipped. Without a usable data directory the shipped one is used.
+// $XDG_DATA_HOME/vrk/ (~/.local/share/vrk/), made when missing (each new
+// level open to the user only), into which the shipped clipbooks and
+// templates are copied (never over a file of the same name, and each only
+// once). The help file is read where it was shipped. Without a usable
+// data directory the shipped one is used.
 ProgramPlaces LocateProgramFiles(const std::string& executableDir);
 // A profile string of WIN.INI in the Windows directory (section and key
 // compared ignoring case); def when the file, the section or the key is

@@ -146,7 +146,7 @@ private:
     }
 
     void Refuse(const std::string& name, const std::string& de, const std::string& en) {
-        ShowSystemMessage(app_, 1, req_.title, name + "|" + app_.Tr(de, en));
+        ShowSystemMessage(app_, MessageKind::Warning, req_.title, name + "|" + app_.Tr(de, en));
     }
 
     void Accept(Dialog& d) {

@@ -88,16 +88,18 @@ bool TemplateHelpPage(App& app, const std::string& path, const std::string& keyw
 void ShowTemplateHelp(App& app) {
     const std::string path = TemplateHelpPath(app);
     if (path.empty()) {
-        ShowAlert(app, 4, "Zur aktuellen Vorlage ist keine|Hilfe-Datei definiert!", 1, "&Abbruch");
+        ShowAlert(app, MessageKind::Information, "Zur aktuellen Vorlage ist keine|Hilfe-Datei definiert!", 1,
+                  "&Abbruch");
         return;
     }
     if (!FileExists(app, path)) {
-        ShowAlert(app, 1, "Die Hilfedatei zur aktuellen Vorlage|existiert leider nicht!", 1, "&Abbruch");
+        ShowAlert(app, MessageKind::Warning, "Die Hilfedatei zur aktuellen Vorlage|existiert leider nicht!", 1,
+                  "&Abbruch");
         return;
     }
     std::string title, text;
     if (!TemplateHelpPage(app, path, "", title, text)) {
-        ShowAlert(app, 3, "Fehler beim Ausf\xFChren der Windows-Hilfe!", 1, "&Abbruch");
+        ShowAlert(app, MessageKind::Error, "Fehler beim Ausf\xFChren der Windows-Hilfe!", 1, "&Abbruch");
         return;
     }
     app.host.ShowHelpViewer(title, text);
@@ -108,7 +110,7 @@ void ShowTemplateKeywordHelp(App& app) {
     std::string title, text;
     if (path.empty() || !FileExists(app, path) ||
         !TemplateHelpPage(app, path, Keyword(app.text), title, text)) {
-        ShowMessage(app, 1, "Fehler",
+        ShowMessage(app, MessageKind::Warning, "Fehler",
                     app.Tr("Fehler in der Syntax-Vorlage:|Die Hilfedatei zur aktuellen Vorlage ist nicht definiert|"
                            "oder existiert nicht!",
                            "Error in syntax-template:|The help-file defined in it is not available!"),

@@ -1,6 +1,7 @@
 // The program: vrk [--script FILE] [file] [switches], vrk --help, vrk --version
 #include <QApplication>
 #include <QStyleFactory>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -150,6 +151,10 @@ std::string WriteScreenConfig() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) must not end the program in the middle
+    // of a save: the write then fails with EFBIG, and the save says so and
+    // leaves the file as it was. Started programs get the default back.
+    std::signal(SIGXFSZ, SIG_IGN);
     const Options options = ParseArguments(argc, argv);
     if (options.bad) return 2;
     // Answered before any window system is asked for.

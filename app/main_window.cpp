@@ -73,7 +73,7 @@ void AutosaveTick(App& app) {
 
 int OnTimer(App& app, const Message& msg) {
     switch (msg.wParam) {
-    case 3:
+    case RefreshTimerId:
         SetScrollPositions(app);
         RefreshUndoCaption(app);
         TakeKeptTextDigest(app);
@@ -83,7 +83,7 @@ int OnTimer(App& app, const Message& msg) {
         DragSelect(app, p.x, p.y);
         break;
     }
-    case 6: AutosaveTick(app); break;
+    case AutosaveTimerId: AutosaveTick(app); break;
     default: break;
     }
     return 1;
@@ -295,7 +295,7 @@ void OnRButtonDown(App& app, const Message& msg) {
         app.host.TrackContextMenu(app.mainWnd, app.host.ClientToScreen(app.mainWnd, {msg.x, msg.y}));
         return;
     }
-    ShowMessage(app, 4, "Meldung",
+    ShowMessage(app, MessageKind::Information, "Meldung",
                 app.Tr("Es stehen keine Clipbooks zur Verf\xFCgung!", "No clipbooks available!"),
                 "&Hilfe|Meldung: Keine Clipbooks vorhanden", "&Abbruch");
 }

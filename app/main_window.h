@@ -10,6 +10,12 @@ namespace vrk {
 
 struct App;
 
+// The main window's timers: the once-a-second refresh (scroll-bar
+// positions, the Undo caption) and the autosave minute count-down. The
+// drag timer (4) is the mouse's.
+inline constexpr int RefreshTimerId = 3;
+inline constexpr int AutosaveTimerId = 6;
+
 int MainWindowProc(App& app, const Message& msg);
 
 }  // namespace vrk

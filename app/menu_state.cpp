@@ -11,15 +11,12 @@
 #include "files/form_commands.h"
 #include "files/system_files.h"
 #include "platform/files.h"
+#include "text/block.h"
 #include "tools/compiler.h"
 
 namespace vrk {
 
 namespace {
-
-constexpr int ButtonNew = 801, ButtonOpen = 802, ButtonSave = 803, ButtonPrint = 804,
-              ButtonCut = 805, ButtonCopy = 806, ButtonPaste = 807, ButtonCompile = 812,
-              ButtonProtocol = 813, ButtonStart = 814;
 
 // The state being computed: later rules override earlier ones, and only
 // the final state reaches the menus and the toolbar.
@@ -33,14 +30,14 @@ struct Pending {
     void EnableRange(int from, int to, bool on) {
         for (int id = from; id <= to; ++id) enabled(id) = on;
     }
-    void Show(int button, bool on) { shown[button - 801] = on; }
+    void Show(int button, bool on) { shown[button - ButtonNew] = on; }
     bool& enabled(int id) { return states[id]; }
     std::map<int, bool> states;
 };
 
 void RuleSystemFiles(Pending& p) {
-    for (int id : {150, 151, 152, 153, 154, 160, 161, 162, 163, 164, 165, 166, 167})
-        p.enabled(id) = IsFullPath(p.app.systemFiles.SystemFiles[SystemFileEntryFor(id) - 1]);
+    for (int entry = 1; entry <= SystemFileCount; ++entry)
+        p.enabled(SystemFileCommandFor(entry)) = IsFullPath(p.app.systemFiles.SystemFiles[entry - 1]);
 }
 
 void RuleBlock(Pending& p) {
@@ -48,18 +45,22 @@ void RuleBlock(Pending& p) {
     const TextStore& t = app.text;
     const SwitchFlags& f = app.flags;
     if (!t.BlockActive) {
-        p.Enable({201, 202, 206, PopupCrypt, 270, 271, 274, 275, 276, 278}, false);
-        p.EnableRange(250, 269, false);
-        p.Enable({205}, true);
+        p.Enable({CmdCut, CmdCopy, CmdClearBlock, PopupCrypt, CmdContextCut, CmdContextCopy, CmdContextSaveBlock,
+                  CmdContextPrint, CmdContextClearBlock, CmdContextAddToClipbook},
+                 false);
+        p.EnableRange(CmdBlockA, CmdBlockT, false);
+        p.Enable({CmdSelectAll}, true);
         p.Show(ButtonCut, false);
         p.Show(ButtonCopy, false);
     } else {
-        p.Enable({112, 201, 202, 206, PopupCrypt, 270, 271, 274, 275, 276, 278}, true);
-        p.EnableRange(250, 259, true);
-        p.EnableRange(267, 269, true);
-        const bool lineBlock = t.BlockStartCol == 1 && t.BlockEndCol == TextStore::MaxLineWidth;
-        p.EnableRange(260, 266, lineBlock);
-        p.Enable({205}, false);
+        p.Enable({CmdSaveBlockAs, CmdCut, CmdCopy, CmdClearBlock, PopupCrypt, CmdContextCut, CmdContextCopy,
+                  CmdContextSaveBlock, CmdContextPrint, CmdContextClearBlock, CmdContextAddToClipbook},
+                 true);
+        p.EnableRange(CmdBlockA, CmdBlockJ, true);
+        p.EnableRange(CmdBlockR, CmdBlockT, true);
+        const bool lineBlock = IsLineBlock(t);
+        p.EnableRange(CmdBlockK, CmdBlockQ, lineBlock);
+        p.Enable({CmdSelectAll}, false);
         p.Show(ButtonCut, true);
         p.Show(ButtonCopy, true);
     }
@@ -72,16 +73,16 @@ void RuleBlock(Pending& p) {
     default: decided = false; break;
     }
     if (decided) {
-        p.Enable({203, 272}, paste);
+        p.Enable({CmdPaste, CmdContextPaste}, paste);
         p.Show(ButtonPaste, paste);
     }
-    if (f.NoSaving) p.Enable({112, 274, 278}, false);
+    if (f.NoSaving) p.Enable({CmdSaveBlockAs, CmdContextSaveBlock, CmdContextAddToClipbook}, false);
     // The other locks stay locked with a block too: marking text must not
     // bring back what a switch took away.
-    if (f.SaveOnly) p.Enable({106, 112, 274, 278}, false);
-    if (f.NoPrinting) p.Enable({115, 275}, false);
+    if (f.SaveOnly) p.Enable({CmdSaveAs, CmdSaveBlockAs, CmdContextSaveBlock, CmdContextAddToClipbook}, false);
+    if (f.NoPrinting) p.Enable({CmdPrint, CmdContextPrint}, false);
     if (f.NoClipboard) {
-        p.Enable({201, 202, 203, 270, 271, 272}, false);
+        p.Enable({CmdCut, CmdCopy, CmdPaste, CmdContextCut, CmdContextCopy, CmdContextPaste}, false);
         p.Show(ButtonCut, false);
         p.Show(ButtonCopy, false);
         p.Show(ButtonPaste, false);
@@ -117,69 +118,69 @@ void RefreshMenuState(App& app) {
     const SwitchFlags& f = app.flags;
     Pending p{app, {}, {}};
     // Start from what the menus show now: items no rule names keep their state.
-    for (int id = 801; id <= 816; ++id) p.shown[id - 801] = ToolbarButtonShown(app, id);
+    for (int id = ButtonNew; id <= ButtonQuit; ++id) p.shown[id - ButtonNew] = ToolbarButtonShown(app, id);
 
     RuleSystemFiles(p);
     RefreshTitle(app);
     const bool untouched = t.EditCount == 0 && !t.TextModified;
-    p.Enable({105, 106, 112, 205, 206}, !untouched);
+    p.Enable({CmdSave, CmdSaveAs, CmdSaveBlockAs, CmdSelectAll, CmdClearBlock}, !untouched);
     p.Show(ButtonSave, !untouched);
     if (t.CurrentFileName.empty()) {
-        p.Enable({103}, false);
+        p.Enable({CmdReopen}, false);
     } else {
-        p.Enable({103, 105, 106}, true);
+        p.Enable({CmdReopen, CmdSave, CmdSaveAs}, true);
         p.Show(ButtonSave, true);
     }
     if (f.NoLoading) {
-        p.Enable({102, 103, 108, 135}, false);
-        p.EnableRange(150, 154, false);
-        p.EnableRange(160, 167, false);
-        p.EnableRange(124, 133, false);
+        p.Enable({CmdOpen, CmdReopen, CmdLoadAsBlock, CmdTopFiles}, false);
+        p.EnableRange(CmdFirstSystemFile, CmdLastSystemFile, false);
+        p.EnableRange(CmdFirstProtocolFile, CmdLastProtocolFile, false);
+        p.EnableRange(CmdFirstRecentFile, CmdLastRecentFile, false);
         p.Show(ButtonOpen, false);
     }
-    if (!t.DatabaseModeFile.empty() || f.NoLoading) p.Enable({103}, false);
+    if (!t.DatabaseModeFile.empty() || f.NoLoading) p.Enable({CmdReopen}, false);
     if (f.NoNewText) {
-        p.Enable({101}, false);
+        p.Enable({CmdNew}, false);
         p.Show(ButtonNew, false);
     }
     if (f.NoSaving) {
-        p.Enable({105, 106, 112, 274, 278}, false);
+        p.Enable({CmdSave, CmdSaveAs, CmdSaveBlockAs, CmdContextSaveBlock, CmdContextAddToClipbook}, false);
         p.Show(ButtonSave, false);
     }
-    if (f.SaveOnly) p.Enable({106, 112, 274, 278}, false);
+    if (f.SaveOnly) p.Enable({CmdSaveAs, CmdSaveBlockAs, CmdContextSaveBlock, CmdContextAddToClipbook}, false);
     if (f.NoPrinting) {
-        p.Enable({115, 275}, false);
+        p.Enable({CmdPrint, CmdContextPrint}, false);
         p.Show(ButtonPrint, false);
     }
-    if (f.NoSpecialOptions) p.Enable({355, 356, 359}, false);
+    if (f.NoSpecialOptions) p.Enable({CmdSpecialOptions, CmdEditPhrases, CmdRefresh}, false);
     if (f.NoSyntax) {
         app.settings.SyntaxHighlightning = false;
-        p.Enable({350, 351}, false);
+        p.Enable({CmdSyntaxDialog, CmdColourDialog}, false);
     }
-    p.Enable({351, 352}, app.settings.SyntaxHighlightning);
+    p.Enable({CmdColourDialog, CmdParseText}, app.settings.SyntaxHighlightning);
     if (f.NoHelp) {
-        p.Enable({400, 401, 410, 412}, false);
-        p.EnableRange(403, 408, false);
+        p.Enable({CmdHelpContents, CmdHelpSearch, CmdTemplateHelp, CmdHelpOnHelp}, false);
+        p.EnableRange(CmdHelpKeyboard, CmdHelpFaq, false);
     }
     RuleBlock(p);
-    for (int n = 1; n <= 5; ++n) p.enabled(319 + n) = !app.settings.Phrases[n - 1].empty();
+    for (int n = 1; n <= 5; ++n) p.enabled(CmdFirstPhrase - 1 + n) = !app.settings.Phrases[n - 1].empty();
     const bool compiler = TemplateDefines(app, "RUNFORM=");
     const bool viewer = TemplateDefines(app, "VIEWER=");
     const bool result = TemplateDefines(app, "CHECKFORM=");
-    p.Enable({300}, compiler);
+    p.Enable({CmdCompile}, compiler);
     p.Show(ButtonCompile, compiler);
-    p.Enable({301}, viewer);
+    p.Enable({CmdProtocol}, viewer);
     p.Show(ButtonProtocol, viewer);
-    p.Enable({302}, result);
+    p.Enable({CmdStartResult}, result);
     p.Show(ButtonStart, result);
-    p.Enable({304}, false);
+    p.Enable({CmdCompilerOptions}, false);
 
     for (const auto& [id, on] : p.states) {
         const MenuItem* m = FindMenuItem(app, id);
         if (m && m->enabled != on) SetMenuEnabled(app, id, on);
     }
-    for (int id = 801; id <= 816; ++id)
-        if (ToolbarButtonShown(app, id) != p.shown[id - 801]) ShowToolbarButton(app, id, p.shown[id - 801]);
+    for (int id = ButtonNew; id <= ButtonQuit; ++id)
+        if (ToolbarButtonShown(app, id) != p.shown[id - ButtonNew]) ShowToolbarButton(app, id, p.shown[id - ButtonNew]);
     RefreshUndoCaption(app);
     RefreshFormChecks(app);
 }
@@ -194,9 +195,9 @@ void RefreshUndoCaption(App& app) {
     else
         caption = app.Tr("R\xFC""ckg\xE4ngig", "Undo");
     caption += app.Tr("\tStrg-Z", "\tCtrl-Z");
-    const MenuItem* m = FindMenuItem(app, 200);
-    if (m && m->caption != caption) SetMenuCaption(app, 200, caption);
-    if (m && m->enabled != filled) SetMenuEnabled(app, 200, filled);
+    const MenuItem* m = FindMenuItem(app, CmdUndo);
+    if (m && m->caption != caption) SetMenuCaption(app, CmdUndo, caption);
+    if (m && m->enabled != filled) SetMenuEnabled(app, CmdUndo, filled);
 }
 
 }  // namespace vrk

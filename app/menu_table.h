@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "app/command_ids.h"
+
 namespace vrk {
 
 enum class MenuRow {

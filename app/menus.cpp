@@ -95,15 +95,15 @@ void BuildMenus(App& app) {
     // The recent files get their captions once the settings are read; the
     // phrase items wait, disabled, for the phrases.
     for (int i = 1; i <= 10; ++i)
-        if (MenuItem* m = Find(app, 123 + i)) m->caption = RecentCaption(i, "");
+        if (MenuItem* m = Find(app, CmdFirstRecentFile - 1 + i)) m->caption = RecentCaption(i, "");
     for (int n = 1; n <= 5; ++n)
-        if (MenuItem* m = Find(app, 319 + n)) {
+        if (MenuItem* m = Find(app, CmdFirstPhrase - 1 + n)) {
             m->caption = PhraseCaption(n, app.settings.Phrases[n - 1]);
             m->enabled = false;
         }
-    for (int id : {150, 151, 152, 153, 154, 160, 161, 162, 163, 164, 165, 166, 167})
-        if (MenuItem* m = Find(app, id))
-            m->caption = app.systemFiles.SystemFiles[SystemFileEntryFor(id) - 1];
+    for (int entry = 1; entry <= SystemFileCount; ++entry)
+        if (MenuItem* m = Find(app, SystemFileCommandFor(entry)))
+            m->caption = app.systemFiles.SystemFiles[entry - 1];
     app.host.SetMenu(app.mainWnd, MenuRole::Bar, s.Bar);
     app.host.SetMenu(app.mainWnd, MenuRole::Context, s.Context);
     app.host.SetMenu(app.mainWnd, MenuRole::System, s.System);
@@ -123,17 +123,17 @@ void ToggleLanguage(App& app) {
 
 void SetRecentCaptions(App& app) {
     for (int i = 1; i <= 10; ++i)
-        SetMenuCaption(app, 123 + i, RecentCaption(i, app.settings.RecentFiles[i - 1]));
+        SetMenuCaption(app, CmdFirstRecentFile - 1 + i, RecentCaption(i, app.settings.RecentFiles[i - 1]));
 }
 
 void SetPhraseCaptions(App& app) {
     for (int n = 1; n <= 5; ++n)
-        SetMenuCaption(app, 319 + n, PhraseCaption(n, app.settings.Phrases[n - 1]));
+        SetMenuCaption(app, CmdFirstPhrase - 1 + n, PhraseCaption(n, app.settings.Phrases[n - 1]));
 }
 
 void SetSystemFileCaptions(App& app) {
-    for (int id : {150, 151, 152, 153, 154, 160, 161, 162, 163, 164, 165, 166, 167})
-        SetMenuCaption(app, id, app.systemFiles.SystemFiles[SystemFileEntryFor(id) - 1]);
+    for (int entry = 1; entry <= SystemFileCount; ++entry)
+        SetMenuCaption(app, SystemFileCommandFor(entry), app.systemFiles.SystemFiles[entry - 1]);
 }
 
 void SetMenuCaption(App& app, int id, const std::string& caption) {

@@ -29,15 +29,26 @@ inline constexpr int IdProgressTitle = 31001;
 inline constexpr int IdProgressValue = 31002;
 inline constexpr int IdProgressBar = 31005;
 
-// kind: 0 none, 1 warning, 2 question, 3 error, 4 information, 5 the
-// program icon. Returns the 1-based position of the pressed caption in
-// buttons; a negative number when the dialog was cancelled (Escape).
-int ShowMessage(App& app, int kind, const std::string& title, const std::string& text,
+// What a message is, told by its picture in the message dialog and by
+// the matching icon in the alert box and the system's message box. The
+// numbers are the kinds the dump shows.
+enum class MessageKind : int {
+    NoPicture = 0,
+    Warning = 1,      // yellow triangle with a red exclamation mark
+    Question = 2,     // yellow speech bubble with a question mark
+    Error = 3,        // red disc with a yellow cross
+    Information = 4,  // blue speech bubble with an "i"
+    ProgramIcon = 5,
+};
+
+// Returns the 1-based position of the pressed caption in buttons; a
+// negative number when the dialog was cancelled (Escape).
+int ShowMessage(App& app, MessageKind kind, const std::string& title, const std::string& text,
                 const std::string& help, const std::string& buttons);
-// icon as kind above; returns the 1-based number of the pressed button.
-// Escape gives the button captioned "&Abbruch", "&Cancel", "&Nein" or
-// "&No" when there is one, 1 for a single button, else 0 (no button).
-int ShowAlert(App& app, int icon, const std::string& text, int defaultButton,
+// Returns the 1-based number of the pressed button. Escape gives the
+// button captioned "&Abbruch", "&Cancel", "&Nein" or "&No" when there is
+// one, 1 for a single button, else 0 (no button).
+int ShowAlert(App& app, MessageKind icon, const std::string& text, int defaultButton,
               const std::string& buttons);
 
 void OpenProgress(App& app, int x, int y, const std::string& title);
@@ -46,8 +57,8 @@ void SetProgressValue(App& app, const std::string& label, int percent);
 void CloseProgress(App& app);
 
 // The system's plain message box: the title as given, the text ("|"
-// between lines) and an "OK" button; icon as kind above.
-void ShowSystemMessage(App& app, int icon, const std::string& title, const std::string& text);
+// between lines) and an "OK" button.
+void ShowSystemMessage(App& app, MessageKind icon, const std::string& title, const std::string& text);
 
 struct ScreenPos {
     int x = 0;

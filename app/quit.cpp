@@ -16,7 +16,7 @@ bool ConfirmQuit(App& app) {
     const std::string head = std::string(ProductAbbrev) + " " + VersionText + ":|";
 
     if (!app.text.TextModified) {
-        int answer = ShowMessage(app, 2, "Meldung", head + q, help, "&Nein|&Ja");
+        int answer = ShowMessage(app, MessageKind::Question, "Meldung", head + q, help, "&Nein|&Ja");
         if (answer != 2) return false;
         SaveSettings(app);
         return true;
@@ -24,8 +24,8 @@ bool ConfirmQuit(App& app) {
 
     const std::string changed =
         app.Tr("Der Text enth\xE4lt \xC4nderungen, die noch nicht gesichert wurden!|",
-               "Text contains changes which have not been changed!|");
-    int answer = ShowMessage(app, 2, "Warnung", head + changed + q, help, "&Nein|&Ja|&Sichern");
+               "Text contains changes which have not been saved!|");
+    int answer = ShowMessage(app, MessageKind::Question, "Warnung", head + changed + q, help, "&Nein|&Ja|&Sichern");
     if (answer == 2) {
         SaveSettings(app);
         return true;

@@ -148,17 +148,18 @@ void SetSettingDefaults(App& app) {
     }
 }
 
-bool ParseSettings(App& app, std::string_view bytes) {
+void ParseSettings(App& app, std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        const std::size_t lf = bytes.find('\n', pos);
-        if (lf == std::string_view::npos) return false;
-        std::string_view line = bytes.substr(pos, lf - pos);
-        pos = lf + 1;
+        // A last line without a line break (a file edited by hand) ends at
+        // the end of the file.
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(pos, end - pos);
+        pos = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         ReadLine(app, line);
     }
-    return true;
 }
 
 void LoadSettings(App& app) {
@@ -168,7 +169,8 @@ void LoadSettings(App& app) {
     if (!FileExists(app, app.env.SettingsFile)) return;
     std::string bytes;
     if (!ReadWholeFile(app.env.SettingsFile, bytes)) return;
-    app.startup.SettingsRead = ParseSettings(app, bytes);
+    ParseSettings(app, bytes);
+    app.startup.SettingsRead = true;
 }
 
 std::string FormatSettings(App& app) {
@@ -224,8 +226,12 @@ void SaveSettings(App& app) {
     if (!t.DatabaseModeFile.empty())
         WriteWholeFile(t.DatabaseModeFile, std::to_string(t.LineCount()) + "\r\n");
     if (app.flags.NoSettingsWrite) return;
-    if (WriteFileAtomically(app.env.SettingsFile, FormatSettings(app))) return;
-    ShowMessage(app, 3, "Fehler",
+    // A new user has no settings directory yet.
+    const std::string dir = DirectoryOf(app.env.SettingsFile);
+    if ((dir.empty() || MakePrivateDirectories(dir)) &&
+        WriteFileAtomically(app.env.SettingsFile, FormatSettings(app)))
+        return;
+    ShowMessage(app, MessageKind::Error, "Fehler",
                 app.Tr("Fehler beim Erstellen der INI.|"
                        "Die Einstellungen wurden unvollst\xE4ndig gesichert!",
                        "Error while saving the INI.|The settings are not saved completely!"),

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/control_rows.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
 #include "text/editor_view.h"
@@ -17,16 +18,6 @@ namespace {
 
 constexpr int DialogWidth = 625;
 constexpr int DialogHeight = 340;
-
-struct ControlRow {
-    int id;
-    ControlClass cls;
-    const char* german;
-    const char* english;
-    int x, y, w, h;
-    unsigned style;
-    int maxChars;
-};
 
 using C = ControlClass;
 // clang-format off
@@ -72,10 +63,7 @@ DialogTemplate BuildTemplate(App& app) {
                                             DialogHeight);
     for (const ControlRow& row : ControlTable) {
         if (row.id == IdHelpButton && app.flags.NoHelp) continue;
-        ControlSpec c = MakeControl(row.id, row.cls, app.Tr(row.german, row.english),
-                                    Rect::At(row.x, row.y, row.w, row.h), row.style);
-        c.maxChars = row.maxChars;
-        tpl.controls.push_back(c);
+        tpl.controls.push_back(RowControl(app.GermanUi(), row));
     }
     ApplyDialogLook(tpl, true);
     return tpl;
@@ -153,7 +141,7 @@ void KeepLongestLine(App& app) {
     RecomputeLongestLine(app);
     if (t.LineWidth >= t.LongestLine()) return;
     t.LineWidth = std::min(t.LongestLine(), static_cast<int>(TextStore::MaxLineWidth));
-    ShowMessage(app, 1, app.Tr("Fehler", "Error"),
+    ShowMessage(app, MessageKind::Warning, app.Tr("Fehler", "Error"),
                 app.Tr("VRK hat den Wert f\xFCr die Zeilenbreite automatisch|auf einen g\xFCltigen Wert angepa\xDFt!",
                        "VRK has adjusted the value for line-width|onto a logical value automatically!"),
                 app.Tr("&Hilfe|Fehler: Zeilenbreite angepa\xDFt", "&Help|Fehler: Zeilenbreite angepa\xDFt"), "&OK");

@@ -30,9 +30,7 @@ namespace vrk {
 
 namespace {
 
-constexpr int RefreshTimerId = 3;
 constexpr int RefreshTimerMs = 1000;
-constexpr int AutosaveTimerId = 6;
 constexpr int AutosaveTimerMs = 60000;
 
 void PostSysCommand(App& app, int command) {
@@ -83,7 +81,7 @@ bool ApplySettings(App& app) {
     }
     app.startup.ClosingSecondInstance = false;
     if (app.env.InstanceCount > 1 && s.NurEinmalStarten) {
-        ShowMessage(app, 3, app.Tr("ABGESICHERTER MODUS", "SECURE-MODE"),
+        ShowMessage(app, MessageKind::Error, app.Tr("ABGESICHERTER MODUS", "SECURE-MODE"),
                     app.Tr("VRK l\xE4\xDFt sich derzeit nur einmal starten!|"
                            "Dieses Programm wird nun beendet!",
                            "VRK cannot be run twice!|Program will terminate now!"),

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "app/command_ids.h"
 #include "platform/message.h"
 
 namespace vrk {
@@ -12,8 +13,8 @@ namespace vrk {
 struct App;
 class Canvas;
 
-inline constexpr int FirstToolbarButton = 801;
-inline constexpr int LastToolbarButton = 816;
+inline constexpr int FirstToolbarButton = ButtonNew;
+inline constexpr int LastToolbarButton = ButtonQuit;
 inline constexpr int ClipbookList = 817;       // the clipbooks by title
 inline constexpr int ClipbookEntryList = 818;  // the entries of the active clipbook
 inline constexpr int ToolbarButtonWidth = 22;
@@ -25,26 +26,34 @@ struct ToolbarButton {
     int id;
     int x;
     const char* caption;  // the quick-info text, German only, with its leading blank
+    int command;          // the menu command the button runs
 };
 
 inline constexpr std::array<ToolbarButton, 16> ToolbarButtons{{
-    {801, 5, " Neuen Text anlegen"},
-    {802, 27, " Bestehenden Text Laden (F3)"},
-    {803, 49, " Aktuellen Text Sichern (F2)"},
-    {804, 71, " Aktuellen Text Drucken"},
-    {805, 101, " Aktuellen Block Ausschneiden (^X)"},
-    {806, 123, " Aktuellen Block Kopieren (^C)"},
-    {807, 145, " Block vom Clipboard Einf\xFC" "gen (^P)"},
-    {808, 175, " Suchen von Textbegriffen (^S)"},
-    {809, 197, " Weitersuchen von Textbegriffen (^W)"},
-    {810, 219, " Ersetzen von Textbegriffen (^E)"},
-    {811, 241, " N\xE4" "chsten Textbegriff Ersetzen (^N)"},
-    {812, 271, " Text compilieren"},
-    {813, 293, " Fehlerprotokoll zeigen"},
-    {814, 315, " Ergebnisdatei starten"},
-    {815, 345, " Hilfe zu VRK (F1)"},
-    {816, 375, " Ende von VRK (Alt-F4)"},
+    {ButtonNew, 5, " Neuen Text anlegen", CmdNew},
+    {ButtonOpen, 27, " Bestehenden Text Laden (F3)", CmdOpen},
+    {ButtonSave, 49, " Aktuellen Text Sichern (F2)", CmdSave},
+    {ButtonPrint, 71, " Aktuellen Text Drucken", CmdPrint},
+    {ButtonCut, 101, " Aktuellen Block Ausschneiden (^X)", CmdCut},
+    {ButtonCopy, 123, " Aktuellen Block Kopieren (^C)", CmdCopy},
+    {ButtonPaste, 145, " Block vom Clipboard Einf\xFC" "gen (^P)", CmdPaste},
+    {ButtonSearch, 175, " Suchen von Textbegriffen (^S)", CmdSearch},
+    {ButtonSearchNext, 197, " Weitersuchen von Textbegriffen (^W)", CmdSearchNext},
+    {ButtonReplace, 219, " Ersetzen von Textbegriffen (^E)", CmdReplace},
+    {ButtonReplaceNext, 241, " N\xE4" "chsten Textbegriff Ersetzen (^N)", CmdReplaceNext},
+    {ButtonCompile, 271, " Text compilieren", CmdCompile},
+    {ButtonProtocol, 293, " Fehlerprotokoll zeigen", CmdProtocol},
+    {ButtonStart, 315, " Ergebnisdatei starten", CmdStartResult},
+    {ButtonHelp, 345, " Hilfe zu VRK (F1)", CmdHelpContents},
+    {ButtonQuit, 375, " Ende von VRK (Alt-F4)", CmdQuit},
 }};
+
+// The menu command of a toolbar button; any other id as it is.
+constexpr int CommandOfButton(int id) {
+    for (const ToolbarButton& b : ToolbarButtons)
+        if (b.id == id) return b.command;
+    return id;
+}
 
 // Creates the toolbar with its buttons and lists and starts the
 // once-a-second quick-info check.

@@ -67,7 +67,7 @@ void BM_DesEncryptBlock(benchmark::State& state) {
         e.app.dialogs.shown.clear();
         e.host.dialogs.clear();
         state.ResumeTiming();
-        RunCryptCommand(e.app, IdDesEncrypt);
+        RunCryptCommand(e.app, CmdDesEncrypt);
     }
     benchmark::DoNotOptimize(e.app.text.TextLines(1).data());
 }

@@ -69,13 +69,13 @@ void InitDialog(App& app, Dialog& d) {
     d.SetFocus(IdEntryName);  // focusing an edit selects its whole text
 }
 
-void Refuse(App& app, int kind, const std::string& de, const std::string& en, const std::string& help) {
+void Refuse(App& app, MessageKind kind, const std::string& de, const std::string& en, const std::string& help) {
     ShowMessage(app, kind, "Fehler", app.Tr(de, en), help, "&Abbruch");
 }
 
 void ReportNotWritten(App& app) {
-    Refuse(app, 3, "Der Block wurde nicht in das Clipbook geschrieben!", "The block was not written to the clipbook!",
-           "&Hilfe|Fehler: Kein Zugriff auf Clipbook");
+    Refuse(app, MessageKind::Error, "Der Block wurde nicht in das Clipbook geschrieben!",
+           "The block was not written to the clipbook!", "&Hilfe|Fehler: Kein Zugriff auf Clipbook");
 }
 
 bool HoldsEntry(const std::vector<std::string>& lines, const std::string& header) {
@@ -114,7 +114,7 @@ std::string BlockPreview(const std::vector<std::string>& lines) {
 
 void AppendEntry(App& app, const std::string& file, const std::string& header, bool noLineBreak) {
     if (!FileExists(app, file)) {
-        Refuse(app, 3, "F\xFCr die Clipbook-Datei|" + file + "|wird der Zugriff verweigert!",
+        Refuse(app, MessageKind::Error, "F\xFCr die Clipbook-Datei|" + file + "|wird der Zugriff verweigert!",
                "No access to clipbbook|" + file + "|possible!", "&Hilfe|Fehler: Kein Zugriff auf Clipbook");
         return;
     }
@@ -123,7 +123,8 @@ void AppendEntry(App& app, const std::string& file, const std::string& header, b
     int bad = -1;
     if (!EncodeEntryLines(block, noLineBreak, written, bad)) {
         const std::string n = std::to_string(bad + 1);
-        Refuse(app, 3, "Zeile " + n + " des Blocks l\xE4\xDFt sich nicht im Clipbook speichern:|" + block[bad],
+        Refuse(app, MessageKind::Error,
+               "Zeile " + n + " des Blocks l\xE4\xDFt sich nicht im Clipbook speichern:|" + block[bad],
                "Line " + n + " of the block cannot be stored in a clipbook:|" + block[bad], "");
         return;
     }
@@ -139,7 +140,7 @@ void AppendEntry(App& app, const std::string& file, const std::string& header, b
         // The first entry of a name is the one that inserts.
         const std::string title = ClipbookTitleOf(file);
         const std::string name = EntryNameOf(header);
-        ShowMessage(app, 1, "Fehler",
+        ShowMessage(app, MessageKind::Warning, "Fehler",
                     app.Tr("Das Clipbook " + title + " enth\xE4lt schon einen Baustein \"" + name +
                                "\"!|Der Block wurde nicht geschrieben.",
                            "The clipbook " + title + " already holds a clip \"" + name +
@@ -174,7 +175,7 @@ void AddBlockToClipbook(App& app) {
     });
     if (result == IdOk) {
         if (choice.clipbook < 0) {
-            ShowMessage(app, 1, "Fehler",
+            ShowMessage(app, MessageKind::Warning, "Fehler",
                         app.Tr("Das Clipbook steht derzeit nicht zur Verf\xFCgung!",
                                "Clipbook is not available at the moment!"),
                         "&Hilfe|Fehler: Clipbook nicht verf\xFCgbar", "&Abbruch");

@@ -177,7 +177,7 @@ void TypePiece(App& app, const std::string& piece) {
 
 void ReportUnmappable(App& app, int count) {
     const std::string n = std::to_string(count);
-    ShowMessage(app, 1, "Meldung",
+    ShowMessage(app, MessageKind::Warning, "Meldung",
                 app.Tr("Das Clipboard enth\xE4lt " + n + " Zeichen, die der Zeichensatz von VRK|"
                        "nicht darstellen kann. Sie werden als \"?\" eingef\xFCgt!",
                        "The clipboard contains " + n + " characters which the character set|"
@@ -297,7 +297,7 @@ void ReportPasteError(App& app, int error) {
                  "Anwendung blockiert!";
         break;
     }
-    ShowMessage(app, 4, "Fehler", app.Tr(german, "Access to clipboard denied by system."),
+    ShowMessage(app, MessageKind::Information, "Fehler", app.Tr(german, "Access to clipboard denied by system."),
                 "&Hilfe|Fehler: beim Clipboard einf\xFCgen", "&Abbruch");
 }
 

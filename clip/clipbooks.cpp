@@ -41,7 +41,8 @@ int TitleIndex(const ClipbookState& c, const std::string& title) {
 }
 
 void ShowLoadError(App& app) {
-    ShowMessage(app, 3, "Fehler", app.Tr("Fehler beim Laden des Clipbooks!", "Error while loading a clipbook!"),
+    ShowMessage(app, MessageKind::Error, "Fehler",
+                app.Tr("Fehler beim Laden des Clipbooks!", "Error while loading a clipbook!"),
                 "&Hilfe|Fehler: beim Laden eines Clipbooks", "&Abbruch");
 }
 

@@ -105,7 +105,7 @@ void MoveBlockTo(App& app, int x, int y) {
         // Wrapping the piece into a full line may need lines the store
         // lacks: then nothing moves rather than part of it.
         if (LineLength(t, dropLine) + w > t.LineWidth && t.LineCount() + w > TextStore::MaxLines) {
-            ReportNoRoom(app, 1);
+            ReportNoRoom(app, NoRoomVariant::AddLines);
             KeepBlock(app, r);
             return;
         }
@@ -130,7 +130,7 @@ void MoveBlockTo(App& app, int x, int y) {
         }
         // Lines that did not fit would be lost once the block is taken away.
         if (t.LineCount() + count > TextStore::MaxLines) {
-            ReportNoRoom(app, 1);
+            ReportNoRoom(app, NoRoomVariant::AddLines);
             KeepBlock(app, r);
             return;
         }

@@ -38,7 +38,7 @@ bool ConfirmOverwriteChanged(App& app) {
     f.diskChangeTold = now;
     const std::string& name = app.text.CurrentFileName;
     const int answer = ShowMessage(
-        app, 2, "Warnung",
+        app, MessageKind::Question, "Warnung",
         app.Tr("Die Datei|" + name + "|wurde seit dem Laden von einem anderen Programm ge\xE4ndert.|"
                "Trotzdem \xFC""berschreiben?",
                "The file|" + name + "|was changed by another program since it was loaded.|"
@@ -58,7 +58,7 @@ void CheckFileOnDisk(App& app) {
     f.diskCheckRunning = true;
     const std::string& name = t.CurrentFileName;
     const int answer = ShowMessage(
-        app, 4, "Meldung",
+        app, MessageKind::Information, "Meldung",
         app.Tr("Die Datei|" + name + "|wurde von einem anderen Programm ge\xE4ndert.|Neu laden?",
                "The file|" + name + "|was changed by another program.|Load it again?"),
         "&Hilfe|Meldung: Datei von au\xDF" "en ge\xE4ndert", "&Ja|&Nein");

@@ -49,7 +49,7 @@ DialogTemplate BuildTemplate(App& app) {
 bool GoesOnDespiteChanges(App& app) {
     if (!app.text.TextModified) return true;
     const int answer =
-        ShowMessage(app, 2, "Drag'n'Drop",
+        ShowMessage(app, MessageKind::Question, "Drag'n'Drop",
                     app.Tr("Sie haben eine/mehrere Dateien auf dem Fenster|"
                            "von VRK fallenlassen. Der derzeit geladenene|"
                            "Text ist zwar bearbeitet, aber noch nicht|"
@@ -67,7 +67,7 @@ bool InClientArea(App& app, int x, int y) {
 }
 
 void ReportOnlyBinaries(App& app) {
-    ShowMessage(app, 4, "Drag'n'Drop",
+    ShowMessage(app, MessageKind::Information, "Drag'n'Drop",
                 app.Tr("Drag and Drop-Aktion fehlgeschlagen!|"
                        "Sie haben nur Dateien auf VRKs Fenster gezogen,|"
                        "die eindeutig bin\xE4ren Ursprungs und keine Texte|"

@@ -8,9 +8,9 @@ namespace vrk {
 
 void ToggleSavedForm(App& app, int id) {
     FileForm& form = app.file.Form;
-    if (id == SaveAsUtf8Id)
+    if (id == CmdSaveAsUtf8)
         form.utf8 = !form.utf8;
-    else if (id == SaveWithLfId)
+    else if (id == CmdSaveWithLf)
         form.crlf = !form.crlf;
     else
         return;
@@ -24,7 +24,7 @@ void RefreshFormChecks(App& app) {
     const struct {
         int id;
         bool on;
-    } checks[] = {{SaveAsUtf8Id, form.utf8}, {SaveWithLfId, !form.crlf}};
+    } checks[] = {{CmdSaveAsUtf8, form.utf8}, {CmdSaveWithLf, !form.crlf}};
     for (const auto& c : checks) {
         const MenuItem* m = FindMenuItem(app, c.id);
         if (m && m->checked != c.on) SetMenuChecked(app, c.id, c.on);

@@ -2,14 +2,13 @@
 // text is saved in: "Sichern als UTF-8" and "Sichern mit LF".
 #pragma once
 
+#include "app/command_ids.h"
+
 namespace vrk {
 
 struct App;
 
-inline constexpr int SaveAsUtf8Id = 215;
-inline constexpr int SaveWithLfId = 216;
-
-// Turns UTF-8 (SaveAsUtf8Id) or LF line ends (SaveWithLfId) on or off for
+// Turns UTF-8 (CmdSaveAsUtf8) or LF line ends (CmdSaveWithLf) on or off for
 // the current text; the text counts as modified.
 void ToggleSavedForm(App& app, int id);
 // The two items' check marks as the current text's form is.

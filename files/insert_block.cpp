@@ -35,7 +35,7 @@ std::string BlockTempFileName(App& app) {
 // closed without an answer.
 int AskLongLines(App& app) {
     const int answer = ShowMessage(
-        app, 2, app.Tr("Meldung", "Message"),
+        app, MessageKind::Question, app.Tr("Meldung", "Message"),
         app.Tr("Der einzuf\xFCgende Block/das Clipboard enth\xE4lt Zeilen, die l\xE4nger als|"
                "die eingestellte Zeilenbreite sind.|Was soll VRK nun machen?",
                "The block / the clipboard contains lines which are longer than|"
@@ -168,7 +168,7 @@ void ReportFileError(App& app, int code) {
     RepaintAll(app);
     const std::string number = std::to_string(code);
     const std::string text = SystemErrorText(code);
-    ShowMessage(app, 4, app.Tr("Fehler", "Error"),
+    ShowMessage(app, MessageKind::Information, app.Tr("Fehler", "Error"),
                 app.Tr("Fehler " + number + " " + text +
                            "|beim Dateizugriff f\xFCr Block hinzuladen/Clipboard einf\xFCgen!",
                        "Error " + number + " " + text + "|while accessing block / clipboard!"),
@@ -198,7 +198,7 @@ void InsertFileLines(App& app, const std::string& name, bool skipFirstLine) {
     }
     if (p < 1 || p > 3) {
         app.host.SetPointer(PointerShape::Arrow);
-        ShowSystemMessage(app, 3, "VRK-ERROR",
+        ShowSystemMessage(app, MessageKind::Error, "VRK-ERROR",
                           "Internal Error #UMWANDELN-" + std::to_string(policy) + "-" + std::to_string(p) +
                               "#|REPORT AN AUTOR - REPORT TO AUTHOR!");
         app.host.Beep();
@@ -240,7 +240,7 @@ void InsertFileLines(App& app, const std::string& name, bool skipFirstLine) {
     RepaintAll(app);
     if (lost > 0) {
         const std::string n = std::to_string(lost);
-        ShowMessage(app, 4, app.Tr("Meldung", "Message"),
+        ShowMessage(app, MessageKind::Information, app.Tr("Meldung", "Message"),
                     app.Tr("Beim Einf\xFCgen des Blocks / Clipboards konnten " + n + " Zeilen|"
                            "nicht ber\xFC""cksichtigt werden, da der Speicherplatz ersch\xF6pft ist!",
                            "While inserting the block / clipboard, " + n + " lines have been|"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <new>
 
 #include "app/app.h"
@@ -20,6 +21,7 @@
 #include "syntax/marks_file.h"
 #include "syntax/templates.h"
 #include "text/ansi_case.h"
+#include "text/block.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
 #include "text/string_helpers.h"
@@ -38,11 +40,6 @@ constexpr const char* LoadErrorTitle = "VRK: Meldung";
 
 enum class ReadResult { Done, Cancelled, Failed };
 
-void ClearBlockFields(TextStore& t) {
-    t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
-    t.BlockActive = false;
-}
-
 // After a failed load: one empty line, unmodified, the view at the start.
 void EndFailedLoad(App& app) {
     TextStore& t = app.text;
@@ -52,7 +49,7 @@ void EndFailedLoad(App& app) {
     t.TextModified = false;
     t.TopLine = t.CursorRow = t.FirstCol = t.CursorScreenCol = 1;
     SyncCursor(t);
-    ClearBlockFields(t);
+    ClearBlockQuiet(t);
     // What is there now (or that nothing is) belongs to the empty text.
     RememberDiskStamp(app, ReadDiskStamp(t.CurrentFileName));
     app.host.SetPointer(PointerShape::Arrow);
@@ -63,18 +60,24 @@ void EndFailedLoad(App& app) {
     RepaintAll(app);
 }
 
-// Asks whether to load the first MaxLines lines of a longer file; false
-// when the user cancels.
-bool LoadPartially(App& app) {
+// Asks whether to load the first MaxLines lines of a longer file, naming
+// how many lines stay out; false when the user cancels.
+bool LoadPartially(App& app, long long leftOut) {
     const std::string& name = app.text.CurrentFileName;
+    const std::string n = std::to_string(leftOut);
+    const std::string missing =
+        leftOut == 1 ? app.Tr("Die letzte Zeile fehlt dann.", "The last line will be left out.")
+                     : app.Tr("Die letzten " + n + " Zeilen fehlen dann.", "The last " + n + " lines will be left out.");
     int answer = ShowMessage(
-        app, 3, app.Tr("Fehler", "Error"),
+        app, MessageKind::Error, app.Tr("Fehler", "Error"),
         app.Tr("Die Datei " + name + "|enth\xE4lt mehr Zeilen als insgesamt geladen werden k\xF6nnen.|"
-               "Wenn Sie ihn teilweise laden wollen, dr\xFC""cken Sie jetzt auf 'Ja'.|"
-               "Dann sollten Sie den Text weder bearbeiten noch speichern.",
+               "Wenn Sie ihn teilweise laden wollen, dr\xFC""cken Sie jetzt auf 'Laden'.|"
+               "Dann sollten Sie den Text weder bearbeiten noch speichern.|" +
+                   missing + " 'Abbruch' l\xE4""dt die Datei nicht.",
                "The file " + name + "|contains more lines as possible to load.|"
-               "Do you want to load it partial? Then press 'Yes'.|"
-               "In this case you should not edit or save the text!"),
+               "Do you want to load it partial? Then press 'Load'.|"
+               "In this case you should not edit or save the text!|" +
+                   missing + " 'Cancel' does not load the file."),
         "&Hilfe|Fehler: Teilweise Laden statt Laden", app.Tr("&Laden|&Abbruch", "&Load|&Cancel"));
     return answer != 2;
 }
@@ -83,7 +86,7 @@ bool LoadPartially(App& app) {
 bool ReadUncleanFile(App& app) {
     app.host.SetPointer(PointerShape::Arrow);
     const int answer = ShowAlert(
-        app, 2,
+        app, MessageKind::Question,
         app.Tr("Die Datei enth\xE4lt keinen sauberen Textabschlu\xDF.|"
                "Soll trotzdem versucht werden, die Datei zu lesen?",
                "File is not readable at end of file.|Try to make a best match?"),
@@ -91,12 +94,13 @@ bool ReadUncleanFile(App& app) {
     return answer == 2;
 }
 
-// Reads the lines into the store: no more than it holds, plus one to
-// know that there are more. withLast: bytes after the last LF make a
-// line too.
+// Reads the lines into the store, no more than it holds; the lines it
+// has no room for are only counted, for the question. withLast: bytes
+// after the last LF make a line too.
 ReadResult ReadLines(App& app, FileReader& reader, bool withLast) {
     TextStore& t = app.text;
     int count = 0;
+    long long beyond = 0;  // lines after the first MaxLines
     std::vector<std::string> lines;
     std::string line;
     for (;;) {
@@ -104,7 +108,10 @@ ReadResult ReadLines(App& app, FileReader& reader, bool withLast) {
         if (end == LineEnd::Failed) return ReadResult::Failed;
         if (end == LineEnd::None || (end == LineEnd::Last && !withLast)) break;
         if (count == TextStore::MaxLines) {
-            ++count;  // one more than the store holds is all the question needs
+            const long long rest =
+                end == LineEnd::Last ? 0 : reader.CountLines(TextStore::MaxLineWidth, withLast);
+            if (rest < 0) return ReadResult::Failed;
+            beyond = 1 + rest;
             break;
         }
         ++count;
@@ -113,15 +120,13 @@ ReadResult ReadLines(App& app, FileReader& reader, bool withLast) {
         if (end == LineEnd::Last) break;
     }
     reader.Close();
-    ReadMarksFile(app, count);
+    // The marks file holds one line per line of the file.
+    ReadMarksFile(app, static_cast<int>(std::min<long long>(count + beyond, INT_MAX)));
 
     app.host.SetPointer(PointerShape::Arrow);
-    if (count > TextStore::MaxLines) {
-        if (!LoadPartially(app)) {
-            NewText(app);
-            return ReadResult::Cancelled;
-        }
-        count = TextStore::MaxLines;
+    if (beyond > 0 && !LoadPartially(app, beyond)) {
+        NewText(app);
+        return ReadResult::Cancelled;
     }
 
     OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
@@ -141,7 +146,7 @@ ReadResult ReadLines(App& app, FileReader& reader, bool withLast) {
 bool LoadForeignAsBytes(App& app) {
     app.host.SetPointer(PointerShape::Arrow);
     const int answer = ShowMessage(
-        app, 2, "Warnung",
+        app, MessageKind::Question, "Warnung",
         app.Tr("Die Datei enth\xE4lt Zeichen, die VRK nicht darstellen kann.|"
                "Als Bytes laden? Beim Sichern bleibt jedes Byte erhalten.",
                "The file holds characters VRK cannot show.|Load it as bytes? Saving keeps every byte."),
@@ -162,12 +167,15 @@ void RunCommandFile(App& app, FileReader& reader, const std::string& name) {
         EndFailedLoad(app);
         return;
     }
+    // The command file is never the text's own file: unless its line loads
+    // one, the text has no name, so that no save writes over the command
+    // file.
+    app.text.CurrentFileName.clear();
+    ForgetFile(app);
     // A command file that names a command file would never end.
     if (app.file.commandFileDepth > 0) return;
     ++app.file.commandFileDepth;
-    app.env.CommandLine = head.substr(3);
-    app.env.CommandArgs.clear();
-    InterpretCommandLine(app);
+    InterpretCommandFileLine(app, head.substr(3));
     --app.file.commandFileDepth;
     app.text.DatabaseModeFile = name;
     RefreshTitle(app);
@@ -235,7 +243,7 @@ void WrapPolicy(App& app) {
         "The file " + name + "|contains " + more + " lines more as with the current|"
         "linewidth can be loaded. Text will not be loaded!|Do this: Change line-width!");
     NewText(app);
-    ShowMessage(app, 3, app.Tr("Fehler", "Error"), text,
+    ShowMessage(app, MessageKind::Error, app.Tr("Fehler", "Error"), text,
                 app.Tr("&Hilfe|Fehler: Laden abgebrochen", "&Help|Fehler: Laden abgebrochen"),
                 app.Tr("&Abbruch", "&Cancel"));
 }
@@ -266,7 +274,7 @@ void ShowLoadError(App& app, const ReadError& error) {
         break;
     }
     app.host.SetPointer(PointerShape::Arrow);
-    ShowSystemMessage(app, 3, LoadErrorTitle, text);
+    ShowSystemMessage(app, MessageKind::Error, LoadErrorTitle, text);
 }
 
 void NewText(App& app) {
@@ -286,7 +294,7 @@ void ApplyLongLinePolicy(App& app) {
     int p = app.settings.ZeilenUmbruchImmer;
     if (p == 4 && HasTooLongLine(t)) {
         const int answer = ShowMessage(
-            app, 2, app.Tr("Meldung", "Message"),
+            app, MessageKind::Question, app.Tr("Meldung", "Message"),
             app.Tr("Die Datei enth\xE4lt Zeilen, die l\xE4nger als die eingestellte|"
                    "Zeilenbreite sind. Was soll VRK nun machen?",
                    "File contains lines longer than the allowed line-width.|What now?"),
@@ -317,14 +325,14 @@ void ApplyLongLinePolicy(App& app) {
     }
     MarkLoadedText(app);
     RememberAddLoadNames(app);
-    ClearBlockFields(t);
+    ClearBlockQuiet(t);
     RecomputeLongestLine(app);
     NoteKeptText(app);
     RefreshMenuState(app);
     RepaintAll(app);
 }
 
-bool LoadTextFile(App& app, const std::string& name) {
+bool LoadTextFile(App& app, std::string name) {
     TextStore& t = app.text;
     FileInfoState& f = app.file;
     app.host.SetPointer(PointerShape::Hourglass);

@@ -50,7 +50,8 @@ bool IsFreeTopEntry(const std::string& entry) {
 }
 
 void ReportVanishedFile(App& app, const std::string& entry) {
-    ShowSystemMessage(app, 3, "VRK: Meldung", "Die gew\xE4hlte Datei|" + entry + "|existiert nicht mehr!");
+    ShowSystemMessage(app, MessageKind::Error, "VRK: Meldung",
+                      "Die gew\xE4hlte Datei|" + entry + "|existiert nicht mehr!");
 }
 
 void RecentFileCommand(App& app, int entry) {

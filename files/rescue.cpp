@@ -12,7 +12,7 @@
 #include "files/save_text.h"
 #include "files/text_digest.h"
 #include "platform/files.h"
-#include "platform/safe_write.h"
+#include "platform/private_dir.h"
 
 namespace vrk {
 
@@ -23,6 +23,10 @@ namespace {
 constexpr const char* OfferedList = ".offered";
 // More names than any one second can need; the loop ends on a real error.
 constexpr int MaxCounter = 999;
+// The rescue directory's last levels, "vrk/rescue", are the program's own
+// (the levels above are the user's): real directories of the user's, open
+// to the user alone.
+constexpr int OwnLevels = 2;
 
 // The text's bytes as a save writes them, in the text's own form.
 std::string SavedBytes(const App& app) {
@@ -95,20 +99,20 @@ std::string RescueFileName(const std::string& currentFile, const DateTime& momen
 
 std::string WriteRescueFile(App& app) {
     const std::string& dir = app.env.RescueDir;
-    if (!MakePrivateDirectories(dir)) return "";
+    PrivateDir rescue(dir, OwnLevels, true);
+    if (!rescue.IsOpen()) return "";
     const std::string bytes = SavedBytes(app);
     const DateTime now = app.host.Now();
     for (int counter = 1; counter <= MaxCounter; ++counter) {
-        const std::string name = JoinPath(dir, RescueFileName(app.text.CurrentFileName, now, counter));
-        // Taking the name first makes sure no file is ever replaced, not
-        // even the text's own when it lives in the rescue directory.
-        if (!CreateEmptyFile(name)) {
-            if (PathExists(name)) continue;
-            return "";
+        const std::string name = RescueFileName(app.text.CurrentFileName, now, counter);
+        // A name anything holds is passed over: no file is ever replaced,
+        // not even the text's own when it lives in the rescue directory,
+        // and no link there is followed.
+        switch (rescue.Create(name, bytes)) {
+        case PrivateDir::NewFile::Written: return JoinPath(dir, name);
+        case PrivateDir::NewFile::NameTaken: continue;
+        case PrivateDir::NewFile::Failed: return "";
         }
-        if (WriteFileSafely(name, bytes) == WriteOutcome::Written) return name;
-        RemoveFile(name);
-        return "";
     }
     return "";
 }
@@ -144,12 +148,16 @@ int EndOnSignal(App& app, int signal) {
 }
 
 std::string NewestUnofferedRescueFile(const std::string& dir) {
+    // What a link in the directory's place leads to holds no texts this
+    // user's runs kept, nor does a link or a directory under a rescue name.
+    const PrivateDir rescue(dir, OwnLevels, false);
+    if (!rescue.IsOpen()) return "";
     const std::vector<std::string> offered = OfferedNames(dir);
     std::string best;
     RescueStamp bestStamp;
     for (const std::string& name : ListMatching(dir, "*.txt")) {
         RescueStamp stamp;
-        if (!ParseRescueName(name, stamp)) continue;
+        if (!ParseRescueName(name, stamp) || !rescue.HoldsFile(name)) continue;
         if (std::find(offered.begin(), offered.end(), name) != offered.end()) continue;
         if (best.empty() || std::tie(stamp.moment, stamp.counter, name) >
                                 std::tie(bestStamp.moment, bestStamp.counter, best)) {
@@ -175,7 +183,7 @@ void OfferRescuedText(App& app) {
     const std::string file = NewestUnofferedRescueFile(dir);
     if (file.empty()) return;
     const int answer =
-        ShowMessage(app, 4, "Meldung",
+        ShowMessage(app, MessageKind::Information, "Meldung",
                     app.Tr("VRK wurde beendet, ohne den Text zu sichern.|Er liegt in|" + file +
                                "|Jetzt \xF6"
                                "ffnen?",

@@ -16,10 +16,12 @@ struct App;
 // above 1 goes before ".txt" as "-N" (a name already taken).
 std::string RescueFileName(const std::string& currentFile, const DateTime& moment, int counter = 1);
 
-// Writes the text in its saved form into a new file of the rescue
-// directory (made when missing, open to the user only). Never replaces a
-// file: when the name is taken the counter grows. The full name written,
-// or "" when nothing could be written.
+// Writes the text in its saved form into a new file (mode 0600) of the
+// rescue directory, which is made when missing and used only when its
+// own levels are real directories of the user's (made 0700). Never
+// replaces a file or follows a link: when anything holds the name the
+// counter grows. The full name written, or "" when nothing could be
+// written.
 std::string WriteRescueFile(App& app);
 
 // The text is as it was loaded, saved or started: its fingerprint is to be
@@ -35,7 +37,9 @@ void TakeKeptTextDigest(App& app);
 int EndOnSignal(App& app, int signal);
 
 // The newest rescue file in dir (by the moment in its name) that no start
-// has offered yet; its full name, "" when there is none.
+// has offered yet; its full name, "" when there is none. Only a regular
+// file counts (no link, no directory), and only in the user's own rescue
+// directory (see WriteRescueFile).
 std::string NewestUnofferedRescueFile(const std::string& dir);
 // Notes in dir that the file was offered, so that later starts pass it
 // over (the file itself stays).

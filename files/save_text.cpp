@@ -1,7 +1,6 @@
 #include "files/save_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 
 #include "app/app.h"
@@ -34,18 +33,10 @@ const char* const SaveHelp = "&Hilfe|Fehler: beim Speichern";
 // Whether the active syntax template defines a keyword.
 bool TemplateHasKeywords(const App& app) { return app.syntax.Template.KeywordLineCount > 0; }
 
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
-// "DD.MM.YYYY/HH:MM:SS Uhr", as the save time is shown.
+// "DD.MM.YYYY/HH:MM:SS Uhr" in both languages, as the save time is shown.
 std::string SaveStamp(const App& app) {
     const DateTime now = app.host.Now();
-    return TwoDigits(now.day) + "." + TwoDigits(now.month) + "." + std::to_string(now.year) + "/" +
-           TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second) +
-           " Uhr";
+    return DateText(now) + "/" + TimeText(now) + " Uhr";
 }
 
 const WriteHooks* HooksOf(const App& app) {
@@ -54,7 +45,7 @@ const WriteHooks* HooksOf(const App& app) {
 }
 
 void ShowSaveError(App& app, const std::string& text) {
-    ShowMessage(app, 3, "Fehler", text, SaveHelp, "&Abbruch");
+    ShowMessage(app, MessageKind::Error, "Fehler", text, SaveHelp, "&Abbruch");
 }
 
 void ShowTextNotSaved(App& app, const std::string& name) {
@@ -143,7 +134,7 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
     if (app.env.IsWin95) {
         if (PathExists(name)) {
             const int answer = ShowMessage(
-                app, 2, "Warnung",
+                app, MessageKind::Question, "Warnung",
                 app.Tr(name + "|Diese Datei ist bereits vorhanden.|Vorhandene Datei ersetzen?",
                        name + "|File still exists.|Replace existing file now?"),
                 "&Hilfe|Warnung: Datei bereits vorhanden", "&Ja|&Nein");
@@ -153,7 +144,7 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
                 return;
             }
         } else if (!CreateEmptyFile(name)) {
-            ShowMessage(app, 3, app.Tr("Fehler beim Sichern", "Error on saving"),
+            ShowMessage(app, MessageKind::Error, app.Tr("Fehler beim Sichern", "Error on saving"),
                         app.Tr("Konnte die gew\xE4hlte Datei nicht anlegen!|(Schreibfehler/Platte voll?)",
                                "Couldn't create file!|(Write error/disk full?)"),
                         "&Hilfe|Fehler: Sichern nicht m\xF6glich", "&Abbruch");
@@ -227,12 +218,15 @@ bool WriteTextFile(App& app, const std::string& name) {
 
     t.TextModified = false;
     t.EditCount = 0;
+    // From now on the file is opened, compiled and started by this name.
+    app.file.ShortFileName = name;
+    app.file.OemFileName = name;
     NoteKeptText(app);
     RememberDiskStamp(app, ReadDiskStamp(name));
     RefreshMenuState(app);
     SetScrollRanges(app);
     RefreshTitle(app);
-    s.SavedAt = SaveStamp(app);
+    app.file.SavedAt = SaveStamp(app);
 
     s.SaveStage = 2;
     if (app.settings.SyntaxMitSpeichern && TemplateHasKeywords(app)) WriteMarkupFile(app, name);
@@ -276,7 +270,7 @@ void WriteBlockFile(App& app, const std::string& name) {
         bytes += LineBreakOf(form);
     }
     if (WriteFileSafely(name, bytes, "", HooksOf(app)) == WriteOutcome::Written) return;
-    ShowMessage(app, 3, "Fehler",
+    ShowMessage(app, MessageKind::Error, "Fehler",
                 app.Tr("Fehler beim Sichern des Blocks.|Der Block wurde nicht (vollst\xE4ndig) gesichert!",
                        "Error while saving the block.|The block is not saved!"),
                 "&Hilfe|Fehler: beim Block sichern", "&Abbruch");

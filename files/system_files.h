@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "app/command_ids.h"
+
 namespace vrk {
 
 struct App;
@@ -23,9 +25,13 @@ struct SystemFileState {
 // The list entry (1-based) of a system-file (150-154) or protocol-file
 // (160-167) command; 0 for other ids.
 inline int SystemFileEntryFor(int id) {
-    if (id >= 150 && id <= 154) return id - 149;
-    if (id >= 160 && id <= 167) return id - 154;
+    if (id >= CmdFirstSystemFile && id <= CmdLastSystemFile) return id - CmdFirstSystemFile + 1;
+    if (id >= CmdFirstProtocolFile && id <= CmdLastProtocolFile) return id - CmdFirstProtocolFile + 6;
     return 0;
+}
+// The command of list entry 1..SystemFileCount, the other way round.
+inline int SystemFileCommandFor(int entry) {
+    return entry <= 5 ? CmdFirstSystemFile - 1 + entry : CmdFirstProtocolFile - 6 + entry;
 }
 
 // Where the files are looked for: the Windows directory, the user's home

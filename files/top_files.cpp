@@ -128,7 +128,7 @@ Choice ReadChoice(Dialog& d, int button) {
 void OpenChoice(App& app, const Choice& c) {
     if (c.name == "ERROR") {
         app.host.SetPointer(PointerShape::Arrow);
-        ShowMessage(app, 3, app.Tr("Top-100 laden", "Load from Top-100"),
+        ShowMessage(app, MessageKind::Error, app.Tr("Top-100 laden", "Load from Top-100"),
                     app.Tr("Interner Fehler bei der Auswahl", "Internal error while selecting"), "",
                     app.Tr("&Abbruch", "&Cancel"));
         return;
@@ -163,7 +163,7 @@ void CleanUpTopFiles(App& app) {
 void ShowTopFiles(App& app) {
     if (app.text.TextModified) {
         const int answer = ShowMessage(
-            app, 2, app.Tr("Meldung", "Message"),
+            app, MessageKind::Question, app.Tr("Meldung", "Message"),
             app.Tr("Sie wollen eine Datei aus den Top-100 laden.|"
                    "Der derzeit geladenene Text ist zwar bearbeitet,|"
                    "aber noch nicht gespeichert worden. Was soll nun|"

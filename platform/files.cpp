@@ -301,8 +301,6 @@ bool MakeDirectoryLevels(const std::string& ansiDir, mode_t mode) {
 
 bool MakePrivateDirectories(const std::string& ansiDir) { return MakeDirectoryLevels(ansiDir, 0700); }
 
-bool MakeDirectories(const std::string& ansiDir) { return MakeDirectoryLevels(ansiDir, 0777); }
-
 bool IsWritableDirectory(const std::string& ansiDir) {
     const std::string host = ResolveExisting(ansiDir);
     return !host.empty() && IsDirectory(ansiDir) && ::access(host.c_str(), W_OK | X_OK) == 0;

@@ -59,9 +59,6 @@ bool RemoveFile(const std::string& ansiName);
 // open to its owner only (mode 0700); true when the directory exists
 // afterwards.
 bool MakePrivateDirectories(const std::string& ansiDir);
-// Makes a directory and every missing directory above it; true when it
-// exists afterwards.
-bool MakeDirectories(const std::string& ansiDir);
 // True when this process may make and remove files in the directory.
 bool IsWritableDirectory(const std::string& ansiDir);
 

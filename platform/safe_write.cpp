@@ -154,20 +154,25 @@ bool CopyContent(int from, int to, const std::string& toPath, const WriteHooks* 
 }
 
 // The directory for copies of old contents: $XDG_CACHE_HOME/vrk, else
-// ~/.cache/vrk; made when missing. "" when there is none.
+// ~/.cache/vrk; every missing level is made, open to the user only (the
+// copies are the user's texts). "" when there is none.
 std::string CacheDir() {
     std::string base;
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') {
         base = xdg;
     } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
         base = std::string(home) + "/.cache";
-        ::mkdir(base.c_str(), 0700);
     } else {
         return "";
     }
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     const std::string dir = base + "/vrk";
-    ::mkdir(dir.c_str(), 0700);
+    // Each level from the top; one that exists is passed over, whatever
+    // mkdir says of it (a read-only file system above the home).
+    for (std::size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
+        ::mkdir(dir.substr(0, slash).c_str(), 0700);
+        if (slash == std::string::npos) break;
+    }
     struct stat st;
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? dir : "";
 }

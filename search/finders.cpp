@@ -113,7 +113,8 @@ bool SearchStep(App& app, bool caseSensitive, bool report) {
     const int p = FindNextOccurrence(app, caseSensitive);
     if (p == 0) {
         if (report)
-            ShowMessage(app, 4, "Meldung", SearchResultText(app, caseSensitive, app.search.HitCount), "", "&OK");
+            ShowMessage(app, MessageKind::Information, "Meldung",
+                        SearchResultText(app, caseSensitive, app.search.HitCount), "", "&OK");
         return false;
     }
     TakeHit(app, p);

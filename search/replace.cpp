@@ -107,7 +107,7 @@ void ReplaceRun(App& app) {
             RepaintAll(app);
             const std::string& term = app.settings.SuchenNach;
             const std::string& with = app.settings.ErsetzenMit;
-            s.Answer = ShowMessage(app, 2, app.Tr("Suchen und Ersetzen", "Search and replace"),
+            s.Answer = ShowMessage(app, MessageKind::Question, app.Tr("Suchen und Ersetzen", "Search and replace"),
                                    app.Tr("M\xF6""chten Sie dieses Vorkommen von|<" + term + ">|durch|<" + with +
                                               ">|ersetzen?",
                                           "Do you want to replace|<" + term + ">|with|<" + with + ">|here?"),
@@ -126,7 +126,7 @@ void ReplaceRun(App& app) {
     if (!s.ReplaceAborted) {
         CloseProgress(app);
         RepaintAll(app);
-        ShowMessage(app, 4, "Meldung", ReplaceSummaryText(app), "", "&OK");
+        ShowMessage(app, MessageKind::Information, "Meldung", ReplaceSummaryText(app), "", "&OK");
     }
     if (changed) {
         // Lines grew and the text may have gained lines: the scroll ranges

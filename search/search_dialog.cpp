@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/control_rows.h"
 #include "app/message_dialog.h"
 #include "search/replace.h"
 #include "search/search_next.h"
@@ -20,44 +21,34 @@ namespace {
 constexpr int DialogWidth = 510;
 constexpr int DialogHeight = 310;
 
-struct ControlRow {
-    int id;
-    ControlClass cls;
-    const char* german;
-    const char* english;
-    int x, y, w, h;
-    unsigned style;
-    bool replaceFormOnly;
-};
-
 constexpr std::array<ControlRow, 19> ControlTable{{
-    {IdSearchForLabel, ControlClass::Static, "Suchen nach:", "Search for:", 10, 12, 105, 20, StyleRight, false},
-    {IdSearchTerm, ControlClass::Edit, "", "", 120, 10, 195, 20, StyleNone, false},
-    {IdReplaceWithLabel, ControlClass::Static, "Ersetzen mit:", "Replace with:", 10, 42, 105, 20, StyleRight, true},
-    {IdReplacement, ControlClass::Edit, "", "", 120, 40, 195, 20, StyleNone, true},
+    {IdSearchForLabel, ControlClass::Static, "Suchen nach:", "Search for:", 10, 12, 105, 20, StyleRight},
+    {IdSearchTerm, ControlClass::Edit, "", "", 120, 10, 195, 20, StyleNone},
+    {IdReplaceWithLabel, ControlClass::Static, "Ersetzen mit:", "Replace with:", 10, 42, 105, 20, StyleRight},
+    {IdReplacement, ControlClass::Edit, "", "", 120, 40, 195, 20, StyleNone},
     {IdSearchingGroup, ControlClass::GroupBox, " beim Suchen des Suchbegriffs ", " while searching: ", 10, 70, 230, 65,
-     StyleNone, false},
+     StyleNone},
     {IdCaseSensitive, ControlClass::CheckBox, "GROSS-&klein unterscheiden", "UPPER-lower case", 20, 90, 200, 20,
-     StyleNone, false},
+     StyleNone},
     {IdWholeWords, ControlClass::CheckBox, "nur &ganze W\xF6rter akzeptieren", "only complete words", 20, 110, 200,
-     20, StyleNone, false},
+     20, StyleNone},
     {IdReplacingGroup, ControlClass::GroupBox, " und beim Ersetzen dann ", " and while replacing ", 260, 70, 230, 65,
-     StyleNone, false},
-    {IdAskAlways, ControlClass::Radio, "&immer Nachfragen", "ask always", 270, 90, 170, 20, StyleNone, false},
-    {IdReplaceAtOnce, ControlClass::Radio, "&sofort Ersetzen", "replace immediately", 270, 110, 170, 20, StyleNone,
-     false},
-    {IdRangeGroup, ControlClass::GroupBox, " Arbeitsbereich ", " Do the job ", 10, 155, 140, 65, StyleNone, false},
-    {IdInBlock, ControlClass::Radio, "im jetzigen &Block", "in current block", 20, 175, 120, 20, StyleNone, false},
-    {IdWholeText, ControlClass::Radio, "im ganzen &Text", "in complete text", 20, 195, 120, 20, StyleNone, false},
-    {IdStartGroup, ControlClass::GroupBox, " Startposition ", " Startposition ", 170, 155, 150, 65, StyleNone, false},
-    {IdFromTextStart, ControlClass::Radio, "am Te&xtanfang", "at begining of text", 180, 175, 130, 20, StyleNone,
-     false},
-    {IdFromCursor, ControlClass::Radio, "an &Cursor-Position", "at cursor-position", 180, 195, 130, 20, StyleNone,
-     false},
-    {IdHelpButton, ControlClass::Button, "&Hilfe", "&Help", 10, 240, 80, 32, StyleNone, false},
-    {IdCancel, ControlClass::Button, "&Abbruch", "&Cancel", 320, 240, 80, 32, StyleNone, false},
-    {IdOk, ControlClass::Button, "&OK", "&OK", 410, 240, 80, 32, StyleDefault, false},
+     StyleNone},
+    {IdAskAlways, ControlClass::Radio, "&immer Nachfragen", "ask always", 270, 90, 170, 20, StyleNone},
+    {IdReplaceAtOnce, ControlClass::Radio, "&sofort Ersetzen", "replace immediately", 270, 110, 170, 20, StyleNone},
+    {IdRangeGroup, ControlClass::GroupBox, " Arbeitsbereich ", " Do the job ", 10, 155, 140, 65, StyleNone},
+    {IdInBlock, ControlClass::Radio, "im jetzigen &Block", "in current block", 20, 175, 120, 20, StyleNone},
+    {IdWholeText, ControlClass::Radio, "im ganzen &Text", "in complete text", 20, 195, 120, 20, StyleNone},
+    {IdStartGroup, ControlClass::GroupBox, " Startposition ", " Startposition ", 170, 155, 150, 65, StyleNone},
+    {IdFromTextStart, ControlClass::Radio, "am Te&xtanfang", "at begining of text", 180, 175, 130, 20, StyleNone},
+    {IdFromCursor, ControlClass::Radio, "an &Cursor-Position", "at cursor-position", 180, 195, 130, 20, StyleNone},
+    {IdHelpButton, ControlClass::Button, "&Hilfe", "&Help", 10, 240, 80, 32, StyleNone},
+    {IdCancel, ControlClass::Button, "&Abbruch", "&Cancel", 320, 240, 80, 32, StyleNone},
+    {IdOk, ControlClass::Button, "&OK", "&OK", 410, 240, 80, 32, StyleDefault},
 }};
+
+// The rows that only the replace form shows.
+bool ReplaceFormOnly(int id) { return id == IdReplaceWithLabel || id == IdReplacement; }
 
 DialogTemplate BuildTemplate(App& app, bool replaceForm) {
     const std::string title =
@@ -71,10 +62,9 @@ DialogTemplate BuildTemplate(App& app, bool replaceForm) {
         tpl.rect = Rect::At(x, y, DialogWidth, DialogHeight);
     }
     for (const ControlRow& row : ControlTable) {
-        if (row.replaceFormOnly && !replaceForm) continue;
+        if (ReplaceFormOnly(row.id) && !replaceForm) continue;
         if (row.id == IdHelpButton && app.flags.NoHelp) continue;
-        tpl.controls.push_back(MakeControl(row.id, row.cls, app.Tr(row.german, row.english),
-                                           Rect::At(row.x, row.y, row.w, row.h), row.style));
+        tpl.controls.push_back(RowControl(app.GermanUi(), row));
     }
     ApplyDialogLook(tpl, false);
     return tpl;
@@ -133,7 +123,7 @@ void Confirm(App& app, Dialog& d, bool replaceForm) {
     s.ReplaceReady = replaceForm;
     if (o.SuchenNach.empty()) {
         if (replaceForm)
-            ShowAlert(app, 4,
+            ShowAlert(app, MessageKind::Information,
                       app.Tr("Such-Begriff nicht definiert - Funktionsabbruch!",
                              "Nothing to search for - function canceled!"),
                       1, app.Tr("&Abbruch", "&Cancel"));

@@ -33,7 +33,8 @@ void ReadMarksFile(App& app, int lineCount) {
     std::string bytes;
     if (!PathExists(name) || IsDirectory(name)) {
         if (app.settings.SyntaxFehlenAnmahnen)
-            ShowSystemMessage(app, 4, LoadErrorTitle, "Syntax-Markierung fehlt!\r(" + name + ")");
+            ShowSystemMessage(app, MessageKind::Information, LoadErrorTitle,
+                              "Syntax-Markierung fehlt!\r(" + name + ")");
         return;
     }
     const bool read = ReadWholeFile(name, bytes);
@@ -45,7 +46,7 @@ void ReadMarksFile(App& app, int lineCount) {
         app.file.NeedsMarking = false;
         return;
     }
-    ShowSystemMessage(app, 3, LoadErrorTitle, "Syntax-Markierung fehlerhaft!\r(" + name + ")");
+    ShowSystemMessage(app, MessageKind::Error, LoadErrorTitle, "Syntax-Markierung fehlerhaft!\r(" + name + ")");
 }
 
 void MarkLoadedText(App& app) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/command_ids.h"
 #include "app/menus.h"
 #include "app/status_line.h"
 #include "platform/files.h"
@@ -249,7 +250,7 @@ void ScanTemplates(App& app) {
     s.TemplateCatalog.clear();
     s.TemplateTypeMap.clear();
     if (TemplatesOff(app)) {
-        SetMenuEnabled(app, 350, false);
+        SetMenuEnabled(app, CmdSyntaxDialog, false);
         return;
     }
     const std::string dir = JoinPath(app.env.ProgramDir, "template");
@@ -262,7 +263,7 @@ void ScanTemplates(App& app) {
     if (files.empty()) {
         s.TemplatesDisabled = true;
         app.settings.SyntaxHighlightning = false;
-        SetMenuEnabled(app, 350, false);
+        SetMenuEnabled(app, CmdSyntaxDialog, false);
         return;
     }
     for (const std::string& path : files) {
@@ -356,7 +357,12 @@ bool ChooseTemplateAfterSaveAs(App& app, const std::string& fileName) {
 }
 
 void LoadStartupTemplate(App& app) {
-    if (HighlightingActive(app)) LoadTemplate(app, app.settings.SyntaxVorlage);
+    if (!HighlightingActive(app)) return;
+    const std::string before = app.syntax.ActiveTemplate;
+    LoadTemplate(app, app.settings.SyntaxVorlage);
+    // A text the command line loaded before this template was there is
+    // marked by it now, unless its marks came from its marks file.
+    if (app.syntax.ActiveTemplate != before && app.file.NeedsMarking) MarkAllLines(app);
 }
 
 void RefreshTemplates(App& app) {

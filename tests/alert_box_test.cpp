@@ -33,14 +33,15 @@ protected:
 
 TEST_F(AlertBoxTest, AnswerIsTheNumberOfThePressedButton) {
     host.QueueClickCaption("&OK");
-    EXPECT_EQ(ShowAlert(app, 2, "Die Datei enth\xE4lt keinen sauberen Textabschlu\xDF.|Soll trotzdem "
-                                "versucht werden, die Datei zu lesen?",
+    EXPECT_EQ(ShowAlert(app, MessageKind::Question,
+                        "Die Datei enth\xE4lt keinen sauberen Textabschlu\xDF.|Soll trotzdem "
+                        "versucht werden, die Datei zu lesen?",
                         2, "&Abbruch|&OK"),
               2);
     host.QueueClickCaption("&Abbruch");
-    EXPECT_EQ(ShowAlert(app, 2, "x", 2, "&Abbruch|&OK"), 1);
+    EXPECT_EQ(ShowAlert(app, MessageKind::Question, "x", 2, "&Abbruch|&OK"), 1);
     host.QueueClick(IdOk);  // Enter: the default button
-    EXPECT_EQ(ShowAlert(app, 2, "x", 2, "&Abbruch|&OK"), 2);
+    EXPECT_EQ(ShowAlert(app, MessageKind::Question, "x", 2, "&Abbruch|&OK"), 2);
 }
 
 TEST_F(AlertBoxTest, EscapeStandsForTheCancellingButton) {
@@ -57,13 +58,13 @@ TEST_F(AlertBoxTest, EscapeStandsForTheCancellingButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buttons);
         host.QueueCancel();
-        EXPECT_EQ(ShowAlert(app, 1, "x", 1, c.buttons), c.answer);
+        EXPECT_EQ(ShowAlert(app, MessageKind::Warning, "x", 1, c.buttons), c.answer);
         EXPECT_EQ(app.dialogs.shown.back().answer, c.answer);
     }
 }
 
 TEST_F(AlertBoxTest, DefaultButtonHasTheFocus) {
-    ShowAlert(app, 4, "x", 2, "&Abbruch|&OK");
+    ShowAlert(app, MessageKind::Information, "x", 2, "&Abbruch|&OK");
     std::vector<FakeDialog::Control*> buttons = Buttons();
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_EQ(buttons[0]->text, "&Abbruch");
@@ -72,14 +73,14 @@ TEST_F(AlertBoxTest, DefaultButtonHasTheFocus) {
     EXPECT_NE(buttons[1]->desc.style & StyleDefault, 0u);
     EXPECT_EQ(buttons[0]->desc.style & StyleDefault, 0u);
     // Out of range: the nearest button.
-    ShowAlert(app, 4, "x", 7, "&Abbruch|&OK");
+    ShowAlert(app, MessageKind::Information, "x", 7, "&Abbruch|&OK");
     EXPECT_EQ(LastDialog().focusId, Buttons()[1]->desc.id);
 }
 
 TEST_F(AlertBoxTest, BoxFitsItsTextAndIsCentred) {
     // The fake measures 8 pixels a character: 60 characters are 480 pixels.
     std::string longLine(60, 'x');
-    ShowAlert(app, 3, "kurz|" + longLine, 1, "&OK");
+    ShowAlert(app, MessageKind::Error, "kurz|" + longLine, 1, "&OK");
     FakeDialog& d = LastDialog();
     Rect box = d.tpl.rect;
     EXPECT_EQ(box.left, static_cast<int>(1024 / 2.0 - box.Width() / 2.0));
@@ -111,7 +112,7 @@ TEST_F(AlertBoxTest, EveryLineKeepsToOneRowAsWideAsItsText) {
     };
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
-        ShowAlert(app, 3, text, 1, "&OK");
+        ShowAlert(app, MessageKind::Error, text, 1, "&OK");
         FakeDialog& d = LastDialog();
         int shown = 0;
         for (const FakeDialog::Control& c : d.controls) {
@@ -128,7 +129,7 @@ TEST_F(AlertBoxTest, EveryLineKeepsToOneRowAsWideAsItsText) {
 
 TEST_F(AlertBoxTest, IsRecordedAsAnAlert) {
     host.QueueClickCaption("&OK");
-    ShowAlert(app, 4, "3 Pseudo-Umbr\xFC" "che|weil", 1, "&OK");
+    ShowAlert(app, MessageKind::Information, "3 Pseudo-Umbr\xFC" "che|weil", 1, "&OK");
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     const ShownMessage& s = app.dialogs.shown[0];
     EXPECT_TRUE(s.alert);
@@ -143,7 +144,7 @@ TEST_F(AlertBoxTest, IsRecordedAsAnAlert) {
 
 TEST_F(AlertBoxTest, NoCaptionsStillGiveAButtonToClose) {
     host.QueueClickCaption("&OK");
-    EXPECT_EQ(ShowAlert(app, 0, "x", 1, ""), 1);
+    EXPECT_EQ(ShowAlert(app, MessageKind::NoPicture, "x", 1, ""), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/message_dialog.h"
 #include "app/menu_state.h"
 #include "tests/block_fixture.h"
+#include "text/undo.h"
 #include "transform/crypt_lines.h"
 #include "transform/password_dialog.h"
 
@@ -73,10 +74,10 @@ TEST_F(CryptTest, EveryCommandComesBackOverLinesOfAllByteValues) {
         std::string padding, second;
     };
     const Pair pairs[] = {
-        {IdDesEncrypt, IdDesDecrypt, true, "", "Zeile zwei      "},
-        {IdRot18Encode, IdRot18Decode, false, "", "Zeile zwei"},
-        {IdSevenBitEncode, IdSevenBitDecode, false, "   ", "Zeile zwei    "},
-        {IdXorEncrypt, IdXorDecrypt, true, "", "Zeile zwei"},
+        {CmdDesEncrypt, CmdDesDecrypt, true, "", "Zeile zwei      "},
+        {CmdRot18Encode, CmdRot18Decode, false, "", "Zeile zwei"},
+        {CmdSevenBitEncode, CmdSevenBitDecode, false, "   ", "Zeile zwei    "},
+        {CmdXorEncrypt, CmdXorDecrypt, true, "", "Zeile zwei"},
     };
     for (const Pair& p : pairs) {
         SetLines({AllBytes(), "Zeile zwei", ""});
@@ -98,10 +99,32 @@ TEST_F(CryptTest, EveryCommandComesBackOverLinesOfAllByteValues) {
     }
 }
 
+TEST_F(CryptTest, AfterEncryptingOrEncodingUndoBringsNothingPlainBack) {
+    for (const int id : {CmdDesEncrypt, CmdRot18Encode, CmdSevenBitEncode, CmdXorEncrypt}) {
+        SCOPED_TRACE(id);
+        SetLines({"Geheime Zeile", "zweite"});
+        // Typed into line 1 before: the slot holds its plain text.
+        EditLine(app, 1, app.text.TextLines(1) + "!");
+        ASSERT_TRUE(app.undo.Filled);
+        MarkBlock({1, 2, 1, WholeLine});
+        if (id == CmdDesEncrypt || id == CmdXorEncrypt) {
+            Password("Sesam");
+            Password("Sesam");
+        }
+        RunCryptCommand(app, id);
+        const std::vector<std::string> encrypted = Lines();
+        ASSERT_NE(encrypted[0], "Geheime Zeile!");
+        EXPECT_FALSE(app.undo.Filled);
+        EXPECT_EQ(app.undo.UndoText, "");
+        UndoCommand(app);
+        EXPECT_EQ(Lines(), encrypted);
+    }
+}
+
 TEST_F(CryptTest, AColumnBlockIsWidenedToWholeLines) {
     SetLines({"abc", "xyz", "kept"});
     MarkBlock({3, 2, 4, 1});  // backwards, over columns only
-    RunCryptCommand(app, IdRot18Encode);
+    RunCryptCommand(app, CmdRot18Encode);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"abc", "klm", "xrcg"}));
     EXPECT_EQ(app.text.BlockStartCol, 1);
     EXPECT_EQ(app.text.BlockEndCol, WholeLine);
@@ -112,8 +135,8 @@ TEST_F(CryptTest, AColumnBlockIsWidenedToWholeLines) {
 
 TEST_F(CryptTest, WithoutABlockNothingIsAsked) {
     SetLines({"abc"});
-    RunCryptCommand(app, IdDesEncrypt);
-    RunCryptCommand(app, IdRot18Encode);
+    RunCryptCommand(app, CmdDesEncrypt);
+    RunCryptCommand(app, CmdRot18Encode);
     EXPECT_TRUE(host.dialogs.empty());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"abc"}));
     EXPECT_FALSE(app.text.TextModified);
@@ -123,8 +146,8 @@ TEST_F(CryptTest, WithoutDesTheDesCommandsBeepAndAskNothing) {
     app.crypt.DesAvailable = false;
     SetLines({"abc"});
     MarkBlock({1, 1, 1, WholeLine});
-    RunCryptCommand(app, IdDesEncrypt);
-    RunCryptCommand(app, IdDesDecrypt);
+    RunCryptCommand(app, CmdDesEncrypt);
+    RunCryptCommand(app, CmdDesDecrypt);
     EXPECT_EQ(host.beeps, 2);
     EXPECT_TRUE(host.dialogs.empty());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"abc"}));
@@ -135,7 +158,7 @@ TEST_F(CryptTest, EncryptionAsksTwiceAndMismatchedPasswordsChangeNothing) {
     MarkBlock({1, 1, 1, WholeLine});
     Password("eins");
     Password("zwei");
-    RunCryptCommand(app, IdDesEncrypt);
+    RunCryptCommand(app, CmdDesEncrypt);
     ASSERT_EQ(host.dialogs.size(), 3u);  // password, repetition, error
     EXPECT_EQ(host.dialogs[0].dialog->tpl.title, "Block verschl\xFCsseln");
     EXPECT_EQ(host.dialogs[1].dialog->tpl.title, "Pa\xDFwort wiederholen");
@@ -156,7 +179,7 @@ TEST_F(CryptTest, CancellingTheRepetitionChangesNothingAndSaysNothing) {
     MarkBlock({1, 1, 1, WholeLine});
     Password("eins");
     host.QueueCancel();
-    RunCryptCommand(app, IdXorEncrypt);
+    RunCryptCommand(app, CmdXorEncrypt);
     EXPECT_EQ(host.dialogs.size(), 2u);
     EXPECT_TRUE(app.dialogs.shown.empty());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"geheim"}));
@@ -166,7 +189,7 @@ TEST_F(CryptTest, ABlankPasswordIsNoPassword) {
     SetLines({"geheim"});
     MarkBlock({1, 1, 1, WholeLine});
     Password("   ");
-    RunCryptCommand(app, IdDesDecrypt);
+    RunCryptCommand(app, CmdDesDecrypt);
     EXPECT_EQ(host.dialogs.size(), 1u);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"geheim"}));
     EXPECT_FALSE(app.text.TextModified);
@@ -175,7 +198,7 @@ TEST_F(CryptTest, ABlankPasswordIsNoPassword) {
 TEST_F(CryptTest, AWrongPasswordIsCaughtAndNoPutsTheBlockBackByteForByte) {
     SetLines({"Lieber Hans,", "das Geld liegt im Keller."}, {"555555555555", "1111111111111111111111111"});
     MarkBlock({1, 2, 1, WholeLine});
-    Encrypt(IdDesEncrypt, "richtig");
+    Encrypt(CmdDesEncrypt, "richtig");
     const std::vector<std::string> cipher = Lines();
     const std::vector<std::string> cipherMarks = Marks();
     app.text.TextModified = false;
@@ -183,7 +206,7 @@ TEST_F(CryptTest, AWrongPasswordIsCaughtAndNoPutsTheBlockBackByteForByte) {
 
     Password("falsch");
     Answer("&Nein");
-    RunCryptCommand(app, IdDesDecrypt);
+    RunCryptCommand(app, CmdDesDecrypt);
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].kind, 2);
     EXPECT_EQ(app.dialogs.shown[0].title, "VRK 0.9724: Warnung");
@@ -193,7 +216,7 @@ TEST_F(CryptTest, AWrongPasswordIsCaughtAndNoPutsTheBlockBackByteForByte) {
     EXPECT_EQ(Marks(), cipherMarks);
     EXPECT_FALSE(app.text.TextModified);
 
-    Decrypt(IdDesDecrypt, "richtig");
+    Decrypt(CmdDesDecrypt, "richtig");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Lieber Hans,    ", "das Geld liegt im Keller.       "}));
     EXPECT_EQ(app.dialogs.shown.size(), 1u);  // the right password asks nothing
 }
@@ -201,11 +224,11 @@ TEST_F(CryptTest, AWrongPasswordIsCaughtAndNoPutsTheBlockBackByteForByte) {
 TEST_F(CryptTest, AWrongXorPasswordKeptOnYes) {
     SetLines({"abc"});
     MarkBlock({1, 1, 1, WholeLine});
-    Encrypt(IdXorEncrypt, "A");
+    Encrypt(CmdXorEncrypt, "A");
     EXPECT_EQ(Lines(), (std::vector<std::string>{" #\""}));
     Password("!");
     Answer("&Ja");
-    RunCryptCommand(app, IdXorDecrypt);
+    RunCryptCommand(app, CmdXorDecrypt);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"\x01\x02\x03"}));
     EXPECT_TRUE(app.text.TextModified);
 }
@@ -213,8 +236,8 @@ TEST_F(CryptTest, AWrongXorPasswordKeptOnYes) {
 TEST_F(CryptTest, ThePasswordFieldTakesWhatCountsAndIsEmptiedOnClose) {
     SetLines({"abc"});
     MarkBlock({1, 1, 1, WholeLine});
-    Decrypt(IdDesDecrypt, "irgendwas");
-    Decrypt(IdXorDecrypt, "q");
+    Decrypt(CmdDesDecrypt, "irgendwas");
+    Decrypt(CmdXorDecrypt, "q");
     ASSERT_GE(host.dialogs.size(), 3u);
     const FakeDialog::Control* des = Field(0);
     EXPECT_EQ(des->desc.maxChars, DesPasswordChars);
@@ -231,7 +254,7 @@ TEST_F(CryptTest, WithSternchenThePasswordShowsInClearButStaysASecret) {
     app.settings.GermanUi = false;
     SetLines({"abc"});
     MarkBlock({1, 1, 1, WholeLine});
-    Decrypt(IdXorDecrypt, " ");
+    Decrypt(CmdXorDecrypt, " ");
     ASSERT_EQ(host.dialogs.size(), 1u);
     const FakeDialog& d = *host.dialogs[0].dialog;
     EXPECT_EQ(d.tpl.title, "Uncrypt block");
@@ -247,7 +270,7 @@ TEST_F(CryptTest, NoHelpButtonWhenHelpIsSwitchedOff) {
     SetLines({"abc"});
     MarkBlock({1, 1, 1, WholeLine});
     host.QueueCancel();
-    RunCryptCommand(app, IdDesDecrypt);
+    RunCryptCommand(app, CmdDesDecrypt);
     ASSERT_EQ(host.dialogs.size(), 1u);
     EXPECT_EQ(host.dialogs[0].dialog->Find(IdHelpButton), nullptr);
 }
@@ -255,7 +278,7 @@ TEST_F(CryptTest, NoHelpButtonWhenHelpIsSwitchedOff) {
 TEST_F(CryptTest, ChangedLinesAreMarkedAgain) {
     SetLines({"abc", "+-*"}, {"111", "222"});
     MarkBlock({1, 2, 1, WholeLine});
-    RunCryptCommand(app, IdSevenBitEncode);
+    RunCryptCommand(app, CmdSevenBitEncode);
     EXPECT_EQ(Marks(), (std::vector<std::string>{std::string(8, '0'), std::string(8, '0')}));
 }
 
@@ -263,7 +286,7 @@ TEST_F(CryptTest, SevenBitDecodingLeavesStrayLinesAndCountsThem) {
     const std::string encoded = SevenBitEncode("abc");
     SetLines({encoded, "stray", "", "1234567\xE4"});
     MarkBlock({1, 4, 1, WholeLine});
-    RunCryptCommand(app, IdSevenBitDecode);
+    RunCryptCommand(app, CmdSevenBitDecode);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"abc    ", "stray", "", "1234567\xE4"}));
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].kind, 4);
@@ -277,7 +300,7 @@ TEST_F(CryptTest, EncryptedLinesASaveWouldSpoilAreReported) {
     // XOR with 'c' (0x63): 'i' becomes LF, 'j' TAB, 'n' CR.
     SetLines({"good", "xi", "xxn", "xjx", std::string(20, 'x'), std::string(21, 'x')});
     MarkBlock({1, 6, 1, WholeLine});
-    Encrypt(IdXorEncrypt, "c");
+    Encrypt(CmdXorEncrypt, "c");
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].kind, 1);
     EXPECT_EQ(app.dialogs.shown[0].title, "VRK 0.9724: Warning");
@@ -287,7 +310,7 @@ TEST_F(CryptTest, EncryptedLinesASaveWouldSpoilAreReported) {
 
     // Rot-18 keeps every such byte where it is: no warning.
     app.dialogs.shown.clear();
-    RunCryptCommand(app, IdRot18Encode);
+    RunCryptCommand(app, CmdRot18Encode);
     EXPECT_TRUE(app.dialogs.shown.empty());
 }
 
@@ -295,9 +318,9 @@ TEST_F(CryptTest, DecryptedLinesLongerThanTheLineWidthWidenIt) {
     app.text.LineWidth = 20;
     SetLines({std::string(20, 'a'), std::string(23, 'b')});
     MarkBlock({1, 2, 1, WholeLine});
-    Encrypt(IdDesEncrypt, "k");
+    Encrypt(CmdDesEncrypt, "k");
     EXPECT_EQ(app.text.LineWidth, 20);
-    Decrypt(IdDesDecrypt, "k");
+    Decrypt(CmdDesDecrypt, "k");
     EXPECT_EQ(Lines()[1], std::string(23, 'b') + " ");
     EXPECT_EQ(app.text.LineWidth, 24);
     EXPECT_EQ(app.view.MarkerX, 24 * app.view.CharWidth + 2 * app.view.CharWidth + 4);
@@ -310,10 +333,10 @@ TEST_F(CryptTest, TheDesItemsAreDisabledWithoutDesAndStaySo) {
     SetLines({"abc"});
     MarkBlock({1, 1, 1, WholeLine});
     RefreshMenuState(app);
-    EXPECT_FALSE(FindMenuItem(app, IdDesEncrypt)->enabled);
-    EXPECT_FALSE(FindMenuItem(app, IdDesDecrypt)->enabled);
-    EXPECT_TRUE(FindMenuItem(app, IdRot18Encode)->enabled);
-    EXPECT_TRUE(FindMenuItem(app, IdXorDecrypt)->enabled);
+    EXPECT_FALSE(FindMenuItem(app, CmdDesEncrypt)->enabled);
+    EXPECT_FALSE(FindMenuItem(app, CmdDesDecrypt)->enabled);
+    EXPECT_TRUE(FindMenuItem(app, CmdRot18Encode)->enabled);
+    EXPECT_TRUE(FindMenuItem(app, CmdXorDecrypt)->enabled);
 }
 
 TEST_F(CryptTest, TheSelfTestOffersDes) {

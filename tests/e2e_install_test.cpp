@@ -4,6 +4,7 @@
 // directory, and the Debian package's contents.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -162,6 +163,34 @@ TEST_F(InstalledProgram, KeepsTheUsersOwnClipbook) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadFileBytes(Data("CLIPBOOK/BRIEFE.CBK")), mine);
     EXPECT_EQ(ReadFileBytes(Data("CLIPBOOK/C.CBK")), Shipped("CLIPBOOK/C.CBK"));
+}
+
+// A new user: a home directory and nothing in it, no XDG variables. The
+// first quit keeps the settings, and every directory the program made on
+// the way is open to the user only.
+TEST_F(InstalledProgram, ANewUsersFirstQuitKeepsTheSettingsInDirectoriesOfTheirOwn) {
+    const std::string home = user.Path("home");
+    fs::create_directory(home);
+    options.unsetEnv.insert(options.unsetEnv.end(),
+                            {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"});
+    for (const char* var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+        options.env.erase(var);
+    const mode_t oldMask = ::umask(022);
+    const ScriptRun run = RunScript({"now 2026-03-07 09:05:00", "close", "click \"&Ja\""}, options);
+    ::umask(oldMask);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const std::string ini = ReadFileBytes(home + "/.config/vrk/VRK.INI");
+    EXPECT_TRUE(Has(ini, "; Erstellt am 07.03.26 um 09:05 Uhr\r\n")) << ini.substr(0, 200);
+    EXPECT_EQ(ReadFileBytes(home + "/.local/share/vrk/CLIPBOOK/C.CBK"), Shipped("CLIPBOOK/C.CBK"));
+    for (const char* made : {".config", ".config/vrk", ".local", ".local/share", ".local/share/vrk",
+                             ".local/share/vrk/CLIPBOOK", ".local/share/vrk/template"}) {
+        SCOPED_TRACE(made);
+        struct stat st {};
+        ASSERT_EQ(::lstat((home + "/" + made).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, 0700u);
+    }
 }
 
 TEST(DebianPackage, HoldsTheProgramItsFilesAndItsDependencies) {

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include "tests/scratch_dir.h"
 #include "tests/script_runner.h"
@@ -112,6 +113,69 @@ TEST(Rescue, EverySignalIsHandledWhereverTheProgramWaits) {
         EXPECT_EQ(ReadFileBytes(state.Path("vrk/rescue/" + kept[0])).substr(0, 3), "xyz");
         ASSERT_EQ(run.dumps.size(), 1u);
         EXPECT_EQ(run.dumps[0]["dialog"].IsNull(), !c.dialogOpen);
+    }
+}
+
+// The rescue directory through the real program, as a user's machine may
+// have it: the file and the directory are the user's alone whatever the
+// umask, a directory open to everyone is closed, a link in the
+// directory's place is not used and a dangling one at the name is passed
+// over.
+TEST(Rescue, TheRescueDirectoryAndFileAreTheUsersAlone) {
+    const std::string first = "unbenannt-20260504-030201.txt";
+    struct Case {
+        const char* what;
+        std::function<void(const ScratchDir&)> prepare;
+        std::string kept;  // "" for none
+    };
+    const Case cases[] = {
+        {"a new directory under umask 022", [](const ScratchDir&) {}, first},
+        {"a rescue directory open to everyone",
+         [](const ScratchDir& d) {
+             fs::create_directories(d.Path("state/vrk/rescue"));
+             fs::permissions(d.Path("state/vrk/rescue"), fs::perms::all);
+         },
+         first},
+        {"a symbolic link as the rescue directory",
+         [](const ScratchDir& d) {
+             fs::create_directories(d.Path("elsewhere"));
+             fs::create_directories(d.Path("state/vrk"));
+             fs::create_directory_symlink(d.Path("elsewhere"), d.Path("state/vrk/rescue"));
+         },
+         ""},
+        {"a dangling symbolic link at the name",
+         [&first](const ScratchDir& d) {
+             fs::create_directories(d.Path("state/vrk/rescue"));
+             fs::create_symlink(d.Path("ziel.txt"), d.Path("state/vrk/rescue/" + first));
+         },
+         "unbenannt-20260504-030201-2.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir d;
+        const mode_t oldMask = ::umask(022);
+        c.prepare(d);
+        ScriptOptions options;
+        options.env["XDG_STATE_HOME"] = d.Path("state");
+        const ScriptRun run =
+            SignalAfterFirstDump({"now 2026-05-04 03:02:01", "type abc", "dump", "wait 30000"}, SIGTERM, options);
+        ::umask(oldMask);
+        ASSERT_EQ(run.exitCode, 143) << run.err;
+        const std::string dir = d.Path("state/vrk/rescue");
+        EXPECT_FALSE(fs::exists(d.Path("ziel.txt"))) << "a link was followed";
+        EXPECT_TRUE(Names(d.Path("elsewhere")).empty());
+        if (c.kept.empty()) {
+            EXPECT_NE(run.err.find("the text could not be kept in " + dir), std::string::npos) << run.err;
+            continue;
+        }
+        EXPECT_NE(run.err.find("the text is kept in " + dir + "/" + c.kept), std::string::npos) << run.err;
+        EXPECT_EQ(ReadFileBytes(dir + "/" + c.kept).substr(0, 3), "abc");
+        for (const std::string& name : {d.Path("state/vrk"), dir, dir + "/" + c.kept}) {
+            SCOPED_TRACE(name);
+            struct stat st {};
+            ASSERT_EQ(::lstat(name.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, name.ends_with(".txt") ? 0600u : 0700u);
+        }
     }
 }
 

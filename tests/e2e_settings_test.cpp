@@ -125,6 +125,25 @@ TEST(SettingsFile, OddValuesAreReadShownWrittenAndReadBackAlike) {
     }
 }
 
+// A file edited by hand often ends without a line break: its last line is
+// read like any other, and the whole file counts as read, so the language
+// it names reaches the menus as well as the title.
+TEST(SettingsFile, ALastLineWithoutALineBreakIsRead) {
+    ScriptOptions options;
+    options.windowsFiles["VRK.INI"] = "[Benutzer]\r\nTabSize=4\r\nSprache=0\r\nZeilenBreite=80";
+    const ScriptRun run = RunScript({"dump"}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 1u) << run.out;
+    const JsonValue& dump = run.LastDump();
+    EXPECT_EQ(dump["settings"]["TabSize"].Int(), 4);
+    EXPECT_FALSE(dump["settings"]["Sprache"].Bool());
+    EXPECT_EQ(dump["settings"]["ZeilenBreite"].Int(), 80);
+    EXPECT_EQ(dump["LineWidth"].Int(), 80);
+    const JsonValue* item = MenuItemOf(dump, 101);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ((*item)["caption"].Str().rfind("&New", 0), 0u) << (*item)["caption"].Str();
+}
+
 TEST(SettingsFile, QuittingWritesTheHeaderWithTheClockInTheInterfaceLanguage) {
     ScriptRun run = RunScript({"now 2026-03-07 09:05:00", "close", "click \"&Ja\""});
     ASSERT_EQ(run.exitCode, 0) << run.err;

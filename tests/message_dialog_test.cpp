@@ -61,14 +61,14 @@ TEST_F(MessageDialogTest, ButtonsFillTheSlotsFromTheRight) {
     for (const SlotCase& c : cases) {
         SCOPED_TRACE(c.buttons + " / " + c.click);
         host.QueueClickCaption(c.click);
-        EXPECT_EQ(ShowMessage(app, 2, "Meldung", "Text", "", c.buttons), c.answer);
+        EXPECT_EQ(ShowMessage(app, MessageKind::Question, "Meldung", "Text", "", c.buttons), c.answer);
         EXPECT_EQ(SlotCaptions(), c.slots);
     }
 }
 
 TEST_F(MessageDialogTest, LayoutFollowsTheFixedTable) {
     host.QueueClickCaption("&OK");
-    ShowMessage(app, 1, "Fehler", "eins|zwei", "&Hilfe|Fehler: Speicherplatz ersch\xF6pft", "&OK");
+    ShowMessage(app, MessageKind::Warning, "Fehler", "eins|zwei", "&Hilfe|Fehler: Speicherplatz ersch\xF6pft", "&OK");
     FakeDialog& d = LastDialog();
     // 505 x 218, placed as if 505 x 210 were centred on the 1024 x 768 screen.
     EXPECT_EQ(d.tpl.rect, Rect::At(259, 279, 505, 218));
@@ -93,6 +93,55 @@ TEST_F(MessageDialogTest, LayoutFollowsTheFixedTable) {
     EXPECT_EQ(Ctl(IdBottomLine).desc.fg, colours::Black);
 }
 
+TEST_F(MessageDialogTest, ALongLineWidensTheDialogAndOneWiderThanTheScreenTakesMoreRows) {
+    // The fake host measures 8 pixels a character on a 1024 x 768 screen.
+    struct Case {
+        std::string what;
+        int chars;       // of line 3
+        int width, height;
+        int line3Rows;
+    };
+    const Case cases[] = {
+        {"fits", 52, 505, 218, 1},
+        // 100 characters: 804 pixels of text beside the picture.
+        {"wider", 100, 60 + 804 + 25, 218, 1},
+        // At most 984 wide: 899 pixels of text hold 111 characters a row.
+        {"beyond the screen", 200, 984, 238, 2},
+        {"much beyond", 500, 984, 298, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.QueueClickCaption("&Ja");
+        ShowMessage(app, MessageKind::Information, "Meldung", "eins|zwei|" + std::string(c.chars, 'x') + "|vier|f\xFCnf", "&Hilfe|x",
+                    "&Ja|&Nein");
+        const FakeDialog& d = LastDialog();
+        EXPECT_EQ(d.tpl.rect.Width(), c.width);
+        EXPECT_EQ(d.tpl.rect.Height(), c.height);
+        EXPECT_EQ(d.tpl.rect.left, (1024 - c.width) / 2);
+        const int extra = 20 * (c.line3Rows - 1);
+        const int textWidth = c.width - 85;
+        EXPECT_EQ(Ctl(IdMessageLine1 + 1).desc.rect, Rect::At(60, 30, textWidth, 20));
+        EXPECT_EQ(Ctl(IdMessageLine1 + 2).desc.rect, Rect::At(60, 50, textWidth, 20 * c.line3Rows));
+        EXPECT_EQ(Ctl(IdMessageLine1 + 3).desc.rect, Rect::At(60, 70 + extra, textWidth, 20));
+        EXPECT_EQ(Ctl(IdMessageLine1 + 4).desc.rect, Rect::At(60, 90 + extra, textWidth, 20));
+        EXPECT_NE(Ctl(IdMessageLine1 + 2).desc.style & StyleWrapAnywhere, 0u);
+        // The buttons stay below the text and at the right edge; help at the left.
+        EXPECT_EQ(Ctl(IdHelpButton).desc.rect, Rect::At(10, 130 + extra, 80, 32));
+        EXPECT_EQ(Ctl(IdButtonSlot1 + 3).desc.rect, Rect::At(c.width - 105, 130 + extra, 90, 32));
+        EXPECT_EQ(Ctl(IdBottomLine).desc.rect, Rect::At(10, 170 + extra, 300, 20));
+    }
+}
+
+TEST_F(MessageDialogTest, ALongSixthLineWidensAndWrapsBelowTheButtons) {
+    host.QueueClickCaption("&OK");
+    ShowMessage(app, MessageKind::Information, "Meldung", "1|2|3|4|5|" + std::string(200, 'y'), "", "&OK");
+    const FakeDialog& d = LastDialog();
+    // 964 pixels of the dialog's 984 hold 120 characters a row.
+    EXPECT_EQ(d.tpl.rect, Rect::At(20, 269, 984, 238));
+    EXPECT_EQ(Ctl(IdBottomLine).desc.rect, Rect::At(10, 170, 964, 40));
+    EXPECT_EQ(Ctl(IdButtonSlot1 + 3).desc.rect, Rect::At(879, 130, 90, 32));
+}
+
 TEST_F(MessageDialogTest, TitleGetsThePrefixAndTheEnglishName) {
     struct Case {
         bool german;
@@ -108,7 +157,7 @@ TEST_F(MessageDialogTest, TitleGetsThePrefixAndTheEnglishName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         app.settings.GermanUi = c.german;
-        ShowMessage(app, 0, c.title, "x", "", "&OK");
+        ShowMessage(app, MessageKind::NoPicture, c.title, "x", "", "&OK");
         EXPECT_EQ(LastDialog().tpl.title, c.shown);
         EXPECT_EQ(app.dialogs.shown.back().title, c.shown);
     }
@@ -116,14 +165,15 @@ TEST_F(MessageDialogTest, TitleGetsThePrefixAndTheEnglishName) {
 
 TEST_F(MessageDialogTest, EnglishCaptionsAreTranslated) {
     app.settings.GermanUi = false;
-    ShowMessage(app, 2, "Warnung", "x", "&Hilfe|Warnung: Programmende", "&Ja|&Nein|&Abbruch|&Sichern");
+    ShowMessage(app, MessageKind::Question, "Warnung", "x", "&Hilfe|Warnung: Programmende",
+                "&Ja|&Nein|&Abbruch|&Sichern");
     EXPECT_EQ(SlotCaptions(), (std::vector<std::string>{"&Yes", "&No", "&Cancel", "&Save"}));
     EXPECT_EQ(Ctl(IdHelpButton).text, "&Help");
-    ShowMessage(app, 2, "Warnung", "x", "", "&Weiter|&OK|&Nein");
+    ShowMessage(app, MessageKind::Question, "Warnung", "x", "", "&Weiter|&OK|&Nein");
     EXPECT_EQ(SlotCaptions(), (std::vector<std::string>{"", "&Cont", "&OK", "&No"}));
 
     app.settings.GermanUi = true;
-    ShowMessage(app, 2, "Warnung", "x", "&Hilfe", "&Ja|&Nein");
+    ShowMessage(app, MessageKind::Question, "Warnung", "x", "&Hilfe", "&Ja|&Nein");
     EXPECT_EQ(SlotCaptions(), (std::vector<std::string>{"", "", "&Ja", "&Nein"}));
     EXPECT_EQ(Ctl(IdHelpButton).text, "&Hilfe");
 }
@@ -143,7 +193,7 @@ TEST_F(MessageDialogTest, HelpButtonShownOnlyWithACaptionAndWithoutNoHelp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.help);
         app.flags.NoHelp = c.noHelp;
-        ShowMessage(app, 1, "Warnung", "x", c.help, "&OK");
+        ShowMessage(app, MessageKind::Warning, "Warnung", "x", c.help, "&OK");
         EXPECT_EQ(Ctl(IdHelpButton).visible, !c.caption.empty());
         if (!c.caption.empty()) {
             EXPECT_EQ(Ctl(IdHelpButton).text, c.caption);
@@ -158,21 +208,21 @@ TEST_F(MessageDialogTest, HelpButtonShowsHelpAndTheDialogStays) {
         EXPECT_FALSE(d.ended);
     });
     host.QueueClickCaption("&Ja");
-    EXPECT_EQ(ShowMessage(app, 2, "Meldung", "x", "&Hilfe|Warnung: Programmende", "&Nein|&Ja"), 2);
+    EXPECT_EQ(ShowMessage(app, MessageKind::Question, "Meldung", "x", "&Hilfe|Warnung: Programmende", "&Nein|&Ja"), 2);
     // No help file here: the missing file is reported in the status line.
     EXPECT_EQ(app.status.MessageText, "*** Die Hilfedatei ist nicht vorhanden! ***");
     EXPECT_EQ(host.beeps, 10);
 }
 
 TEST_F(MessageDialogTest, TextKeepsAtMostSixTrimmedLines) {
-    ShowMessage(app, 4, "Meldung", " eins |zwei|drei|vier|f\xFCnf|sechs|sieben", "", "&OK");
+    ShowMessage(app, MessageKind::Information, "Meldung", " eins |zwei|drei|vier|f\xFCnf|sechs|sieben", "", "&OK");
     EXPECT_EQ(Ctl(IdMessageLine1).text, "eins");
     EXPECT_EQ(Ctl(IdMessageLine1 + 4).text, "f\xFCnf");
     EXPECT_EQ(Ctl(IdBottomLine).text, "sechs");
     EXPECT_EQ(app.dialogs.shown.back().lines,
               (std::vector<std::string>{"eins", "zwei", "drei", "vier", "f\xFCnf", "sechs"}));
 
-    ShowMessage(app, 4, "Meldung", "nur eine", "", "&OK");
+    ShowMessage(app, MessageKind::Information, "Meldung", "nur eine", "", "&OK");
     EXPECT_EQ(Ctl(IdMessageLine1).text, "nur eine");
     EXPECT_EQ(Ctl(IdMessageLine1 + 1).text, "");
     EXPECT_EQ(Ctl(IdBottomLine).text, "");
@@ -180,23 +230,23 @@ TEST_F(MessageDialogTest, TextKeepsAtMostSixTrimmedLines) {
 
 TEST_F(MessageDialogTest, EscapeAnswersNoButtonUnlessThereIsOnlyOne) {
     host.QueueCancel();
-    EXPECT_LT(ShowMessage(app, 2, "Meldung", "x", "", "&Ja|&Nein"), 0);
+    EXPECT_LT(ShowMessage(app, MessageKind::Question, "Meldung", "x", "", "&Ja|&Nein"), 0);
     host.QueueCancel();
-    EXPECT_LT(ShowMessage(app, 2, "Meldung", "x", "", "&Nein|&Ja|&Sichern"), 0);
+    EXPECT_LT(ShowMessage(app, MessageKind::Question, "Meldung", "x", "", "&Nein|&Ja|&Sichern"), 0);
     host.QueueCancel();
-    EXPECT_EQ(ShowMessage(app, 1, "Fehler", "x", "", "&OK"), 1);
+    EXPECT_EQ(ShowMessage(app, MessageKind::Warning, "Fehler", "x", "", "&OK"), 1);
     // Nothing scripted: the fake presses Escape.
-    EXPECT_EQ(ShowMessage(app, 1, "Fehler", "x", "", "&Abbruch"), 1);
+    EXPECT_EQ(ShowMessage(app, MessageKind::Warning, "Fehler", "x", "", "&Abbruch"), 1);
 }
 
 TEST_F(MessageDialogTest, EnterPressesTheDefaultButton) {
     host.QueueClick(IdOk);
-    EXPECT_EQ(ShowMessage(app, 2, "Meldung", "x", "", "&Nein|&Ja"), 2);
+    EXPECT_EQ(ShowMessage(app, MessageKind::Question, "Meldung", "x", "", "&Nein|&Ja"), 2);
 }
 
 TEST_F(MessageDialogTest, MainWindowIsEnabledAndFocusedAfterwards) {
     host.focus = 0;
-    ShowMessage(app, 1, "Fehler", "x", "", "&OK");
+    ShowMessage(app, MessageKind::Warning, "Fehler", "x", "", "&OK");
     EXPECT_TRUE(host.IsEnabled(app.mainWnd));
     EXPECT_EQ(host.Focus(), app.mainWnd);
     EXPECT_EQ(host.pointer, PointerShape::Arrow);
@@ -204,14 +254,14 @@ TEST_F(MessageDialogTest, MainWindowIsEnabledAndFocusedAfterwards) {
     // Opened from another dialog: the main window stays disabled.
     host.EnableWindow(app.mainWnd, false);
     host.focus = 0;
-    ShowMessage(app, 1, "Fehler", "x", "", "&OK");
+    ShowMessage(app, MessageKind::Warning, "Fehler", "x", "", "&OK");
     EXPECT_FALSE(host.IsEnabled(app.mainWnd));
     EXPECT_EQ(host.Focus(), 0);
 }
 
 TEST_F(MessageDialogTest, EveryDialogIsRecorded) {
     host.QueueClickCaption("&Ja");
-    ShowMessage(app, 2, "Warnung", "VRK 0.9724:|Wirklich?", "&Hilfe|Warnung: Programmende",
+    ShowMessage(app, MessageKind::Question, "Warnung", "VRK 0.9724:|Wirklich?", "&Hilfe|Warnung: Programmende",
                 "&Nein|&Ja|&Sichern");
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     const ShownMessage& s = app.dialogs.shown[0];
@@ -249,7 +299,7 @@ TEST_F(MessageDialogTest, PictureClickRestsThePictureForThreeSeconds) {
         EXPECT_EQ(host.pointer, PointerShape::IBeam);
     });
     host.QueueClickCaption("&Ja");
-    EXPECT_EQ(ShowMessage(app, 1, "Warnung", "1|2|3|4|5|sechs", "", "&Nein|&Ja"), 2);
+    EXPECT_EQ(ShowMessage(app, MessageKind::Warning, "Warnung", "1|2|3|4|5|sechs", "", "&Nein|&Ja"), 2);
     EXPECT_EQ(host.pointer, PointerShape::Arrow);
 }
 
@@ -277,7 +327,7 @@ TEST_F(MessageDialogTest, PauseRemarkIsPickedByTheRandomNumber) {
         host.QueueStep([&](FakeDialog& d, const std::function<void(const DialogEvent&)>&) {
             seen = d.GetText(IdBottomLine);
         });
-        ShowMessage(app, 3, "Fehler", "x", "", "&OK");
+        ShowMessage(app, MessageKind::Error, "Fehler", "x", "", "&OK");
         EXPECT_EQ(seen, c.remark);
     }
 }
@@ -288,10 +338,10 @@ TEST_F(MessageDialogTest, ProgramIconAndNoPictureDoNotRest) {
         EXPECT_TRUE(d.timers.empty());
         EXPECT_TRUE(d.IsVisible(IdMessagePicture));
     });
-    ShowMessage(app, 5, "Meldung", "x", "", "&OK");
+    ShowMessage(app, MessageKind::ProgramIcon, "Meldung", "x", "", "&OK");
     EXPECT_EQ(Ctl(IdMessagePicture).desc.style & StyleClickable, 0u);
 
-    ShowMessage(app, 0, "Meldung", "x", "", "&OK");
+    ShowMessage(app, MessageKind::NoPicture, "Meldung", "x", "", "&OK");
     EXPECT_EQ(LastDialog().Find(IdMessagePicture), nullptr);
 }
 
@@ -307,7 +357,7 @@ TEST_F(MessageDialogTest, PicturesAreDrawnForTheirKind) {
         e.canvas = &pause;
         deliver(e);
     });
-    ShowMessage(app, 2, "Meldung", "x", "", "&OK");
+    ShowMessage(app, MessageKind::Question, "Meldung", "x", "", "&OK");
     ASSERT_EQ(question.texts.size(), 1u);
     EXPECT_EQ(question.texts[0].text, "?");
     // The pause picture: grey ground, then dark blue dots.

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,90 @@ TEST_F(RescueTest, ATakenNameGetsACounterAndIsNeverReplaced) {
     EXPECT_EQ(dir.Read("state/vrk/rescue/unbenannt-" + std::string(Stamp) + "-3.txt"), AsSaved());
 }
 
+// The rescue directory holds the user's texts: it is used only when it is
+// a real directory of the user's own, and is kept open to the user alone;
+// the file is new, open to the user alone, and nothing already at its
+// name (a dangling link, a directory) is followed or replaced.
+TEST_F(RescueTest, TheRescueDirectoryAndFileAreTheUsersAlone) {
+    const std::string first = std::string("unbenannt-") + Stamp + ".txt";
+    const std::string second = std::string("unbenannt-") + Stamp + "-2.txt";
+    auto makeDir = [this](const std::string& name, mode_t mode) {
+        fs::create_directories(dir.Path(name));
+        ASSERT_EQ(::chmod(dir.Path(name).c_str(), mode), 0);
+    };
+    auto link = [this](const std::string& target, const std::string& name) {
+        ASSERT_EQ(::symlink(target.c_str(), dir.Path(name).c_str()), 0);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::string kept;  // the rescue file's name; "" for none
+        bool needsRoot = false;
+    };
+    const Case cases[] = {
+        {"nothing there yet", [] {}, first},
+        {"a rescue directory open to everyone", [&] { makeDir("state/vrk/rescue", 0777); }, first},
+        {"a vrk directory open to everyone", [&] { makeDir("state/vrk", 0777); }, first},
+        {"a symbolic link as the rescue directory",
+         [&] {
+             makeDir("elsewhere", 0755);
+             makeDir("state/vrk", 0700);
+             link(dir.Path("elsewhere"), "state/vrk/rescue");
+         },
+         ""},
+        {"a symbolic link as the vrk directory",
+         [&] {
+             makeDir("elsewhere/rescue", 0755);
+             makeDir("state", 0700);
+             link(dir.Path("elsewhere"), "state/vrk");
+         },
+         ""},
+        {"a dangling symbolic link at the name",
+         [&] {
+             makeDir("state/vrk/rescue", 0700);
+             link(dir.Path("ziel.txt"), "state/vrk/rescue/" + first);
+         },
+         second},
+        {"a directory at the name", [&] { makeDir("state/vrk/rescue/" + first, 0700); }, second},
+        {"a rescue directory of another user",
+         [&] {
+             makeDir("state/vrk/rescue", 0755);
+             ASSERT_EQ(::chown(dir.Path("state/vrk/rescue").c_str(), 1234, 1234), 0);
+         },
+         "", true},
+    };
+    const mode_t oldMask = ::umask(022);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // File owners can be given away only by the superuser.
+        if (c.needsRoot && ::geteuid() != 0) continue;
+        fs::remove_all(dir.Path("state"));
+        fs::remove_all(dir.Path("elsewhere"));
+        fs::remove(dir.Path("ziel.txt"));
+        c.prepare();
+        const std::string kept = WriteRescueFile(app);
+        EXPECT_EQ(kept, c.kept.empty() ? "" : RescueDir() + c.kept);
+        EXPECT_FALSE(fs::exists(dir.Path("ziel.txt"))) << "a link was followed";
+        if (fs::exists(dir.Path("elsewhere"))) {
+            std::error_code ec;
+            EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir.Path("elsewhere"), ec),
+                                    fs::recursive_directory_iterator()),
+                      fs::exists(dir.Path("elsewhere/rescue")) ? 1 : 0);
+            EXPECT_EQ(fs::status(dir.Path("elsewhere")).permissions(), fs::perms(0755));
+        }
+        if (c.kept.empty()) continue;
+        EXPECT_EQ(dir.Read("state/vrk/rescue/" + c.kept), AsSaved());
+        for (const std::string& name : {std::string("state/vrk"), std::string("state/vrk/rescue"),
+                                        "state/vrk/rescue/" + c.kept}) {
+            SCOPED_TRACE(name);
+            struct stat st {};
+            ASSERT_EQ(::lstat(dir.Path(name).c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, name.ends_with(".txt") ? 0600u : 0700u);
+        }
+    }
+    ::umask(oldMask);
+}
+
 TEST_F(RescueTest, ADirectoryThatCannotBeMadeKeepsNothingAndStillEnds) {
     dir.Write("state", "a file where the directory should be");
     EXPECT_EQ(WriteRescueFile(app), "");
@@ -189,6 +275,9 @@ TEST_F(RescueTest, NewestNotYetOfferedFileByTheMomentInItsName) {
     PutRescueFile("demo.c-20250301-080000-2.txt", "c");
     PutRescueFile("zzz-notes.txt", "not a rescue file");
     PutRescueFile("a-20991231-235959.bak", "not a rescue file either");
+    // Rescue names that hold no file the program wrote.
+    fs::create_symlink(dir.Path("ziel.txt"), RescueDir() + "link-20991231-235959.txt");
+    fs::create_directory(RescueDir() + "dir-20991231-235958.txt");
 
     std::vector<std::string> offered;
     for (std::string file; !(file = NewestUnofferedRescueFile(RescueDir())).empty();) {
@@ -198,7 +287,7 @@ TEST_F(RescueTest, NewestNotYetOfferedFileByTheMomentInItsName) {
     }
     EXPECT_EQ(offered, (std::vector<std::string>{"demo.c-20250301-080000-2.txt", "demo.c-20250301-080000.txt",
                                                  "brief.txt-20250101-120000.txt"}));
-    EXPECT_EQ(RescueFiles().size(), 6u);  // every file stays, with the list of offered ones
+    EXPECT_EQ(RescueFiles().size(), 8u);  // every file stays, with the list of offered ones
 }
 
 TEST_F(RescueTest, OfferedListForgetsFilesThatAreGone) {
@@ -262,6 +351,16 @@ TEST_F(RescueTest, NoRescueDirectoryAsksNothing) {
     OfferRescuedText(app);
     EXPECT_TRUE(app.dialogs.shown.empty());
     EXPECT_FALSE(fs::exists(dir.Path("state")));
+
+    // Nor does a link in its place: what it leads to is not the user's
+    // own rescue directory.
+    fs::create_directories(dir.Path("elsewhere"));
+    dir.Write(std::string("elsewhere/brief.txt-") + Stamp + ".txt", "untergeschoben\r\n");
+    fs::create_directories(dir.Path("state/vrk"));
+    fs::create_directory_symlink(dir.Path("elsewhere"), dir.Path("state/vrk/rescue"));
+    OfferRescuedText(app);
+    EXPECT_TRUE(app.dialogs.shown.empty());
+    EXPECT_FALSE(fs::exists(dir.Path("elsewhere/.offered")));
 }
 
 }  // namespace

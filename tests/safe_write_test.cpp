@@ -350,6 +350,44 @@ TEST_F(SafeWriteTest, EveryWayFlushesTheFileAndItsDirectory) {
     }
 }
 
+// Writing in place needs the cache directory for the copy of the old
+// content: every missing level of it is made, open to the user only.
+TEST_F(SafeWriteTest, TheCacheDirectoryIsMadeWhereItIsMissing) {
+    struct Case {
+        const char* what;
+        bool viaHome;                    // no XDG_CACHE_HOME: ~/.cache
+        std::vector<std::string> made;   // below the scratch directory
+    };
+    const Case cases[] = {
+        {"XDG_CACHE_HOME and the levels above it", false, {"neu", "neu/cache", "neu/cache/vrk"}},
+        {"~/.cache", true, {"home/.cache", "home/.cache/vrk"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir base;
+        ASSERT_EQ(::mkdir(base.Path("home").c_str(), 0755), 0);
+        std::optional<ScopedEnv> cache, home;
+        if (c.viaHome) {
+            cache.emplace("XDG_CACHE_HOME");
+            home.emplace("HOME", base.Path("home"));
+        } else {
+            cache.emplace("XDG_CACHE_HOME", base.Path("neu/cache"));
+        }
+        const std::string name = dir.Write("brief.txt", "alt");
+        ::unlink(dir.Path("zweit.txt").c_str());
+        ASSERT_EQ(::link(name.c_str(), dir.Path("zweit.txt").c_str()), 0);
+        ASSERT_EQ(WriteFileSafely(name, "neu"), WriteOutcome::Written);
+        EXPECT_EQ(dir.Read("zweit.txt"), "neu");
+        for (const std::string& made : c.made) {
+            SCOPED_TRACE(made);
+            struct stat st {};
+            ASSERT_EQ(::lstat(base.Path(made).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_mode & 07777, 0700u);
+        }
+    }
+}
+
 TEST_F(SafeWriteTest, TheBackupTakesTheOldContentAsTheNewFileTakesItsPlace) {
     const std::string name = dir.Write("BRIEF.TXT", "Fassung 1");
     dir.Write("BRIEF.DUP", "uralt");

@@ -206,7 +206,7 @@ TEST_F(SaveTextTest, SaveShowsTheProgressWindowAndStampsTheTime) {
     EXPECT_EQ(progress.GetText(IdProgressTitle), "Speichere Datei...");
     EXPECT_EQ(progress.GetText(IdProgressValue), "Bislang: 100%");
     EXPECT_FALSE(app.dialogs.ProgressOpen);
-    EXPECT_EQ(app.save.SavedAt, "24.12.2026/18:05:00 Uhr");
+    EXPECT_EQ(app.file.SavedAt, "24.12.2026/18:05:00 Uhr");
     EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [" + dir.Path("brief.txt") + "]");
 }
 
@@ -267,6 +267,33 @@ TEST_F(SaveTextTest, SaveAsCreatesANewFileOrSaysItCannot) {
     EXPECT_EQ(LastShown().lines, (std::vector<std::string>{
                                      "Konnte die gew\xE4hlte Datei nicht anlegen!",
                                      "(Schreibfehler/Platte voll?)"}));
+}
+
+TEST_F(SaveTextTest, SavingTheTextGivesItsFileTheNewNameAndTheSaveTime) {
+    // A text loaded from alt.txt.
+    const std::string old = dir.Write("alt.txt", "alt\r\n");
+    app.text.CurrentFileName = app.file.ShortFileName = app.file.OemFileName = old;
+    app.file.SavedAt = "(noch nicht)";
+    SaveAsChosen(app, dir.Path("neu.txt"), true);
+    EXPECT_EQ(app.file.OemFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.ShortFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.SavedAt, "24.12.2026/18:05:00 Uhr");
+
+    // Saving a block names nothing; a failed save leaves the names and
+    // the time of the last save that worked.
+    app.file.SavedAt = "zuletzt";
+    SetText({"Block"});
+    app.text.BlockStartLine = app.text.BlockEndLine = 1;
+    app.text.BlockStartCol = 1;
+    app.text.BlockEndCol = TextStore::MaxLineWidth;
+    app.text.BlockActive = true;
+    SaveAsChosen(app, dir.Path("block.txt"), false);
+    EXPECT_EQ(dir.Read("block.txt"), "Block\r\n");
+    host.QueueClickCaption("&Abbruch");
+    EXPECT_FALSE(WriteTextFile(app, dir.Path("fehlt/neu.txt")));
+    EXPECT_EQ(app.file.OemFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.ShortFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.SavedAt, "zuletzt");
 }
 
 TEST_F(SaveTextTest, SaveBlockAsWritesTheMarkedColumnsOnly) {

@@ -1,5 +1,6 @@
 #include "tests/script_runner.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,7 +148,13 @@ RunningScript RunningScript::Start(ScriptRun run, const std::vector<std::string>
         if (!out || !err) _exit(127);
         // The program starts as from a terminal, whatever the test runner
         // ignores (a background job ignores SIGINT).
-        for (int sig : {SIGINT, SIGHUP, SIGTERM}) std::signal(sig, SIG_DFL);
+        for (int sig : {SIGINT, SIGHUP, SIGTERM, SIGXFSZ}) std::signal(sig, SIG_DFL);
+        if (options.fileSizeLimit > 0) {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+        }
         execve(argvp[0], argvp.data(), envp.data());
         _exit(127);
     }

@@ -23,6 +23,7 @@ struct ScriptOptions {
     std::map<std::string, std::string> env;           // more environment variables
     std::vector<std::string> unsetEnv;                // variables the program must not see
     std::string binary;  // the program to run; "" for the one just built
+    long long fileSizeLimit = 0;  // as `ulimit -f`: no file the program writes grows beyond these bytes; 0 none
     int timeoutSeconds = 60;
 };
 

@@ -158,7 +158,7 @@ TEST_F(SettingsFileTest, ReaderTakesEachLineByTheRuleOfItsKey) {
         FakeHost h;
         App a{h};
         SetSettingDefaults(a);
-        EXPECT_TRUE(ParseSettings(a, c.lines));
+        ParseSettings(a, c.lines);
         EXPECT_EQ(c.field(a), c.want);
     }
 }
@@ -175,8 +175,9 @@ TEST_F(SettingsFileTest, LoadingSetsTheDefaultsAndTellsWhetherTheFileWasReadToIt
         {"no file", false, "", false, -1, -1},
         {"an empty file", true, "", true, -1, -1},
         {"every line ended", true, "FenX=5\r\nFenY=6\r\n", true, 5, 6},
-        // the last line without a line break stops the reading before it
-        {"last line unended", true, "FenX=5\r\nFenY=6", false, 5, -1},
+        // a last line without a line break is read like any other
+        {"last line unended", true, "FenX=5\r\nFenY=6", true, 5, 6},
+        {"the only line unended", true, "FenY=7", true, -1, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -435,10 +436,10 @@ TEST_F(SettingsFileTest, LongValuesSurviveWhole) {
 }
 
 TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFileAndSaysSo) {
-    enum class Fault { TargetIsDirectory, DirectoryMissing, DiskFull, DirectoryReadOnly };
+    enum class Fault { TargetIsDirectory, DirectoryCannotBeMade, DiskFull, DirectoryReadOnly };
     const std::pair<Fault, const char*> cases[] = {
         {Fault::TargetIsDirectory, "the settings file is a directory"},
-        {Fault::DirectoryMissing, "the settings directory is missing"},
+        {Fault::DirectoryCannotBeMade, "a file stands where the settings directory would be made"},
         {Fault::DiskFull, "the disk fills up while writing"},
         {Fault::DirectoryReadOnly, "the settings directory is not writable"},
     };
@@ -465,7 +466,10 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFileAndSaysSo) {
                 ::mkdir(dir.Path("Ordner").c_str(), 0700);
                 app.env.SettingsFile = dir.Path("Ordner");
                 break;
-            case Fault::DirectoryMissing: app.env.SettingsFile = dir.Path("fehlt/VRK.INI"); break;
+            case Fault::DirectoryCannotBeMade:
+                dir.Write("Datei", "kein Ordner");
+                app.env.SettingsFile = dir.Path("Datei/neu/VRK.INI");
+                break;
             case Fault::DiskFull: break;
             case Fault::DirectoryReadOnly: ::chmod(dir.Dir().c_str(), 0500); break;
             }

@@ -125,7 +125,7 @@ TEST_F(TextStoreTest, AFullStoreHasNoRoomOneLineLessHas) {
 
 struct NoRoomCase {
     bool german;
-    int variant;
+    NoRoomVariant variant;
     std::string title;
     std::vector<std::string> lines;
     std::string help;
@@ -154,17 +154,17 @@ TEST_P(NoRoomTest, ShowsTheMessageOfTheVariant) {
 INSTANTIATE_TEST_SUITE_P(
     BothLanguages, NoRoomTest,
     ::testing::Values(
-        NoRoomCase{true, 1, "VRK 0.9724: Fehler",
+        NoRoomCase{true, NoRoomVariant::AddLines, "VRK 0.9724: Fehler",
                    {"Der Speicherplatz ist ersch\xF6pft!",
                     "Sie k\xF6nnen keine weiteren Zeilen hinzuf\xFCgen!"},
                    "&Hilfe"},
-        NoRoomCase{true, 2, "VRK 0.9724: Fehler",
+        NoRoomCase{true, NoRoomVariant::WrapInside, "VRK 0.9724: Fehler",
                    {"Der Speicherplatz ist ersch\xF6pft!",
                     "Es k\xF6nnen keine weiteren Zeilen hinzugef\xFCgt werden!"},
                    "&Hilfe"},
-        NoRoomCase{false, 1, "VRK 0.9724: Error",
+        NoRoomCase{false, NoRoomVariant::AddLines, "VRK 0.9724: Error",
                    {"Space is out of memory.", "You cannot add more lines!"}, "&Help"},
-        NoRoomCase{false, 2, "VRK 0.9724: Error",
+        NoRoomCase{false, NoRoomVariant::WrapInside, "VRK 0.9724: Error",
                    {"Space is out of memory.", "New lines cannot be added!"}, "&Help"}));
 
 TEST(ClampLineWidthTest, KeepsTheWidthInsideItsLimits) {

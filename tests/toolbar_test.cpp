@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/fonts.h"
+#include "app/menu_table.h"
 #include "app/toolbar_pictures.h"
 #include "tests/pixel_canvas.h"
 #include "tests/toolbar_fixture.h"
@@ -117,6 +118,18 @@ TEST(ToolbarPictures, EachPictureHasAFewColoursOnTheGrey) {
     for (int x : {0, 100, 319}) EXPECT_EQ(StripPixel(x, 16), colours::LightGrey);
     EXPECT_EQ(StripPixel(-1, 3), colours::LightGrey);
     EXPECT_EQ(StripPixel(320, 3), colours::LightGrey);
+}
+
+TEST(ToolbarCommands, EveryButtonRunsAnItemOfTheMenus) {
+    for (const ToolbarButton& b : ToolbarButtons) {
+        const MenuTableRow* row = FindMenuRow(b.command);
+        ASSERT_NE(row, nullptr) << b.id;
+        EXPECT_EQ(row->row, MenuRow::Item) << b.id;
+        EXPECT_EQ(CommandOfButton(b.id), b.command);
+    }
+    // Ids that are no button are dispatched as they are.
+    EXPECT_EQ(CommandOfButton(CmdNew), CmdNew);
+    EXPECT_EQ(CommandOfButton(ClipbookList), ClipbookList);
 }
 
 class ToolbarTest : public ToolbarFixture {};

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/dispatch.h"
 #include "app/menus.h"
 #include "tests/key_fixture.h"
+#include "transform/block_conversions.h"
+#include "transform/comment_toggle.h"
+#include "transform/text_format.h"
 
 namespace vrk::test {
 namespace {
@@ -136,6 +141,46 @@ TEST_F(UndoTest, TheSlotFollowsItsLineOrEmptiesWithIt) {
         Press("C+Z");
         const std::string d = Describe();
         EXPECT_EQ(d.substr(0, d.find(" @")), c.undone);
+    }
+}
+
+// A block command that rewrites the slot's line empties the slot; one
+// that leaves the line as the typing left it keeps it. Either way Ctrl+Z
+// never puts an old line over what the command wrote.
+TEST_F(UndoTest, BlockCommandsNeverLeaveTheSlotOverALineTheyWrote) {
+    struct Case {
+        std::string what;
+        std::function<void()> run;
+    };
+    std::vector<Case> cases;
+    for (char item = 'A'; item <= 'T'; ++item)
+        if (item != 'Q') cases.push_back({std::string("conversion ") + item, [this, item] { ConvertBlock(app, item); }});
+    // Q as the active template's comment markers make it.
+    cases.push_back({"conversion Q", [this] { ToggleCommentsWith(app, {1, "REM ", ""}); }});
+    cases.push_back({"ctrl+b joins the hyphenated line", [this] { Press("C+B"); }});
+    cases.push_back({"text format", [this] { RunTextFormatConversion(app, FormatWindows, FormatHtml, BreaksKept); }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLines({"  Gr\xF6\xDF" "e Trenn-", "ung  ab", "ung  ab", "", "  Ende  "});
+        PlaceCursor(1, 1);
+        // Typed on line 1: the slot holds the line from before.
+        const std::string before = app.text.TextLines(1);
+        EditLine(app, 1, "x" + before);
+        ASSERT_TRUE(Enabled());
+        app.text.BlockStartLine = 1;
+        app.text.BlockEndLine = app.text.LineCount();
+        app.text.BlockStartCol = 1;
+        app.text.BlockEndCol = TextStore::MaxLineWidth;
+        app.text.BlockActive = true;
+        c.run();
+        std::vector<std::string> expected = AllLines(app.text);
+        if (Enabled()) {
+            ASSERT_EQ(app.undo.UndoLine, 1);
+            EXPECT_EQ(expected[0], "x" + before);
+            expected[0] = before;
+        }
+        Press("C+Z");
+        EXPECT_EQ(AllLines(app.text), expected);
     }
 }
 

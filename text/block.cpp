@@ -18,6 +18,8 @@ bool BlockExists(const TextStore& t) {
            t.BlockEndCol >= 1;
 }
 
+bool NoBlock(const TextStore& t) { return t.BlockStartCol == -1 || t.BlockStartLine == -1; }
+
 bool IsLineBlock(const TextStore& t) {
     return std::min(t.BlockStartCol, t.BlockEndCol) == 1 &&
            std::max(t.BlockStartCol, t.BlockEndCol) == TextStore::MaxLineWidth;
@@ -28,10 +30,13 @@ void OrderBlock(TextStore& t) {
     if (t.BlockStartCol > t.BlockEndCol) std::swap(t.BlockStartCol, t.BlockEndCol);
 }
 
-void ClearBlock(App& app) {
-    TextStore& t = app.text;
+void ClearBlockQuiet(TextStore& t) {
     t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
     t.BlockActive = false;
+}
+
+void ClearBlock(App& app) {
+    ClearBlockQuiet(app.text);
     RefreshMenuState(app);
 }
 

@@ -10,13 +10,17 @@ struct TextStore;
 
 // True when a block is marked (its coordinates are set).
 bool BlockExists(const TextStore& t);
+// True when there is no block: its start line or start column is -1.
+bool NoBlock(const TextStore& t);
 // True for a block over whole lines (columns 1..MaxLineWidth).
 bool IsLineBlock(const TextStore& t);
 // Puts the block's start line before its end line and its start column
 // before its end column.
 void OrderBlock(TextStore& t);
 
-// No block: all four coordinates -1; refreshes the command states.
+// No block: all four coordinates -1 and BlockActive false.
+void ClearBlockQuiet(TextStore& t);
+// ClearBlockQuiet, then the command states are refreshed.
 void ClearBlock(App& app);
 // ClearBlock, then the whole text area is repainted.
 void ClearBlockAndRepaint(App& app);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/command_ids.h"
 #include "app/menus.h"
 #include "platform/canvas.h"
 #include "text/caret.h"
@@ -46,8 +47,8 @@ void SelectEditorFont(App& app, int n) {
     ViewState& v = app.view;
     TextStore& t = app.text;
     app.settings.Zeichensatz = n;
-    SetMenuChecked(app, 360, n == 1);
-    SetMenuChecked(app, 361, n == 2);
+    SetMenuChecked(app, CmdSystemFont, n == 1);
+    SetMenuChecked(app, CmdAnsiFont, n == 2);
     Canvas& c = app.host.MeasuringCanvas();
     c.SelectFont(EditorFontSpec(n));
     int width = c.TextWidth("w");

@@ -52,13 +52,11 @@ void TypeByKey(App& app, int code) {
     if (!wasEdited) RefreshMenuState(app);
 }
 
-bool NoBlock(const TextStore& t) { return t.BlockStartCol == -1 || t.BlockStartLine == -1; }
-
 // Clears the block with a repaint; without a block nothing needs
 // repainting.
 void ClearTheBlock(App& app) {
     const TextStore& t = app.text;
-    if (t.BlockStartLine == -1 && t.BlockStartCol == -1 && !t.BlockActive) return;
+    if (NoBlock(t) && !t.BlockActive) return;
     ClearBlock(app);
     RepaintAll(app);
 }

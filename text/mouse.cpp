@@ -125,7 +125,7 @@ void DragSelect(App& app, int x, int y) {
     // The block never reaches below the last line.
     const int textCol = t.FirstCol - 1 + col;
     const int textLine = std::min(t.TopLine - 1 + row, t.LineCount());
-    if (t.BlockStartCol == -1) {
+    if (NoBlock(t)) {
         t.BlockStartCol = t.BlockEndCol = textCol;
         t.BlockStartLine = t.BlockEndLine = textLine;
     } else {
@@ -218,8 +218,7 @@ void SelectWord(App& app, int x, int y) {
         t.BlockEndCol = end;
     } else if (col > len) {
         // After the end of the line there is nothing to select.
-        t.BlockStartLine = t.BlockEndLine = -1;
-        t.BlockActive = false;
+        ClearBlockQuiet(t);
     } else {
         // The run of word characters, or of the others, around the cursor.
         const bool word = IsWordCharAt(t, t.CursorLine, t.CursorCol);

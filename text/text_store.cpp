@@ -7,6 +7,7 @@
 #include "app/message_dialog.h"
 #include "app/title.h"
 #include "platform/charset.h"
+#include "text/block.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
 #include "text/precondition.h"
@@ -257,8 +258,7 @@ void RestoreBlock(TextStore& t) {
     t.BlockStartCol = t.savedBlock.StartCol;
     t.BlockEndCol = t.savedBlock.EndCol;
     // A slot that held no block restores no block.
-    t.BlockActive = t.BlockStartLine != -1 || t.BlockEndLine != -1 || t.BlockStartCol != -1 ||
-                    t.BlockEndCol != -1;
+    t.BlockActive = !NoBlock(t);
 }
 
 int ClampLineWidth(int width) {
@@ -279,9 +279,9 @@ void DeleteLine(App& app, int n) {
 
 void RecomputeLongestLine(App& app) { SetScrollRanges(app); }
 
-void ReportNoRoom(App& app, int variant) {
+void ReportNoRoom(App& app, NoRoomVariant variant) {
     std::string text;
-    if (variant == 2)
+    if (variant == NoRoomVariant::WrapInside)
         text = app.Tr("Der Speicherplatz ist ersch\xF6pft!|Es k\xF6nnen keine weiteren Zeilen "
                       "hinzugef\xFCgt werden!",
                       "Space is out of memory.|New lines cannot be added!");
@@ -289,7 +289,7 @@ void ReportNoRoom(App& app, int variant) {
         text = app.Tr("Der Speicherplatz ist ersch\xF6pft!|Sie k\xF6nnen keine weiteren Zeilen "
                       "hinzuf\xFCgen!",
                       "Space is out of memory.|You cannot add more lines!");
-    ShowMessage(app, 1, "Fehler", text, "&Hilfe|Fehler: Speicherplatz ersch\xF6pft", "&OK");
+    ShowMessage(app, MessageKind::Warning, "Fehler", text, "&Hilfe|Fehler: Speicherplatz ersch\xF6pft", "&OK");
 }
 
 void ResetText(App& app, bool forgetName) {
@@ -307,8 +307,7 @@ void ResetText(App& app, bool forgetName) {
     t.CursorScreenCol = 1;
     SyncCursor(t);
     t.InsertMode = true;
-    t.BlockStartLine = t.BlockEndLine = t.BlockStartCol = t.BlockEndCol = -1;
-    t.BlockActive = false;
+    ClearBlockQuiet(t);
     app.host.SetPointer(PointerShape::Arrow);
     // The caret takes its insert shape again.
     if (app.view.CaretExists) {

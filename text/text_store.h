@@ -67,9 +67,12 @@ void InsertEmptyLine(App& app, int n);
 void DeleteLine(App& app, int n);
 // LongestLine follows every change; this sets the scroll ranges by it.
 void RecomputeLongestLine(App& app);
-// Variant 1: splitting a line or wrapping at the end of a full line;
-// variant 2: wrapping inside a full line.
-void ReportNoRoom(App& app, int variant);
+// The two wordings of the memory-exhausted message.
+enum class NoRoomVariant {
+    AddLines = 1,    // splitting a line, wrapping at the end of a full line, moving a block
+    WrapInside = 2,  // wrapping inside a full line
+};
+void ReportNoRoom(App& app, NoRoomVariant variant);
 void ResetText(App& app, bool forgetName);
 
 }  // namespace vrk

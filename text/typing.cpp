@@ -240,7 +240,7 @@ void Enter(App& app, bool split) {
         return;
     }
     if (!HasRoomForLine(t)) {
-        ReportNoRoom(app, 1);
+        ReportNoRoom(app, NoRoomVariant::AddLines);
         return;
     }
     const int n = t.CursorLine;
@@ -345,7 +345,7 @@ bool MakeRoomInside(App& app) {
         // One run without a break: what stands beyond LineWidth - 1 (the
         // last character of a full line) goes to a new line.
         if (!HasRoomForLine(t)) {
-            ReportNoRoom(app, 2);
+            ReportNoRoom(app, NoRoomVariant::WrapInside);
             return false;
         }
         const auto keep = static_cast<std::size_t>(t.LineWidth - 1);
@@ -366,7 +366,7 @@ bool MakeRoomInside(App& app) {
         SetLine(t, n + 1, tail + t.TextLines(n + 1));
     } else {
         if (!HasRoomForLine(t)) {
-            ReportNoRoom(app, 2);
+            ReportNoRoom(app, NoRoomVariant::WrapInside);
             return false;
         }
         InsertLines(t, n + 1, {tail});
@@ -408,7 +408,7 @@ bool WrapAtLineEnd(App& app, int code) {
     if (p == 1) {
         // One run without a break: a new line at the cursor takes c.
         if (!HasRoomForLine(t)) {
-            ReportNoRoom(app, 1);
+            ReportNoRoom(app, NoRoomVariant::AddLines);
             return false;
         }
         Enter(app, true);
@@ -424,7 +424,7 @@ bool WrapAtLineEnd(App& app, int code) {
         // line break stands for a typed space (joining the lines gives it
         // back). No space after the cursor: there is no text to keep apart.
         if (!HasRoomForLine(t)) {
-            ReportNoRoom(app, 1);
+            ReportNoRoom(app, NoRoomVariant::AddLines);
             return false;
         }
         InsertEmptyLine(app, n + 1);
@@ -455,7 +455,7 @@ bool WrapAtLineEnd(App& app, int code) {
         return true;
     }
     if (!HasRoomForLine(t)) {
-        ReportNoRoom(app, 1);
+        ReportNoRoom(app, NoRoomVariant::AddLines);
         return false;
     }
     SetLine(t, n, head);

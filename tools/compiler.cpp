@@ -17,7 +17,7 @@ namespace vrk {
 namespace {
 
 void Fail(App& app, const std::string& text, const std::string& help) {
-    ShowMessage(app, 4, "Fehler", text, help, "&Abbruch");
+    ShowMessage(app, MessageKind::Information, "Fehler", text, help, "&Abbruch");
 }
 
 void SourceModified(App& app) {
@@ -28,7 +28,8 @@ void SourceModified(App& app) {
 }
 
 void StartFailed(App& app, char kind, const std::string& firstLine, int error) {
-    ShowMessage(app, 4, "Fehler", firstLine + "|" + StartFailureReason(app, kind, error), "", "&Abbruch");
+    ShowMessage(app, MessageKind::Information, "Fehler", firstLine + "|" + StartFailureReason(app, kind, error), "",
+                "&Abbruch");
 }
 
 std::string Base(const App& app) { return SourceBase(app.file.OemFileName); }
@@ -53,7 +54,7 @@ ProgramStart Start(App& app, const std::vector<std::string>& argv, int outputFd,
 bool EndRunningCompiler(App& app) {
     CompilerState& c = app.compiler;
     if (c.WatchedPid == 0) return true;
-    const int answer = ShowMessage(app, 2, "Meldung",
+    const int answer = ShowMessage(app, MessageKind::Question, "Meldung",
                                    app.Tr("Der Compiler l\xE4uft noch.|Soll er beendet und neu gestartet werden?",
                                           "The compiler is still running.|End it and start again?"),
                                    "", app.Tr("&Abbruch|&Beenden", "&Cancel|&End"));
@@ -123,7 +124,7 @@ void CompileText(App& app) {
         protocol = ExpandNameForm(form.text, base, false);
         fd = OpenOutputFile(protocol, app.file.OemFileName);
         if (fd < 0) {
-            ShowMessage(app, 3, "Fehler",
+            ShowMessage(app, MessageKind::Error, "Fehler",
                         app.Tr("Die Protokolldatei|" + protocol + "|kann nicht geschrieben werden!",
                                "The protocol file|" + protocol + "|cannot be written!"),
                         "", "&Abbruch");

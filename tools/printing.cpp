@@ -74,7 +74,7 @@ bool AskPrintOptions(App& app) {
 
 void ReportPrintFailure(App& app, const std::string& device) {
     SetStatusText(app, app.Tr("Drucken fehlgeschlagen!", "Printing failed!"));
-    ShowMessage(app, 3, "Fehler",
+    ShowMessage(app, MessageKind::Error, "Fehler",
                 app.Tr("Der Druck auf|" + device + "|ist fehlgeschlagen!", "Printing to|" + device + "|failed!"), "",
                 "&Abbruch");
 }
@@ -99,7 +99,7 @@ void BatchFails(App& app) {
 void PrintCommand(App& app) {
     std::unique_ptr<PrintDevice> device = app.host.OpenDefaultPrinter();
     if (!device) {
-        ShowSystemMessage(app, 0, app.Tr("VRK: Meldung", "VRK: Message"),
+        ShowSystemMessage(app, MessageKind::NoPicture, app.Tr("VRK: Meldung", "VRK: Message"),
                           app.Tr("Ihr Drucker ist nicht einsatzbereit!\rInstallieren Sie bitte einen Standarddrucker!",
                                  "Printer not ready!\rPlease install a default-printer!"));
         return;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "app/command_ids.h"
 #include "platform/charset.h"
 #include "transform/block_frame.h"
 #include "transform/block_indent.h"
@@ -63,8 +64,8 @@ void ConvertBlock(App& app, char item) {
 }
 
 bool BlockConversionCommand(App& app, int id) {
-    if (id < FirstBlockConversionId || id > LastBlockConversionId) return false;
-    ConvertBlock(app, static_cast<char>('A' + (id - FirstBlockConversionId)));
+    if (id < CmdBlockA || id > CmdBlockT) return false;
+    ConvertBlock(app, static_cast<char>('A' + (id - CmdBlockA)));
     return true;
 }
 

@@ -12,7 +12,4 @@ void ConvertBlock(App& app, char item);
 // The conversion of a menu id 250..269; false for any other id.
 bool BlockConversionCommand(App& app, int id);
 
-inline constexpr int FirstBlockConversionId = 250;
-inline constexpr int LastBlockConversionId = 269;
-
 }  // namespace vrk

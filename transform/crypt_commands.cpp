@@ -21,9 +21,9 @@ namespace vrk {
 
 namespace {
 
-bool IsDes(int id) { return id == IdDesEncrypt || id == IdDesDecrypt; }
-bool IsXor(int id) { return id == IdXorEncrypt || id == IdXorDecrypt; }
-bool IsEncrypt(int id) { return id < IdDesDecrypt; }
+bool IsDes(int id) { return id == CmdDesEncrypt || id == CmdDesDecrypt; }
+bool IsXor(int id) { return id == CmdXorEncrypt || id == CmdXorDecrypt; }
+bool IsEncrypt(int id) { return id < CmdDesDecrypt; }
 
 // The password the command needs; "" when it needs none or the user
 // gave none.
@@ -46,20 +46,20 @@ Transformed TransformLines(const TextStore& t, int id, std::string& password) {
     for (int n = t.BlockStartLine; n <= LastBlockLine(t); ++n) {
         std::string line = t.TextLines(n);
         switch (id) {
-        case IdDesEncrypt: DesEncryptLine(line, key); break;
-        case IdDesDecrypt: DesDecryptLine(line, key); break;
-        case IdRot18Encode:
-        case IdRot18Decode: line = Rot18(line); break;
-        case IdSevenBitEncode: line = SevenBitEncode(line); break;
-        case IdSevenBitDecode:
+        case CmdDesEncrypt: DesEncryptLine(line, key); break;
+        case CmdDesDecrypt: DesDecryptLine(line, key); break;
+        case CmdRot18Encode:
+        case CmdRot18Decode: line = Rot18(line); break;
+        case CmdSevenBitEncode: line = SevenBitEncode(line); break;
+        case CmdSevenBitDecode:
             // A line that is no 7-bit encoding stays as it is.
             if (IsSevenBitEncoded(line))
                 line = SevenBitDecode(line);
             else
                 ++out.notSevenBit;
             break;
-        case IdXorEncrypt:
-        case IdXorDecrypt: XorLine(line, xorKey); break;
+        case CmdXorEncrypt:
+        case CmdXorDecrypt: XorLine(line, xorKey); break;
         default: break;
         }
         out.lines.push_back(std::move(line));
@@ -74,7 +74,7 @@ Transformed TransformLines(const TextStore& t, int id, std::string& password) {
 bool KeepDecryptedLines(App& app, const std::vector<std::string>& lines) {
     if (std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return HasControlChars(l); }))
         return true;
-    return ShowMessage(app, 2, "Warnung",
+    return ShowMessage(app, MessageKind::Question, "Warnung",
                        app.Tr("Das Ergebnis enth\xE4lt Steuerzeichen - vielleicht war das Pa\xDFwort falsch.|"
                               "Ergebnis \xFC" "bernehmen?",
                               "The result contains control characters - the password may be wrong.|"
@@ -105,7 +105,7 @@ void WidenForLongestLine(App& app) {
 
 void ReportNotSevenBit(App& app, int n) {
     const std::string count = std::to_string(n);
-    ShowMessage(app, 4, "Meldung",
+    ShowMessage(app, MessageKind::Information, "Meldung",
                 app.Tr(count + " Zeile(n) waren nicht 7-Bit-kodiert und blieben unver\xE4ndert.",
                        count + " line(s) were not 7-bit encoded and were left unchanged."),
                 "", "&OK");
@@ -119,7 +119,7 @@ void WarnLostOnReload(App& app) {
         if (LostOnReload(t.TextLines(line), t.LineWidth)) ++n;
     if (n == 0) return;
     const std::string count = std::to_string(n);
-    ShowMessage(app, 1, "Warnung",
+    ShowMessage(app, MessageKind::Warning, "Warnung",
                 app.Tr(count + " Zeile(n) lassen sich nach Sichern und Laden nicht mehr entschl\xFCsseln|"
                                "(Zeilenvorschub, Tabulator, CR am Ende oder \xDC" "berl\xE4nge).",
                        count + " line(s) cannot be decrypted after saving and loading|"
@@ -131,7 +131,7 @@ void WarnLostOnReload(App& app) {
 
 void RunCryptCommand(App& app, int id) {
     TextStore& t = app.text;
-    if (id < IdDesEncrypt || id > IdXorDecrypt || !t.BlockActive) return;
+    if (id < CmdDesEncrypt || id > CmdXorDecrypt || !t.BlockActive) return;
     if (IsDes(id) && !app.crypt.DesAvailable) {
         app.host.Beep();
         return;
@@ -158,7 +158,7 @@ void RunCryptCommand(App& app, int id) {
     const bool keep = !decrypting || KeepDecryptedLines(app, result.lines);
     if (keep) {
         StoreLines(app, result.lines);
-        if (id == IdDesDecrypt) WidenForLongestLine(app);
+        if (id == CmdDesDecrypt) WidenForLongestLine(app);
         RecomputeLongestLine(app);
         t.TextModified = true;
     }
@@ -166,11 +166,11 @@ void RunCryptCommand(App& app, int id) {
     RefreshMenuState(app);
     if (!keep) return;
     if (result.notSevenBit > 0) ReportNotSevenBit(app, result.notSevenBit);
-    if (id == IdDesEncrypt || id == IdSevenBitEncode || id == IdXorEncrypt) WarnLostOnReload(app);
+    if (id == CmdDesEncrypt || id == CmdSevenBitEncode || id == CmdXorEncrypt) WarnLostOnReload(app);
 }
 
 bool CryptCommand(App& app, int id) {
-    if (id < IdDesEncrypt || id > IdXorDecrypt) return false;
+    if (id < CmdDesEncrypt || id > CmdXorDecrypt) return false;
     RunCryptCommand(app, id);
     return true;
 }
@@ -179,8 +179,8 @@ void PrepareDes(App& app) { app.crypt.DesAvailable = DesSelfTest(); }
 
 void ApplyDesAvailability(App& app) {
     if (app.crypt.DesAvailable) return;
-    SetMenuEnabled(app, IdDesEncrypt, false);
-    SetMenuEnabled(app, IdDesDecrypt, false);
+    SetMenuEnabled(app, CmdDesEncrypt, false);
+    SetMenuEnabled(app, CmdDesDecrypt, false);
 }
 
 }  // namespace vrk

@@ -2,18 +2,11 @@
 // 7-bit and XOR, each to encrypt and to decrypt the lines of the block.
 #pragma once
 
+#include "app/command_ids.h"
+
 namespace vrk {
 
 struct App;
-
-inline constexpr int IdDesEncrypt = 280;
-inline constexpr int IdRot18Encode = 281;
-inline constexpr int IdSevenBitEncode = 282;
-inline constexpr int IdXorEncrypt = 283;
-inline constexpr int IdDesDecrypt = 284;
-inline constexpr int IdRot18Decode = 285;
-inline constexpr int IdSevenBitDecode = 286;
-inline constexpr int IdXorDecrypt = 287;
 
 // Runs the command of a menu id 280..287; false for any other id.
 bool CryptCommand(App& app, int id);

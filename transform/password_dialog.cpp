@@ -91,7 +91,7 @@ std::string AskNewPassword(App& app, int maxChars) {
     if (same) return first;
     WipeString(first);
     if (!cancelled)
-        ShowMessage(app, 3, "Fehler",
+        ShowMessage(app, MessageKind::Error, "Fehler",
                     app.Tr("Die beiden Pa\xDFw\xF6rter stimmen nicht \xFC" "berein.|Der Block wurde nicht "
                            "verschl\xFCsselt.",
                            "The passwords do not match.|The block was not encrypted."),

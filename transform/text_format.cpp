@@ -111,7 +111,7 @@ LineConversion ConvertFormatLine(std::string_view line, const FormatTable& table
 void RunTextFormatConversion(App& app, int source, int destination, int mode) {
     TextStore& t = app.text;
     if (source == destination && mode == BreaksKept) {
-        ShowMessage(app, 4, app.Tr("Fehler", "Error"),
+        ShowMessage(app, MessageKind::Information, app.Tr("Fehler", "Error"),
                     app.Tr("Die Konvertierung wird nicht durchgef\xFChrt.|Quell- und Zielformat d\xFC"
                            "rfen nicht gleich sein, wenn nicht|wenigstens eine zus\xE4tzliche M\xF6glichkeit "
                            "gew\xE4hlt wurde,|die zu einer Textver\xE4nderung f\xFChrt!",
@@ -145,7 +145,7 @@ void RunTextFormatConversion(App& app, int source, int destination, int mode) {
     CloseProgress(app);
 
     if (unresolved > 0)
-        ShowAlert(app, 4,
+        ShowAlert(app, MessageKind::Information,
                   std::to_string(unresolved) +
                       " Pseudo-Umbr\xFC" "che konnten nicht gel\xF6st werden,|weil der Speicherplatz nicht "
                       "ausreicht|(zuviele Zeilen)!",
@@ -154,7 +154,7 @@ void RunTextFormatConversion(App& app, int source, int destination, int mode) {
     // change their meaning in the new format.
     if (source != destination && unknownHigh > 0) {
         const std::string n = std::to_string(unknownHigh);
-        ShowAlert(app, 4,
+        ShowAlert(app, MessageKind::Information,
                   app.Tr(n + " Zeichen \xFC" "ber 127 stehen nicht in der Tabelle und blieben unver\xE4ndert.",
                          n + " characters above 127 are not in the table and were left unchanged."),
                   1, "&OK");

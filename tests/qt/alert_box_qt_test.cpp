@@ -50,7 +50,7 @@ TEST(AlertBoxOnQt, EveryLineFitsOneRowOfItsControl) {
             std::string error;
             EXPECT_TRUE(d->UserClick(d->FindControl("\"&OK\"", error), error)) << error;
         });
-        EXPECT_EQ(ShowAlert(app, 3, text, 1, "&OK"), 1);
+        EXPECT_EQ(ShowAlert(app, MessageKind::Error, text, 1, "&OK"), 1);
         EXPECT_EQ(lines, static_cast<int>(std::count(text.begin(), text.end(), '|')) + 1);
     }
 }
