@@ -15,6 +15,7 @@
 #include "files/file_info.h"
 #include "files/rescue.h"
 #include "platform/disk_stamp.h"
+#include "platform/file_reader.h"
 #include "platform/files.h"
 #include "platform/safe_write.h"
 #include "syntax/line_marks.h"
@@ -48,8 +49,19 @@ void ShowSaveError(App& app, const std::string& text) {
     ShowMessage(app, MessageKind::Error, "Fehler", text, SaveHelp, "&Abbruch");
 }
 
-void ShowTextNotSaved(App& app, const std::string& name) {
+// code: the system's error number of the failed write; with it the
+// message names the cause instead of the possible ones, as a load error
+// does.
+void ShowTextNotSaved(App& app, const std::string& name, int code) {
     const std::string& current = app.text.CurrentFileName;
+    if (code != 0) {
+        const std::string cause = std::to_string(code) + " (" + SystemErrorText(code) + ")";
+        ShowSaveError(app, app.Tr("Achtung! Die von Ihnen gew\xE4hlte Datei|" + name + "|(" + current +
+                                      ")|konnte nicht gesichert werden!|Fehler " + cause,
+                                  "Attention! The selected file|" + name + "|(" + current +
+                                      ")|couldn't be saved!|Error " + cause));
+        return;
+    }
     ShowSaveError(app, app.Tr("Achtung! Die von Ihnen gew\xE4hlte Datei|" + name + "|(" + current +
                                   ")|konnte nicht gesichert werden. M\xF6gliche Ursachen sind:|"
                                   "Kein Speicherplatz mehr frei. Datentr\xE4ger falsch oder "
@@ -204,14 +216,15 @@ bool WriteTextFile(App& app, const std::string& name) {
             SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount()));
     }
 
-    const WriteOutcome outcome = WriteFileSafely(name, bytes, backup, HooksOf(app));
+    int error = 0;
+    const WriteOutcome outcome = WriteFileSafely(name, bytes, backup, HooksOf(app), &error);
     if (s.SaveShowsProgress) CloseProgress(app);
     host.SetPointer(PointerShape::Arrow);
     if (outcome != WriteOutcome::Written) {
         if (outcome == WriteOutcome::BadName)
             ShowBadName(app, name);
         else
-            ShowTextNotSaved(app, name);
+            ShowTextNotSaved(app, name, error);
         s.SaveStage = 0;
         return false;
     }

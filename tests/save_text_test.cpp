@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,7 @@
 #include "app/quit.h"
 #include "files/backup.h"
 #include "files/disk_changes.h"
+#include "platform/file_reader.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
 #include "tests/text_fill.h"
@@ -163,9 +165,8 @@ TEST_F(SaveTextTest, AFailedSaveKeepsTheOldFileAndTheModifiedText) {
         EXPECT_EQ(LastShown().lines,
                   (std::vector<std::string>{
                       "Achtung! Die von Ihnen gew\xE4hlte Datei", name, "(" + name + ")",
-                      "konnte nicht gesichert werden. M\xF6gliche Ursachen sind:",
-                      "Kein Speicherplatz mehr frei. Datentr\xE4ger falsch oder fehlerhaft.",
-                      "Laufwerkszugriff verweigert."}));
+                      "konnte nicht gesichert werden!",
+                      "Fehler " + std::to_string(EFBIG) + " (" + SystemErrorText(EFBIG) + ")"}));
         EXPECT_FALSE(app.dialogs.ProgressOpen);
     }
 }
