@@ -387,6 +387,41 @@ void ReportFailure(const Message& msg, const char* what) {
     std::fflush(stderr);
 }
 
+// A message failed part-way: told on standard error, the text put back as
+// the message found it (with the undo slot), and the user told in a box.
+// what: the exception's own text; nullptr for an exception of another type.
+void Recover(App& app, const Message& msg, const char* what, std::size_t mark, const UndoState& undo) {
+    ReportFailure(msg, what ? what : "an exception of an unknown type");
+    // Each step on its own: the service that failed may fail again.
+    auto step = [&](const char* name, const auto& run) {
+        try {
+            run();
+        } catch (const std::exception& e) {
+            ReportFailure(msg, (std::string(name) + " failed too: " + e.what()).c_str());
+        } catch (...) {
+            ReportFailure(msg, (std::string(name) + " failed too").c_str());
+        }
+    };
+    step("putting the text back", [&] {
+        app.journal.RollBack(app.text, mark);
+        app.undo = undo;
+        app.syntax.DeferredLine = 0;
+        RepaintAll(app);
+    });
+    step("the error box", [&] {
+        const std::string cause =
+            what ? what : app.Tr("eine Ausnahme unbekannter Art", "an exception of an unknown type");
+        ShowMessage(app, MessageKind::Error, "Fehler", app.Tr("Interner Fehler: ", "Internal error: ") + cause, "",
+                    "&OK");
+    });
+    step("the refresh", [&] {
+        SetScrollRanges(app);
+        UpdateCaret(app);
+        RefreshTitle(app);
+        RefreshMenuState(app);
+    });
+}
+
 int Route(App& app, const Message& msg) {
     MainWindowState& m = app.mainWindow;
     switch (msg.kind) {
@@ -467,18 +502,22 @@ int MainWindowProc(App& app, const Message& msg) {
     // Messages sent while the window is being created wait for start-up,
     // which lays the window out once it is shown.
     if (!app.mainWnd) return msg.kind == MsgKind::Timer ? 1 : 0;
-    // A failure while one message is handled ends only that message; it
-    // is told on standard error so that it does not pass unseen.
+    // A failure while one message is handled ends only that message and
+    // leaves the text as the message found it; it is told on standard
+    // error and in a box, so that it does not pass unseen.
+    const std::size_t mark = app.journal.Begin(app.text);
+    const UndoState undo = app.undo;
     try {
         const int result = Route(app, msg);
         EndEditRunIfCursorLeft(app);
         MarkLineLeftByCaret(app);
         SyncKeywordHints(app);
+        app.journal.End(mark);
         return result;
     } catch (const std::exception& e) {
-        ReportFailure(msg, e.what());
+        Recover(app, msg, e.what(), mark, undo);
     } catch (...) {
-        ReportFailure(msg, "an exception of an unknown type");
+        Recover(app, msg, nullptr, mark, undo);
     }
     return msg.kind == MsgKind::Timer ? 1 : 0;
 }

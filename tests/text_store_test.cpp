@@ -11,6 +11,7 @@
 #include "tests/text_fill.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
+#include "text/text_journal.h"
 
 namespace vrk {
 namespace {
@@ -306,6 +307,186 @@ TEST(WordCharsTest, HoldsTheUmlautsInBothCharacterSets) {
               "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890_-'\xB4`"
               "\xC4\xD6\xDC\xE4\xF6\xFC\xDF"
               "\x8E\x99\x9A\x84\x94\x81\xE1");
+}
+
+}  // namespace
+}  // namespace vrk
+
+namespace vrk {
+namespace {
+
+// What a failing message changed is taken back through the store, in any
+// order of changes; a mark inside another takes back only its own.
+TEST(TextJournalTest, RollingBackGivesTheTextAsItWasAtTheMark) {
+    struct Case {
+        const char* what;
+        void (*change)(TextStore&);
+    };
+    const Case cases[] = {
+        {"a line set twice", [](TextStore& t) { SetLine(t, 2, "x"); SetLine(t, 2, "xy"); }},
+        {"lines inserted and deleted around each other",
+         [](TextStore& t) {
+             InsertLines(t, 2, {"neu1", "neu2"});
+             DeleteLines(t, 1, 2);
+             SetLine(t, 3, "");
+         }},
+        {"runs of lines dropped", [](TextStore& t) { DeleteLinesWhere(t, 1, {1, 0, 1, 1}); }},
+        {"every line gone, then a loaded text",
+         [](TextStore& t) {
+             ClearLines(t);
+             ReplaceLines(t, 1, t.LineCount(), {"geladen", "zwei"}, {}, LineChange::Load);
+         }},
+        {"the whole text replaced", [](TextStore& t) { ReplaceLines(t, 1, t.LineCount(), {"eine"}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextStore t;
+        TextJournal journal;
+        t.AddObserver(journal);
+        test::FillText(t, {"eins", "zwei", "drei", "vier"}, {"1111", "2222", "3333", "4444"});
+        t.CursorLine = 3;
+        t.TextModified = false;
+        const std::size_t mark = journal.Begin(t);
+        c.change(t);
+        t.CursorLine = 1;
+        journal.RollBack(t, mark);
+        EXPECT_EQ(AllLines(t), (std::vector<std::string>{"eins", "zwei", "drei", "vier"}));
+        for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.LineMarks(i), std::string(4, static_cast<char>('0' + i)));
+        EXPECT_EQ(t.LongestLine(), 4);
+        EXPECT_EQ(t.CursorLine, 3);
+        EXPECT_FALSE(t.TextModified);
+    }
+
+    TextStore t;
+    TextJournal journal;
+    t.AddObserver(journal);
+    test::FillText(t, {"a", "b"});
+    const std::size_t outer = journal.Begin(t);
+    SetLine(t, 1, "A");
+    const std::size_t inner = journal.Begin(t);
+    DeleteLines(t, 2, 1);
+    journal.RollBack(t, inner);
+    EXPECT_EQ(AllLines(t), (std::vector<std::string>{"A", "b"}));
+    journal.RollBack(t, outer);
+    EXPECT_EQ(AllLines(t), (std::vector<std::string>{"a", "b"}));
+}
+
+}  // namespace
+}  // namespace vrk
+
+namespace vrk {
+namespace {
+
+// Records what the store tells, as "change 2", "delete 3+2", "insert 1+1".
+class Recorder final : public TextObserver {
+public:
+    void LineChanging(const TextStore& t, int n, LineChange) override {
+        log += " change " + std::to_string(n) + "(" + t.TextLines(n) + ")";
+    }
+    void LinesDeleting(const TextStore& t, int first, int count) override {
+        log += " delete " + std::to_string(first) + "+" + std::to_string(count) + "(" + t.TextLines(first) + ")";
+    }
+    void LinesInserted(const TextStore& t, int at, int count) override {
+        log += " insert " + std::to_string(at) + "+" + std::to_string(count) + "(" + t.TextLines(at) + ")";
+    }
+    std::string log;
+};
+
+// After every operation each line has one mark per character, LongestLine
+// is the longest line's length, and the observers heard which lines
+// changed and how lines moved, in numbers that held when they were told.
+TEST(TextStoreOperations, KeepMarksAndLongestLineAndTellTheObservers) {
+    struct Step {
+        const char* what;
+        void (*run)(TextStore&);
+        std::vector<std::string> lines;
+        std::string told;
+    };
+    const Step steps[] = {
+        {"a longer line", [](TextStore& t) { SetLine(t, 2, "zwei und mehr"); },
+         {"eins", "zwei und mehr", "drei"}, " change 2(zwei)"},
+        {"the same text again is no change", [](TextStore& t) { SetLine(t, 2, "zwei und mehr"); },
+         {"eins", "zwei und mehr", "drei"}, ""},
+        {"the longest line shortened", [](TextStore& t) { SetLine(t, 2, "zw"); }, {"eins", "zw", "drei"},
+         " change 2(zwei und mehr)"},
+        {"lines in the middle", [](TextStore& t) { InsertLines(t, 2, {"a", "bb"}); },
+         {"eins", "a", "bb", "zw", "drei"}, " insert 2+2(a)"},
+        {"runs of lines dropped", [](TextStore& t) { DeleteLinesWhere(t, 1, {1, 0, 1, 1}); }, {"a", "drei"},
+         " delete 3+2(bb) delete 1+1(eins)"},
+        {"a splice", [](TextStore& t) { ReplaceLines(t, 1, 1, {"x", "y", "zzzzzz"}); }, {"x", "y", "zzzzzz", "drei"},
+         " delete 1+1(a) insert 1+3(x)"},
+        {"the last line", [](TextStore& t) { DeleteLineQuiet(t, 4); }, {"x", "y", "zzzzzz"}, " delete 4+1(drei)"},
+        {"every line", [](TextStore& t) { DeleteLines(t, 1, 3); }, {""}, " delete 1+3(x) insert 1+1()"},
+        {"the only line", [](TextStore& t) { SetLine(t, 1, "q"); DeleteLineQuiet(t, 1); }, {""},
+         " change 1() change 1(q)"},
+    };
+    TextStore t;
+    Recorder recorder;
+    test::FillText(t, {"eins", "zwei", "drei"});
+    t.AddObserver(recorder);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        recorder.log.clear();
+        const std::uint64_t revision = t.revision();
+        s.run(t);
+        EXPECT_EQ(AllLines(t), s.lines);
+        EXPECT_EQ(recorder.log, s.told);
+        EXPECT_EQ(t.revision() != revision, !s.told.empty());
+        std::size_t longest = 0;
+        for (int i = 1; i <= t.LineCount(); ++i) {
+            EXPECT_EQ(t.LineMarks(i), std::string(t.TextLines(i).size(), '0')) << i;
+            longest = std::max(longest, t.TextLines(i).size());
+        }
+        EXPECT_EQ(t.LongestLine(), static_cast<int>(longest));
+        EXPECT_EQ(t.TextLines(t.LineCount() + 1), "");
+    }
+}
+
+TEST(TextStoreOperations, MarksKeepTheirDigitsAsFarAsTheNewTextReaches) {
+    TextStore t;
+    test::FillText(t, {"abcd"}, {"1234"});
+    SetLine(t, 1, "ab");
+    EXPECT_EQ(t.LineMarks(1), "12");
+    SetLine(t, 1, "abcde");
+    EXPECT_EQ(t.LineMarks(1), "12000");
+    SetMarks(t, 1, "55555");
+    EXPECT_EQ(t.LineMarks(1), "55555");
+    // Marks that do not fit their line break the promise; the normal build
+    // fits them.
+    EXPECT_BROKEN_PROMISE(SetMarks(t, 1, "1"));
+    EXPECT_EQ(t.LineMarks(1).size(), 5u);
+}
+
+TEST(TextStoreOperations, OnlyEditsMarkTheTextModified) {
+    const std::pair<LineChange, bool> cases[] = {
+        {LineChange::Edit, true},
+        {LineChange::EditRun, true},
+        {LineChange::Autocorrection, false},
+        {LineChange::Load, false},
+    };
+    for (const auto& [how, modified] : cases) {
+        TextStore t;
+        SetLine(t, 1, "x", how);
+        EXPECT_EQ(t.TextModified, modified);
+        t.TextModified = false;
+        InsertLines(t, 2, {"y"}, how);
+        DeleteLines(t, 1, 1, how);
+        EXPECT_EQ(t.TextModified, modified);
+    }
+    // Nothing changed, nothing to mark.
+    TextStore t;
+    SetLine(t, 1, "");
+    EXPECT_FALSE(t.TextModified);
+}
+
+TEST(TextStoreOperations, BrokenPromisesChangeNothing) {
+    TextStore t;
+    test::FillText(t, {"a", "b"});
+    EXPECT_BROKEN_PROMISE(SetLine(t, 3, "x"));
+    EXPECT_BROKEN_PROMISE(InsertLines(t, 4, {"x"}));
+    EXPECT_BROKEN_PROMISE(DeleteLines(t, 2, 2));
+    EXPECT_BROKEN_PROMISE(ReplaceLines(t, 1, 1, std::vector<std::string>(TextStore::MaxLines, "x")));
+    EXPECT_EQ(AllLines(t), (std::vector<std::string>{"a", "b"}));
 }
 
 }  // namespace

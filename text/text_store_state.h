@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "text/precondition.h"
+
 namespace vrk {
 
 struct TextStore;
@@ -54,9 +56,9 @@ struct TextStore {
 
     // Line n (0..MaxLines): element 0 is never text; every line above
     // LineCount is "".
-    const std::string& TextLines(int n) const { return n >= 0 && n <= MaxLines ? lines_[n] : none_; }
+    const std::string& TextLines(int n) const { return VRK_EXPECTS(n >= 0 && n <= MaxLines) ? lines_[n] : none_; }
     // Its marks: one mark digit per character of the line.
-    const std::string& LineMarks(int n) const { return n >= 0 && n <= MaxLines ? marks_[n] : none_; }
+    const std::string& LineMarks(int n) const { return VRK_EXPECTS(n >= 0 && n <= MaxLines) ? marks_[n] : none_; }
     int LineCount() const { return lineCount_; }      // never below 1
     int LongestLine() const { return longest_; }      // the length of the longest line
     // Counts every change of the text (not of the marks).
