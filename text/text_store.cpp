@@ -69,6 +69,19 @@ struct StoreWork {
         t.marks_[n].swap(marks);
     }
 
+    // Elements from..to move by delta places; those freed at the top
+    // become "". One loop on its own, so that it stays as tight as a plain
+    // move of the elements.
+    [[gnu::noinline]] static void Shift(std::vector<std::string>& v, int from, int to, int delta) noexcept {
+        std::string* const p = v.data();
+        if (delta > 0) {
+            for (int i = to; i >= from; --i) p[i + delta] = std::move(p[i]);
+        } else if (delta < 0) {
+            for (int i = from; i <= to; ++i) p[i + delta] = std::move(p[i]);
+            for (int i = to + delta + 1; i <= to; ++i) p[i].clear();
+        }
+    }
+
     // A text left without lines is one empty line again.
     static void NeverEmpty(TextStore& t) {
         if (t.lineCount_ > 0) return;
@@ -102,21 +115,10 @@ struct StoreWork {
         // Nothing below needs memory.
         for (int i = first; i < first + count; ++i) CountOut(t, t.lines_[i].size());
         for (int i = 0; i < k; ++i) CountIn(t, lines[i].size());
-        const auto L = t.lines_.begin();
-        const auto M = t.marks_.begin();
         const int delta = k - count;
         const int tail = first + count;  // the first line after the ones that go
-        if (delta > 0) {
-            std::move_backward(L + tail, L + n + 1, L + n + 1 + delta);
-            std::move_backward(M + tail, M + n + 1, M + n + 1 + delta);
-        } else if (delta < 0) {
-            std::move(L + tail, L + n + 1, L + tail + delta);
-            std::move(M + tail, M + n + 1, M + tail + delta);
-            for (int i = n + delta + 1; i <= n; ++i) {
-                t.lines_[i].clear();
-                t.marks_[i].clear();
-            }
-        }
+        Shift(t.lines_, tail, n, delta);
+        Shift(t.marks_, tail, n, delta);
         for (int i = 0; i < k; ++i) {
             t.lines_[first + i] = std::move(lines[i]);
             t.marks_[first + i] = std::move(marks[i]);
@@ -162,14 +164,10 @@ struct StoreWork {
             ++kept;
         }
         const int removed = last + 1 - kept;
-        const auto L = t.lines_.begin();
-        const auto M = t.marks_.begin();
-        std::move(L + last + 1, L + n + 1, L + kept);
-        std::move(M + last + 1, M + n + 1, M + kept);
-        for (int i = n - removed + 1; i <= n; ++i) {
-            t.lines_[i].clear();
-            t.marks_[i].clear();
-        }
+        // The rest moves up over the gone lines; the places freed at the top
+        // (where the gone lines may still stand) become "".
+        Shift(t.lines_, last + 1, n, -removed);
+        Shift(t.marks_, last + 1, n, -removed);
         t.lineCount_ = n - removed;
         ++t.revision_;
         if (SetsModified(how)) t.TextModified = true;
