@@ -176,8 +176,10 @@ public:
     // cp1252 with CR LF line breaks; the host gives it out in its own form
     // (Unicode, LF) and takes it back the same way. Whenever its content
     // changes, here or in another program, the main window is posted a
-    // ClipboardUpdate message.
-    // True when the clipboard offers text (a check of the format only).
+    // ClipboardUpdate message that says whether it now offers text.
+    // True when the clipboard offers text (a check of the format only; it
+    // may ask the window system, so the program asks only when the user
+    // acts, and keeps what the messages say for everything else).
     virtual bool ClipboardHasText() = 0;
     // The clipboard's text; false when it holds none. Characters cp1252
     // cannot hold stand as '?'; unmappable, when given, gets their number.

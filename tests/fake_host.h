@@ -286,6 +286,11 @@ public:
     Point caretPos{0, 0};
     int caretWidth = 0, caretHeight = 0;
     std::map<int, bool> keysHeld;
+    // What the program asked the host and handed to it, call by call: the
+    // clipboard's state and text, menu item changes, window titles.
+    int clipboardAsks = 0;
+    int menuCalls = 0;
+    int titleSets = 0;
     std::string clipboard;          // cp1252, CR LF line breaks
     bool hasClipboard = false;
     int clipboardUnmappable = 0;    // characters of the text that cp1252 lacks
@@ -385,7 +390,10 @@ public:
     std::vector<ShownMenuItem> ShownMenus(WindowId w) const override;
     // The shown item with that id (bar first), nullptr when none.
     std::optional<ShownMenuItem> ShownItem(WindowId w, int id) const;
-    bool ClipboardHasText() override { return hasClipboard; }
+    bool ClipboardHasText() override {
+        ++clipboardAsks;
+        return hasClipboard;
+    }
     bool GetClipboardText(std::string& text, int* unmappable = nullptr) override;
     void SetClipboardText(const std::string& text) override;
     void ClearClipboard() override;

@@ -51,12 +51,14 @@ QWidget* QtWindowRecord::Top() const {
 
 QtHost::QtHost(bool scripted) : scripted_(scripted) {
     QApplication::setQuitOnLastWindowClosed(false);
-    // The main window hears of every change of the system clipboard.
+    // The main window hears of every change of the system clipboard, and
+    // what it offers now: the one question to the window system per change.
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         QObject::connect(clipboard, &QClipboard::dataChanged, this, [this] {
             if (const WindowId main = MainWindowId()) {
                 Message m;
                 m.kind = MsgKind::ClipboardUpdate;
+                m.wParam = ClipboardHasText() ? 1 : 0;
                 PostMessage(main, m);
             }
         });
