@@ -368,9 +368,14 @@ void QtHost::LongWorkTurn(bool now) {
     if (!now && sinceTurn_.isValid() && sinceTurn_.elapsed() < LongWorkTurnMs) return;
     turning_ = true;
     ++pumping_;  // the script waits too
-    // Input stays queued; the signal pipe's notifier waits for the next
-    // loop, so the end handler never runs in the middle of the work.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    // Input stays queued. The signal pipe's notifier is off meanwhile (not
+    // every event dispatcher keeps notifiers out when asked to): an end
+    // signal waits in the pipe for the next loop, so its handler never
+    // runs in the middle of the work.
+    const bool watching = signalNotifier_ && signalNotifier_->isEnabled();
+    if (watching) signalNotifier_->setEnabled(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (watching) signalNotifier_->setEnabled(true);
     --pumping_;
     turning_ = false;
     std::vector<std::pair<WindowId, Message>> held = std::move(held_);
