@@ -333,6 +333,9 @@ TEST_F(LoadTextTest, ACommandFilesLineIsSplitAndItsSwitchesApplied) {
         // Only word 1 is taken as the file.
         {"/Z40 " + data, false, {""}, 40, false, false},
         {" /I", false, {""}, wide, true, false},
+        // A command file written by an editor ends its line with a break.
+        {data + "\r\n", true, {longLine}, wide, false, false},
+        {data + " /Z40\n", true, wrapped, 40, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("[" + c.line + "]");
@@ -347,7 +350,7 @@ TEST_F(LoadTextTest, ACommandFilesLineIsSplitAndItsSwitchesApplied) {
         EXPECT_EQ(app.flags.LineWidthFixed, c.lineWidth != wide);
         EXPECT_EQ(app.flags.NoSettingsWrite, c.noSettingsWrite);
         EXPECT_EQ(app.flags.NoSaving, c.noSaving);
-        EXPECT_EQ(app.env.CommandLine, c.line);
+        EXPECT_EQ(app.env.CommandLine, c.line.substr(0, c.line.find_first_of("\r\n")));
     }
 }
 
