@@ -264,6 +264,7 @@ void WriteBlockFile(App& app, const std::string& name) {
     TextStore& t = app.text;
     if (t.BlockStartLine < 1) return;
     GoToBlockStart(app);
+    if (t.BlockStartLine < 1) return;  // no block after all: it was dropped
     // In the text's encoding and line ends, every line with its break.
     const FileForm& form = app.file.Form;
     std::string bytes = BomOf(form);

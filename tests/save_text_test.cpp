@@ -333,6 +333,19 @@ TEST_F(SaveTextTest, SaveBlockAsWritesTheMarkedColumnsOnly) {
                                      "Der Block wurde nicht (vollst\xE4ndig) gesichert!"}));
 }
 
+TEST_F(SaveTextTest, SaveBlockAsWithABlockThatIsNoLongerActiveWritesNothing) {
+    SetText({"Montag", "Dienstag"});
+    TextStore& t = app.text;
+    t.BlockStartLine = 1;
+    t.BlockEndLine = 2;
+    t.BlockStartCol = 1;
+    t.BlockEndCol = 3;
+    t.BlockActive = false;
+    WriteBlockFile(app, dir.Path("block.txt"));
+    EXPECT_FALSE(fs::exists(dir.Path("block.txt")));
+    EXPECT_EQ(t.BlockStartLine, -1);
+}
+
 TEST_F(SaveTextTest, TheMarksFileHoldsOneLineOfDigitsPerLine) {
     app.text.LineMarks[1] = "1111";
     app.text.LineMarks[2] = "0000";
