@@ -1,6 +1,7 @@
 // The message dialog: up to six lines, up to four right-aligned buttons,
 // an optional help button and a picture that rests for three seconds
 // when it is clicked.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <random>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/fonts.h"
 #include "app/message_dialog.h"
 #include "app/message_pictures.h"
 #include "text/string_helpers.h"
@@ -98,11 +100,91 @@ std::string Line(const MessageLayout& m, int n) {
     return n <= static_cast<int>(m.lines.size()) ? m.lines[n - 1] : "";
 }
 
+// The fixed geometry, for text that fits it.
+constexpr int BaseWidth = 505;
+constexpr int BaseHeight = 218;
+constexpr int TextX = 60;
+constexpr int TextRight = 25;   // from the text column to the dialog's right edge
+constexpr int RowHeight = 20;
+constexpr int BottomX = 10;
+constexpr int BottomWidth = 300;
+constexpr int ButtonsY = 130;
+constexpr int BottomY = 170;
+constexpr int TextSlack = 4;    // for the rounding of measured widths
+constexpr int ScreenMargin = 40;  // a widened dialog leaves room for its frame
+
+// How many rows of `width` pixels a line needs when it is broken wherever
+// a row is full.
+int RowsFor(Canvas& measure, const std::string& line, int width) {
+    int rows = 0;
+    std::size_t from = 0;
+    do {
+        // The longest piece from `from` on that fits, at least one character.
+        std::size_t low = 1, high = line.size() - from;
+        while (low < high) {
+            const std::size_t mid = (low + high + 1) / 2;
+            if (measure.TextWidth(line.substr(from, mid)) + TextSlack <= width)
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        from += low;
+        ++rows;
+    } while (from < line.size());
+    return rows;
+}
+
+// Where the lines go. Text that fits keeps the fixed table; a longer line
+// widens the dialog almost to the screen's width, and what is still too wide
+// goes on in further rows, moving the lines below it, the buttons and
+// the bottom line down.
+struct MessageGeometry {
+    int width = BaseWidth;
+    int height = BaseHeight;
+    std::array<Rect, MaxLines> lines;  // lines 1-5, then the bottom line
+    int buttonsY = ButtonsY;
+    int buttonsDx = 0;  // the slots keep to the right edge
+};
+
+MessageGeometry Measure(App& app, const MessageLayout& m) {
+    Canvas& measure = app.host.MeasuringCanvas();
+    measure.SelectFont(DialogOwnFont());
+    int textNeed = 0;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string line = Line(m, n);
+        if (!line.empty()) textNeed = std::max(textNeed, measure.TextWidth(line) + TextSlack);
+    }
+    const std::string bottom = Line(m, 6);
+    const int bottomNeed = bottom.empty() ? 0 : measure.TextWidth(bottom) + TextSlack;
+
+    MessageGeometry g;
+    const int widest = std::max(BaseWidth, app.host.ScreenRect().Width() - ScreenMargin);
+    g.width = std::clamp(std::max(TextX + textNeed + TextRight, BottomX + bottomNeed + BottomX), BaseWidth, widest);
+    g.buttonsDx = g.width - BaseWidth;
+    const int textWidth = g.width - TextX - TextRight;
+    const int bottomWidth = std::max(BottomWidth, std::min(bottomNeed, g.width - 2 * BottomX));
+
+    int y = 10;
+    for (int n = 1; n <= 5; ++n) {
+        const std::string line = Line(m, n);
+        const int rows = line.empty() ? 1 : RowsFor(measure, line, textWidth);
+        g.lines[n - 1] = Rect::At(TextX, y, textWidth, RowHeight * rows);
+        y += RowHeight * rows;
+    }
+    const int extra = std::max(0, y - (10 + 5 * RowHeight));
+    const int bottomRows = bottom.empty() ? 1 : RowsFor(measure, bottom, bottomWidth);
+    g.lines[5] = Rect::At(BottomX, BottomY + extra, bottomWidth, RowHeight * bottomRows);
+    g.buttonsY = ButtonsY + extra;
+    g.height = BaseHeight + extra + RowHeight * (bottomRows - 1);
+    return g;
+}
+
 DialogTemplate BuildTemplate(App& app, MessageKind kind, const MessageLayout& m) {
+    const MessageGeometry g = Measure(app, m);
     // 218 pixels high, placed as if it were 210.
-    ScreenPos pos = CentreOnScreen(app, 505, 210);
-    DialogTemplate tpl = MakeDialogTemplate(app, MessageDialogNumber, m.title, 505, 218);
-    tpl.rect = Rect::At(pos.x, pos.y, 505, 218);
+    ScreenPos pos = CentreOnScreen(app, g.width, g.height - (BaseHeight - 210));
+    DialogTemplate tpl = MakeDialogTemplate(app, MessageDialogNumber, m.title, g.width, g.height);
+    tpl.rect = Rect::At(pos.x, pos.y, g.width, g.height);
 
     Rect picture = Rect::At(5, 10, MessagePictureSize, MessagePictureSize);
     if (kind != MessageKind::NoPicture) {
@@ -111,18 +193,17 @@ DialogTemplate BuildTemplate(App& app, MessageKind kind, const MessageLayout& m)
     }
     tpl.controls.push_back(MakeControl(IdPausePicture, ControlClass::Picture, "", picture, StyleHidden));
     for (int n = 1; n <= 5; ++n)
-        tpl.controls.push_back(MakeControl(IdMessageLine1 + n - 1, ControlClass::Static, Line(m, n),
-                                       Rect::At(60, 10 + 20 * (n - 1), 420, 20)));
-    tpl.controls.push_back(
-        MakeControl(IdBottomLine, ControlClass::Static, Line(m, 6), Rect::At(10, 170, 300, 20)));
+        tpl.controls.push_back(
+            MakeControl(IdMessageLine1 + n - 1, ControlClass::Static, Line(m, n), g.lines[n - 1], StyleWrapAnywhere));
+    tpl.controls.push_back(MakeControl(IdBottomLine, ControlClass::Static, Line(m, 6), g.lines[5], StyleWrapAnywhere));
     tpl.controls.push_back(MakeControl(IdHelpButton, ControlClass::Button, m.helpCaption,
-                                   Rect::At(10, 130, 80, 32),
+                                   Rect::At(10, g.buttonsY, 80, 32),
                                    m.helpCaption.empty() ? StyleHidden : StyleNone));
     for (int k = 1; k <= SlotCount; ++k) {
         unsigned style = m.slots[k - 1].empty() ? StyleHidden : StyleNone;
         if (k == m.defaultSlot) style |= StyleDefault;
         tpl.controls.push_back(MakeControl(IdButtonSlot1 + k - 1, ControlClass::Button, m.slots[k - 1],
-                                       Rect::At(100 * k, 130, 90, 32), style));
+                                       Rect::At(100 * k + g.buttonsDx, g.buttonsY, 90, 32), style));
     }
     ApplyDialogLook(tpl, false);
     return tpl;

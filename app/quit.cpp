@@ -24,7 +24,7 @@ bool ConfirmQuit(App& app) {
 
     const std::string changed =
         app.Tr("Der Text enth\xE4lt \xC4nderungen, die noch nicht gesichert wurden!|",
-               "Text contains changes which have not been changed!|");
+               "Text contains changes which have not been saved!|");
     int answer = ShowMessage(app, MessageKind::Question, "Warnung", head + changed + q, help, "&Nein|&Ja|&Sichern");
     if (answer == 2) {
         SaveSettings(app);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <new>
 
 #include "app/app.h"
@@ -69,18 +70,24 @@ void EndFailedLoad(App& app, int filled) {
     RepaintAll(app);
 }
 
-// Asks whether to load the first MaxLines lines of a longer file; false
-// when the user cancels.
-bool LoadPartially(App& app) {
+// Asks whether to load the first MaxLines lines of a longer file, naming
+// how many lines stay out; false when the user cancels.
+bool LoadPartially(App& app, long long leftOut) {
     const std::string& name = app.text.CurrentFileName;
+    const std::string n = std::to_string(leftOut);
+    const std::string missing =
+        leftOut == 1 ? app.Tr("Die letzte Zeile fehlt dann.", "The last line will be left out.")
+                     : app.Tr("Die letzten " + n + " Zeilen fehlen dann.", "The last " + n + " lines will be left out.");
     int answer = ShowMessage(
         app, MessageKind::Error, app.Tr("Fehler", "Error"),
         app.Tr("Die Datei " + name + "|enth\xE4lt mehr Zeilen als insgesamt geladen werden k\xF6nnen.|"
-               "Wenn Sie ihn teilweise laden wollen, dr\xFC""cken Sie jetzt auf 'Ja'.|"
-               "Dann sollten Sie den Text weder bearbeiten noch speichern.",
+               "Wenn Sie ihn teilweise laden wollen, dr\xFC""cken Sie jetzt auf 'Laden'.|"
+               "Dann sollten Sie den Text weder bearbeiten noch speichern.|" +
+                   missing + " 'Abbruch' l\xE4""dt die Datei nicht.",
                "The file " + name + "|contains more lines as possible to load.|"
-               "Do you want to load it partial? Then press 'Yes'.|"
-               "In this case you should not edit or save the text!"),
+               "Do you want to load it partial? Then press 'Load'.|"
+               "In this case you should not edit or save the text!|" +
+                   missing + " 'Cancel' does not load the file."),
         "&Hilfe|Fehler: Teilweise Laden statt Laden", app.Tr("&Laden|&Abbruch", "&Load|&Cancel"));
     return answer != 2;
 }
@@ -97,19 +104,24 @@ bool ReadUncleanFile(App& app) {
     return answer == 2;
 }
 
-// Reads the lines into the store: no more than it holds, plus one to
-// know that there are more. withLast: bytes after the last LF make a
-// line too. filled: the highest line the read wrote.
+// Reads the lines into the store, no more than it holds; the lines it
+// has no room for are only counted, for the question. withLast: bytes
+// after the last LF make a line too. filled: the highest line the read
+// wrote.
 ReadResult ReadLines(App& app, FileReader& reader, bool withLast, int& filled) {
     TextStore& t = app.text;
     int count = 0;
+    long long beyond = 0;  // lines after the first MaxLines
     std::string line;
     for (;;) {
         const LineEnd end = reader.NextLine(line, TextStore::MaxLineWidth);
         if (end == LineEnd::Failed) return ReadResult::Failed;
         if (end == LineEnd::None || (end == LineEnd::Last && !withLast)) break;
         if (count == TextStore::MaxLines) {
-            ++count;  // one more than the store holds is all the question needs
+            const long long rest =
+                end == LineEnd::Last ? 0 : reader.CountLines(TextStore::MaxLineWidth, withLast);
+            if (rest < 0) return ReadResult::Failed;
+            beyond = 1 + rest;
             break;
         }
         ++count;
@@ -119,15 +131,13 @@ ReadResult ReadLines(App& app, FileReader& reader, bool withLast, int& filled) {
         if (end == LineEnd::Last) break;
     }
     reader.Close();
-    ReadMarksFile(app, count);
+    // The marks file holds one line per line of the file.
+    ReadMarksFile(app, static_cast<int>(std::min<long long>(count + beyond, INT_MAX)));
 
     app.host.SetPointer(PointerShape::Arrow);
-    if (count > TextStore::MaxLines) {
-        if (!LoadPartially(app)) {
-            NewText(app);
-            return ReadResult::Cancelled;
-        }
-        count = TextStore::MaxLines;
+    if (beyond > 0 && !LoadPartially(app, beyond)) {
+        NewText(app);
+        return ReadResult::Cancelled;
     }
     t.LineCount = std::max(count, 1);
 
@@ -171,12 +181,15 @@ void RunCommandFile(App& app, FileReader& reader, const std::string& name) {
         EndFailedLoad(app, 1);
         return;
     }
+    // The command file is never the text's own file: unless its line loads
+    // one, the text has no name, so that no save writes over the command
+    // file.
+    app.text.CurrentFileName.clear();
+    ForgetFile(app);
     // A command file that names a command file would never end.
     if (app.file.commandFileDepth > 0) return;
     ++app.file.commandFileDepth;
-    app.env.CommandLine = head.substr(3);
-    app.env.CommandArgs.clear();
-    InterpretCommandLine(app);
+    InterpretCommandFileLine(app, head.substr(3));
     --app.file.commandFileDepth;
     app.text.DatabaseModeFile = name;
     RefreshTitle(app);
@@ -332,7 +345,7 @@ void ApplyLongLinePolicy(App& app) {
     RepaintAll(app);
 }
 
-bool LoadTextFile(App& app, const std::string& name) {
+bool LoadTextFile(App& app, std::string name) {
     TextStore& t = app.text;
     FileInfoState& f = app.file;
     app.host.SetPointer(PointerShape::Hourglass);

@@ -1,7 +1,6 @@
 #include "files/save_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 
 #include "app/app.h"
@@ -34,18 +33,10 @@ const char* const SaveHelp = "&Hilfe|Fehler: beim Speichern";
 // Whether the active syntax template defines a keyword.
 bool TemplateHasKeywords(const App& app) { return app.syntax.Template.KeywordLineCount > 0; }
 
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
-// "DD.MM.YYYY/HH:MM:SS Uhr", as the save time is shown.
+// "DD.MM.YYYY/HH:MM:SS Uhr" in both languages, as the save time is shown.
 std::string SaveStamp(const App& app) {
     const DateTime now = app.host.Now();
-    return TwoDigits(now.day) + "." + TwoDigits(now.month) + "." + std::to_string(now.year) + "/" +
-           TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second) +
-           " Uhr";
+    return DateText(now) + "/" + TimeText(now) + " Uhr";
 }
 
 const WriteHooks* HooksOf(const App& app) {
@@ -233,12 +224,15 @@ bool WriteTextFile(App& app, const std::string& name) {
 
     t.TextModified = false;
     t.EditCount = 0;
+    // From now on the file is opened, compiled and started by this name.
+    app.file.ShortFileName = name;
+    app.file.OemFileName = name;
     NoteKeptText(app);
     RememberDiskStamp(app, ReadDiskStamp(name));
     RefreshMenuState(app);
     SetScrollRanges(app);
     RefreshTitle(app);
-    s.SavedAt = SaveStamp(app);
+    app.file.SavedAt = SaveStamp(app);
 
     s.SaveStage = 2;
     if (app.settings.SyntaxMitSpeichern && TemplateHasKeywords(app)) WriteMarkupFile(app, name);
@@ -270,6 +264,7 @@ void WriteBlockFile(App& app, const std::string& name) {
     TextStore& t = app.text;
     if (t.BlockStartLine < 1) return;
     GoToBlockStart(app);
+    if (t.BlockStartLine < 1) return;  // no block after all: it was dropped
     // In the text's encoding and line ends, every line with its break.
     const FileForm& form = app.file.Form;
     std::string bytes = BomOf(form);

@@ -53,6 +53,9 @@ enum ControlStyle : unsigned {
     StyleGroup = 1u << 17,
     // multi-line edit: long lines scroll sideways instead of wrapping
     StyleHScroll = 1u << 18,
+    // statics: a line too wide for the control goes on in the next row,
+    // broken wherever the row is full (also inside a word or a path)
+    StyleWrapAnywhere = 1u << 19,
 };
 
 struct ControlSpec {

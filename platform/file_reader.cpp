@@ -236,6 +236,28 @@ LineEnd FileReader::NextLine(std::string& line, std::size_t maxLength) {
     }
 }
 
+long long FileReader::CountLines(std::size_t maxLength, bool withLast) {
+    long long count = 0;
+    std::string line;
+    for (;;) {
+        // A whole short line in the buffer is a line NextLine delivers as
+        // it is: only its end needs finding.
+        if (carry_.empty() && pos_ < buf_.size()) {
+            const std::size_t lf = buf_.find('\n', pos_);
+            if (lf != std::string::npos && lf - pos_ <= maxLength) {
+                pos_ = lf + 1;
+                ++count;
+                continue;
+            }
+        }
+        const LineEnd end = NextLine(line, maxLength);
+        if (end == LineEnd::Failed) return -1;
+        if (end == LineEnd::None || (end == LineEnd::Last && !withLast)) return count;
+        ++count;
+        if (end == LineEnd::Last) return count;
+    }
+}
+
 bool FileReader::ReadRest(std::string& out) {
     out = carry_;
     carry_.clear();

@@ -61,6 +61,10 @@ public:
     // The next line from the current position. A line longer than
     // maxLength bytes comes in pieces of maxLength bytes.
     LineEnd NextLine(std::string& line, std::size_t maxLength);
+    // How many lines NextLine would still deliver with maxLength, reading
+    // to the end of the file without keeping them; withLast: bytes after
+    // the last LF count as a line. -1 when a read failed.
+    long long CountLines(std::size_t maxLength, bool withLast);
     // Everything from the current position to the end; false on failure.
     bool ReadRest(std::string& out);
     // From now on the line reader and ReadRest take the bytes from offset

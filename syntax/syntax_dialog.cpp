@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/control_rows.h"
 #include "app/environment.h"
+#include "app/help_menu.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
 #include "syntax/line_marks.h"
@@ -125,7 +126,10 @@ void ShowTemplateInfo(App& app, Dialog& d) {
         values = {t.Title, t.Release, t.Author, t.Note};
     } else if (page == "Funktionen") {
         std::string help = "ist nicht definiert";
-        if (!t.HelpFile.empty()) help = FileExists(app, t.HelpFile) ? t.HelpFile : "??? " + t.HelpFile + " ???";
+        // Found where the help command looks: a relative name in the
+        // template directory.
+        if (!t.HelpFile.empty())
+            help = FileExists(app, TemplateHelpPath(app)) ? t.HelpFile : "??? " + t.HelpFile + " ???";
         labels = {"Gro\xDF-Klein:", "Ganze W\xF6rter:", "Autokorrektur:", "Hilfe-Datei:"};
         values = {"wird nicht mehr unterst\xFCtzt",
                   t.WholeWords ? "werden beachtet" : "auch Teilw\xF6rter werden beachtet",

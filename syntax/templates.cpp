@@ -357,7 +357,12 @@ bool ChooseTemplateAfterSaveAs(App& app, const std::string& fileName) {
 }
 
 void LoadStartupTemplate(App& app) {
-    if (HighlightingActive(app)) LoadTemplate(app, app.settings.SyntaxVorlage);
+    if (!HighlightingActive(app)) return;
+    const std::string before = app.syntax.ActiveTemplate;
+    LoadTemplate(app, app.settings.SyntaxVorlage);
+    // A text the command line loaded before this template was there is
+    // marked by it now, unless its marks came from its marks file.
+    if (app.syntax.ActiveTemplate != before && app.file.NeedsMarking) MarkAllLines(app);
 }
 
 void RefreshTemplates(App& app) {

@@ -50,7 +50,9 @@ void ChooseTemplateForLoad(App& app, const std::string& fileName);
 // SyntaxBeimSichernAnpassen asks for it. True when another template was
 // loaded (the text is then marked anew).
 bool ChooseTemplateAfterSaveAs(App& app, const std::string& fileName);
-// Start-up: the template of the setting SyntaxVorlage, with highlighting on.
+// Start-up: the template of the setting SyntaxVorlage, with highlighting
+// on; a text loaded before it came is marked by it unless its marks came
+// from its marks file.
 void LoadStartupTemplate(App& app);
 // The menu's "&Aktualisieren": templates scanned again and the active one
 // reloaded when highlighting is on.

@@ -11,6 +11,7 @@
 #include "app/message_dialog.h"
 #include "app/menu_state.h"
 #include "tests/block_fixture.h"
+#include "text/undo.h"
 #include "transform/crypt_lines.h"
 #include "transform/password_dialog.h"
 
@@ -95,6 +96,29 @@ TEST_F(CryptTest, EveryCommandComesBackOverLinesOfAllByteValues) {
         RunCryptCommand(app, p.decode);
         EXPECT_EQ(Lines(), (std::vector<std::string>{AllBytes() + p.padding, p.second, ""})) << p.encode;
         EXPECT_TRUE(host.steps.empty()) << p.encode;
+    }
+}
+
+TEST_F(CryptTest, AfterEncryptingOrEncodingUndoBringsNothingPlainBack) {
+    for (const int id : {CmdDesEncrypt, CmdRot18Encode, CmdSevenBitEncode, CmdXorEncrypt}) {
+        SCOPED_TRACE(id);
+        SetLines({"Geheime Zeile", "zweite"});
+        // Typed into line 1 before: the slot holds its plain text.
+        NoteLineChange(app, 1);
+        app.text.TextLines[1] += "!";
+        ASSERT_TRUE(app.undo.Filled);
+        MarkBlock({1, 2, 1, WholeLine});
+        if (id == CmdDesEncrypt || id == CmdXorEncrypt) {
+            Password("Sesam");
+            Password("Sesam");
+        }
+        RunCryptCommand(app, id);
+        const std::vector<std::string> encrypted = Lines();
+        ASSERT_NE(encrypted[0], "Geheime Zeile!");
+        EXPECT_FALSE(app.undo.Filled);
+        EXPECT_EQ(app.undo.UndoText, "");
+        UndoCommand(app);
+        EXPECT_EQ(Lines(), encrypted);
     }
 }
 

@@ -67,6 +67,39 @@ TEST(CryptEndToEnd, EncryptSaveReopenDecrypt) {
     EXPECT_TRUE(run.dumps[3]["messages"].items.empty());
 }
 
+TEST(CryptEndToEnd, CtrlZAfterEncryptingPutsNoPlainLineBack) {
+    ScriptOptions options;
+    options.workFiles = {{"brief.txt", "Geheime Zeile\nzweite\n"}};
+    options.args = {"brief.txt"};
+    const ScriptRun run = RunScript(
+        {
+            "type x",  // the undo slot now holds "Geheime Zeile"
+            "key Ctrl+A",
+            "cmd 280",
+            "set 4003 Sesam",
+            "click \"&OK\"",
+            "set 4003 Sesam",
+            "click \"&OK\"",
+            "dump",
+            "key Ctrl+Z",
+            "dump",
+        },
+        options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    const std::vector<std::string> encrypted = run.dumps[0]["linesHex"].Strings();
+    ASSERT_EQ(encrypted.size(), 2u);
+    EXPECT_EQ(encrypted[0].size(), 32u);
+    EXPECT_EQ(run.dumps[1]["linesHex"].Strings(), encrypted);
+    bool undoItem = false;
+    for (const JsonValue& item : run.dumps[0]["menus"].items) {
+        if (item["id"].IsNull() || item["id"].Int() != 200) continue;
+        undoItem = true;
+        EXPECT_FALSE(item["enabled"].Bool()) << item["caption"].Str();
+    }
+    EXPECT_TRUE(undoItem);
+}
+
 TEST(CryptEndToEnd, AClearPasswordStillDumpsAsStarsAndAWrongOneLosesNothing) {
     ScriptOptions options;
     options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nSternchen=-1\r\n"}};

@@ -51,6 +51,26 @@ TEST(SyntaxScript, ACFileOpensColouredAndTypingSaveAsAndTheDialogChangeTheTempla
     EXPECT_EQ(cancelled["marks"][0].Str(), "000000000011");
 }
 
+TEST(SyntaxScript, AFileNamedAtStartIsColouredByTheTemplateLoadedLaterAndItsMarksFileIsTakenLineByLine) {
+    ScriptOptions options;
+    options.withResources = true;
+    options.workFiles = {{"prog.c", "int main;\nint x;\n"}, {"prog.VRK", "11\r\n000000\r\n"}};
+    // The template stays as it is when a file is loaded: the one the
+    // settings name comes after the command line's file.
+    options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nSyntaxBeiDateiNeu=1\r\nSyntaxMitSpeichern=-1\r\n"
+                                        "SyntaxHighlightning=-1\r\nSyntaxVorlage=C/C++\r\n"}};
+    options.args = {"prog.c"};
+    const ScriptRun run = RunScript({"dump", "cmd 102", "set 1152 prog.c", "click 1", "dump"}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["template"]["active"].Str(), "C/C++");
+    EXPECT_EQ(run.dumps[0]["marks"].Strings(), (std::vector<std::string>{"111000002", "111002"}));
+    // Opened again, with the template there: the marks file's line of the
+    // wrong length is marked anew, the fitting one is taken as it is.
+    EXPECT_EQ(run.dumps[1]["marks"].Strings(), (std::vector<std::string>{"111000002", "000000"}));
+    EXPECT_TRUE(run.dumps[1]["messages"].items.empty());
+}
+
 TEST(SyntaxScript, CtrlTabShowsTheHintsAndTheNoSyntaxSwitchLoadsNothing) {
     ScriptOptions options = WithCFile();
     const ScriptRun hints = RunScript({"key End", "type \\nwh", "key Ctrl+Tab", "dump", "key Left", "dump"}, options);
@@ -94,6 +114,36 @@ TEST(CompilerScript, CompileRunsTheTemplatesProgramOnTheSavedFile) {
     EXPECT_EQ(argv[2], run.workDir + "/prog.txt");
     EXPECT_NE(started[0]["pid"].Int(), 0);
     EXPECT_TRUE(std::filesystem::exists(run.workDir + "/prog.done")) << argv[1];
+}
+
+// Save as gives the compiler the new name, for a loaded text and for a new
+// one.
+TEST(CompilerScript, CompileAfterSaveAsRunsOnTheNewFile) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {{"a loaded text", {"prog.txt"}}, {"a new text", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptOptions options;
+        options.programFiles = {{"template/T.TPL", "TITEL=Test\r\nTYP=TXT\r\nRUNFORM=touch %.done\r\n"}};
+        options.workFiles = {{"prog.txt", "Text\n"}};
+        options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nSyntaxHighlightning=-1\r\nSyntaxBeiDateiNeu=2\r\n"}};
+        options.args = c.args;
+        const ScriptRun run = RunScript(
+            {"type X", "cmd 106", "set 1152 neu.txt", "click 1", "dump", "cmd 300", "wait 2000", "dump"}, options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.dumps.size(), 2u) << run.out;
+        EXPECT_EQ(run.dumps[0]["template"]["active"].Str(), "Test");
+        const JsonValue& started = run.dumps[1]["started"];
+        ASSERT_EQ(started.size(), 1u) << run.out;
+        const std::vector<std::string> argv = started[0]["argv"].Strings();
+        ASSERT_EQ(argv.size(), 3u);
+        EXPECT_EQ(argv[2], run.workDir + "/neu.txt");
+        EXPECT_TRUE(std::filesystem::exists(run.workDir + "/neu.done")) << argv[1];
+        EXPECT_FALSE(std::filesystem::exists(run.workDir + "/prog.done"));
+    }
 }
 
 }  // namespace

@@ -161,6 +161,8 @@ TEST_F(LoadTextTest, MoreLinesThanTheStoreHoldsAskForAPartialLoad) {
     LoadTextFile(app, more);
     EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
     EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "Zeile 16300");
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.shown[0].lines.back(), "Die letzte Zeile fehlt dann. 'Abbruch' l\xE4""dt die Datei nicht.");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"VRK 0.9724: Fehler: Die Datei " + more}));
 
     host.QueueClickCaption("&Abbruch");
@@ -169,8 +171,81 @@ TEST_F(LoadTextTest, MoreLinesThanTheStoreHoldsAskForAPartialLoad) {
     EXPECT_EQ(app.text.CurrentFileName, "");
 }
 
+TEST_F(LoadTextTest, ThePartialLoadQuestionNamesItsButtonsAndTheLinesLeftOut) {
+    // 2345 lines more than the store holds, the last one without a break.
+    std::string bytes;
+    for (int i = 1; i <= TextStore::MaxLines + 2345; ++i) bytes += "Zeile " + std::to_string(i) + "\n";
+    bytes.pop_back();
+    const std::string name = dir.Write("viel.txt", bytes);
+    struct Case {
+        bool german;
+        std::string load;
+        std::vector<std::string> lines;
+        std::vector<std::string> buttons;
+    };
+    const std::vector<Case> cases = {
+        {true, "&Laden",
+         {"Die Datei " + name, "enth\xE4lt mehr Zeilen als insgesamt geladen werden k\xF6nnen.",
+          "Wenn Sie ihn teilweise laden wollen, dr\xFC""cken Sie jetzt auf 'Laden'.",
+          "Dann sollten Sie den Text weder bearbeiten noch speichern.",
+          "Die letzten 2345 Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht."},
+         {"&Laden", "&Abbruch"}},
+        {false, "&Load",
+         {"The file " + name, "contains more lines as possible to load.",
+          "Do you want to load it partial? Then press 'Load'.",
+          "In this case you should not edit or save the text!",
+          "The last 2345 lines will be left out. 'Cancel' does not load the file."},
+         {"&Load", "&Cancel"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.load);
+        app.settings.GermanUi = c.german;
+        app.dialogs.shown.clear();
+        app.text.CurrentFileName = name;
+        // The file's last line has no break: that question comes first.
+        host.QueueClickCaption("&OK");
+        host.QueueClickCaption(c.load);
+        LoadTextFile(app, name);
+        ASSERT_EQ(app.dialogs.shown.size(), 2u);
+        EXPECT_EQ(app.dialogs.shown[1].lines, c.lines);
+        EXPECT_EQ(app.dialogs.shown[1].buttons, c.buttons);
+        EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+        EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "Zeile 16300");
+    }
+}
+
+TEST_F(LoadTextTest, TheLinesLeftOutAreCountedAsTheReaderWouldDeliverThem) {
+    std::string full;
+    for (int i = 1; i <= TextStore::MaxLines; ++i) full += "Zeile " + std::to_string(i) + "\r\n";
+    struct Case {
+        std::string name;
+        std::string rest;  // after the lines the store holds
+        int leftOut;
+    };
+    const std::vector<Case> cases = {
+        {"crlf", "a\r\nb\r\n\r\n", 3},
+        // A line longer than the store's widest comes in pieces.
+        {"pieces", std::string(70000, 'x') + "\nende\n", 4},
+        // A CR before the last byte ends the file cleanly; what follows
+        // the last LF is a line too.
+        {"cr_before_last", "a\nb\rc", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = dir.Write(c.name + ".txt", full + c.rest);
+        app.dialogs.shown.clear();
+        app.text.CurrentFileName = name;
+        host.QueueClickCaption("&Laden");
+        LoadTextFile(app, name);
+        ASSERT_EQ(app.dialogs.shown.size(), 1u);
+        EXPECT_EQ(app.dialogs.shown[0].lines.back(), "Die letzten " + std::to_string(c.leftOut) +
+                                                        " Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
+        EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    }
+}
+
 TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
-    // 50 MB of empty lines: the reader stops after one line more than the store holds.
+    // 50 MB of empty lines: the store takes what it holds, the rest is only counted.
     const std::string name = dir.Path("huge.txt");
     {
         std::string chunk(1 << 20, '\n');
@@ -182,7 +257,9 @@ TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
     host.QueueClickCaption("&Laden");
     LoadTextFile(app, name);
     EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(Shown().size(), 1u);
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.shown[0].lines.back(), "Die letzten " + std::to_string(50 * (1 << 20) - TextStore::MaxLines) +
+                                                     " Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
 }
 
 TEST_F(LoadTextTest, WhatCannotBeReadShowsTheLoadErrorAndKeepsTheName) {
@@ -231,11 +308,58 @@ TEST_F(LoadTextTest, ACommandFileIsCarriedOutAndStartsDatabaseMode) {
     EXPECT_EQ(Text(), Lines{""});
 }
 
+TEST_F(LoadTextTest, ACommandFilesLineIsSplitAndItsSwitchesApplied) {
+    // The program was started with the command file as its one argument,
+    // which is taken whole; the command file's own line never is.
+    app.env.CommandLineIsFileName = true;
+    const std::string longLine = std::string(30, 'a') + " " + std::string(20, 'b');
+    const std::string data = dir.Write("daten.txt", longLine + "\r\n");
+    const Lines wrapped = {std::string(30, 'a') + " ", std::string(20, 'b')};
+    struct Case {
+        std::string line;  // after the marker
+        bool loaded;
+        Lines text;
+        int lineWidth;
+        bool noSettingsWrite, noSaving;
+    };
+    const int wide = TextStore::MaxLineWidth;
+    const Case cases[] = {
+        {data, true, {longLine}, wide, false, false},
+        {" " + data, true, {longLine}, wide, false, false},
+        {data + "  ", true, {longLine}, wide, false, false},
+        // The switches are set before word 1 is loaded.
+        {data + " /Z40", true, wrapped, 40, false, false},
+        {data + " /s /i", true, {longLine}, wide, true, true},
+        // Only word 1 is taken as the file.
+        {"/Z40 " + data, false, {""}, 40, false, false},
+        {" /I", false, {""}, wide, true, false},
+        // A command file written by an editor ends its line with a break.
+        {data + "\r\n", true, {longLine}, wide, false, false},
+        {data + " /Z40\n", true, wrapped, 40, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("[" + c.line + "]");
+        app.text.LineWidth = wide;
+        app.text.CurrentFileName.clear();
+        const std::string command = dir.Write("befehl.cmd", "$C$" + c.line);
+        LoadTextFile(app, command);
+        EXPECT_EQ(app.text.DatabaseModeFile, command);
+        EXPECT_EQ(app.text.CurrentFileName, c.loaded ? data : "");
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_EQ(app.text.LineWidth, c.lineWidth);
+        EXPECT_EQ(app.flags.LineWidthFixed, c.lineWidth != wide);
+        EXPECT_EQ(app.flags.NoSettingsWrite, c.noSettingsWrite);
+        EXPECT_EQ(app.flags.NoSaving, c.noSaving);
+        EXPECT_EQ(app.env.CommandLine, c.line.substr(0, c.line.find_first_of("\r\n")));
+    }
+}
+
 TEST_F(LoadTextTest, ACommandFileNamingItselfEnds) {
     const std::string name = dir.Path("self.cmd");
     dir.Write("self.cmd", "$C$" + name);
-    LoadTextFile(app, name);
+    LoadNamedFile(app, name, true);
     EXPECT_EQ(app.text.DatabaseModeFile, name);
+    EXPECT_EQ(app.text.CurrentFileName, "");
 }
 
 TEST_F(LoadTextTest, LoadingSetsTheTimesAndTheDirectory) {

@@ -93,6 +93,55 @@ TEST_F(MessageDialogTest, LayoutFollowsTheFixedTable) {
     EXPECT_EQ(Ctl(IdBottomLine).desc.fg, colours::Black);
 }
 
+TEST_F(MessageDialogTest, ALongLineWidensTheDialogAndOneWiderThanTheScreenTakesMoreRows) {
+    // The fake host measures 8 pixels a character on a 1024 x 768 screen.
+    struct Case {
+        std::string what;
+        int chars;       // of line 3
+        int width, height;
+        int line3Rows;
+    };
+    const Case cases[] = {
+        {"fits", 52, 505, 218, 1},
+        // 100 characters: 804 pixels of text beside the picture.
+        {"wider", 100, 60 + 804 + 25, 218, 1},
+        // At most 984 wide: 899 pixels of text hold 111 characters a row.
+        {"beyond the screen", 200, 984, 238, 2},
+        {"much beyond", 500, 984, 298, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.QueueClickCaption("&Ja");
+        ShowMessage(app, MessageKind::Information, "Meldung", "eins|zwei|" + std::string(c.chars, 'x') + "|vier|f\xFCnf", "&Hilfe|x",
+                    "&Ja|&Nein");
+        const FakeDialog& d = LastDialog();
+        EXPECT_EQ(d.tpl.rect.Width(), c.width);
+        EXPECT_EQ(d.tpl.rect.Height(), c.height);
+        EXPECT_EQ(d.tpl.rect.left, (1024 - c.width) / 2);
+        const int extra = 20 * (c.line3Rows - 1);
+        const int textWidth = c.width - 85;
+        EXPECT_EQ(Ctl(IdMessageLine1 + 1).desc.rect, Rect::At(60, 30, textWidth, 20));
+        EXPECT_EQ(Ctl(IdMessageLine1 + 2).desc.rect, Rect::At(60, 50, textWidth, 20 * c.line3Rows));
+        EXPECT_EQ(Ctl(IdMessageLine1 + 3).desc.rect, Rect::At(60, 70 + extra, textWidth, 20));
+        EXPECT_EQ(Ctl(IdMessageLine1 + 4).desc.rect, Rect::At(60, 90 + extra, textWidth, 20));
+        EXPECT_NE(Ctl(IdMessageLine1 + 2).desc.style & StyleWrapAnywhere, 0u);
+        // The buttons stay below the text and at the right edge; help at the left.
+        EXPECT_EQ(Ctl(IdHelpButton).desc.rect, Rect::At(10, 130 + extra, 80, 32));
+        EXPECT_EQ(Ctl(IdButtonSlot1 + 3).desc.rect, Rect::At(c.width - 105, 130 + extra, 90, 32));
+        EXPECT_EQ(Ctl(IdBottomLine).desc.rect, Rect::At(10, 170 + extra, 300, 20));
+    }
+}
+
+TEST_F(MessageDialogTest, ALongSixthLineWidensAndWrapsBelowTheButtons) {
+    host.QueueClickCaption("&OK");
+    ShowMessage(app, MessageKind::Information, "Meldung", "1|2|3|4|5|" + std::string(200, 'y'), "", "&OK");
+    const FakeDialog& d = LastDialog();
+    // 964 pixels of the dialog's 984 hold 120 characters a row.
+    EXPECT_EQ(d.tpl.rect, Rect::At(20, 269, 984, 238));
+    EXPECT_EQ(Ctl(IdBottomLine).desc.rect, Rect::At(10, 170, 964, 40));
+    EXPECT_EQ(Ctl(IdButtonSlot1 + 3).desc.rect, Rect::At(879, 130, 90, 32));
+}
+
 TEST_F(MessageDialogTest, TitleGetsThePrefixAndTheEnglishName) {
     struct Case {
         bool german;

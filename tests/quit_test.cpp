@@ -132,7 +132,7 @@ TEST_F(QuitTest, EnglishQuestionKeepsTheGermanArguments) {
     const ShownMessage& m = Shown();
     EXPECT_EQ(m.title, "VRK 0.9724: Warning");
     EXPECT_EQ(m.lines, (std::vector<std::string>{
-                           "VRK 0.9724:", "Text contains changes which have not been changed!",
+                           "VRK 0.9724:", "Text contains changes which have not been saved!",
                            "Really quit VRK now?"}));
     EXPECT_EQ(m.buttons, (std::vector<std::string>{"&No", "&Yes", "&Save"}));
 }

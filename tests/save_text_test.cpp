@@ -207,7 +207,7 @@ TEST_F(SaveTextTest, SaveShowsTheProgressWindowAndStampsTheTime) {
     EXPECT_EQ(progress.GetText(IdProgressTitle), "Speichere Datei...");
     EXPECT_EQ(progress.GetText(IdProgressValue), "Bislang: 100%");
     EXPECT_FALSE(app.dialogs.ProgressOpen);
-    EXPECT_EQ(app.save.SavedAt, "24.12.2026/18:05:00 Uhr");
+    EXPECT_EQ(app.file.SavedAt, "24.12.2026/18:05:00 Uhr");
     EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [" + dir.Path("brief.txt") + "]");
 }
 
@@ -270,6 +270,33 @@ TEST_F(SaveTextTest, SaveAsCreatesANewFileOrSaysItCannot) {
                                      "(Schreibfehler/Platte voll?)"}));
 }
 
+TEST_F(SaveTextTest, SavingTheTextGivesItsFileTheNewNameAndTheSaveTime) {
+    // A text loaded from alt.txt.
+    const std::string old = dir.Write("alt.txt", "alt\r\n");
+    app.text.CurrentFileName = app.file.ShortFileName = app.file.OemFileName = old;
+    app.file.SavedAt = "(noch nicht)";
+    SaveAsChosen(app, dir.Path("neu.txt"), true);
+    EXPECT_EQ(app.file.OemFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.ShortFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.SavedAt, "24.12.2026/18:05:00 Uhr");
+
+    // Saving a block names nothing; a failed save leaves the names and
+    // the time of the last save that worked.
+    app.file.SavedAt = "zuletzt";
+    SetText({"Block"});
+    app.text.BlockStartLine = app.text.BlockEndLine = 1;
+    app.text.BlockStartCol = 1;
+    app.text.BlockEndCol = TextStore::MaxLineWidth;
+    app.text.BlockActive = true;
+    SaveAsChosen(app, dir.Path("block.txt"), false);
+    EXPECT_EQ(dir.Read("block.txt"), "Block\r\n");
+    host.QueueClickCaption("&Abbruch");
+    EXPECT_FALSE(WriteTextFile(app, dir.Path("fehlt/neu.txt")));
+    EXPECT_EQ(app.file.OemFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.ShortFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.SavedAt, "zuletzt");
+}
+
 TEST_F(SaveTextTest, SaveBlockAsWritesTheMarkedColumnsOnly) {
     SetText({"Montag", "Dienstag", "Mi", "Donnerstag"});
     TextStore& t = app.text;
@@ -304,6 +331,19 @@ TEST_F(SaveTextTest, SaveBlockAsWritesTheMarkedColumnsOnly) {
     EXPECT_EQ(LastShown().lines, (std::vector<std::string>{
                                      "Fehler beim Sichern des Blocks.",
                                      "Der Block wurde nicht (vollst\xE4ndig) gesichert!"}));
+}
+
+TEST_F(SaveTextTest, SaveBlockAsWithABlockThatIsNoLongerActiveWritesNothing) {
+    SetText({"Montag", "Dienstag"});
+    TextStore& t = app.text;
+    t.BlockStartLine = 1;
+    t.BlockEndLine = 2;
+    t.BlockStartCol = 1;
+    t.BlockEndCol = 3;
+    t.BlockActive = false;
+    WriteBlockFile(app, dir.Path("block.txt"));
+    EXPECT_FALSE(fs::exists(dir.Path("block.txt")));
+    EXPECT_EQ(t.BlockStartLine, -1);
 }
 
 TEST_F(SaveTextTest, TheMarksFileHoldsOneLineOfDigitsPerLine) {

@@ -273,6 +273,31 @@ TEST_F(StartupTest, FileOnTheCommandLineIsLoaded) {
     EXPECT_EQ(app.text.TextLines[2], "zwei");
 }
 
+TEST_F(StartupTest, AFileOnTheCommandLineIsMarkedByTheTemplateLoadedAfterIt) {
+    ::mkdir(program.Path("template").c_str(), 0700);
+    program.Write("template/C.TPL", "TITEL=C\nTYP=C\nINT\nKSTART1=#\n");
+    const std::string file = program.Write("prog.c", "int x\n# int\n");
+    // Fits its line but is not what marking gives: kept only when taken
+    // from the marks file.
+    program.Write("prog.VRK", "00011\r\n55555\r\n");
+    struct Case {
+        int policy;  // SyntaxBeiDateiNeu
+        std::vector<std::string> marks;
+    };
+    for (const Case& c : {Case{1, {"11100", "55555"}}, Case{2, {"00011", "55555"}}}) {
+        SCOPED_TRACE(c.policy);
+        StartHost start;
+        App started{start};
+        WriteSettings("[Benutzer]\r\nSyntaxHighlightning=-1\r\nSyntaxVorlage=C\r\nSyntaxMitSpeichern=-1\r\n"
+                      "SyntaxBeiDateiNeu=" + std::to_string(c.policy) + "\r\n");
+        std::vector<std::string> marks;
+        start.inLoop = [&] { marks = {started.text.LineMarks[1], started.text.LineMarks[2]}; };
+        RunProgram(started, file);
+        EXPECT_EQ(started.syntax.ActiveTemplate, "C");
+        EXPECT_EQ(marks, c.marks);
+    }
+}
+
 TEST_F(StartupTest, EndSignalKeepsTheModifiedTextAndEndsWithItsCode) {
     std::vector<std::string> scratch;
     bool handled = false;

@@ -62,6 +62,26 @@ TEST_F(SyntaxDialogTest, TheInfoPagesShowWhatTheTemplateDefines) {
     }
 }
 
+TEST_F(SyntaxDialogTest, TheHelpFileIsLookedForWhereTheHelpCommandFindsIt) {
+    dir.Write("template/c.hlp", "Hilfe\n");
+    const std::pair<std::string, std::string> cases[] = {
+        {"c.hlp", "c.hlp"},  // in the template directory
+        {dir.Path("template/c.hlp"), dir.Path("template/c.hlp")},
+        {"fehlt.hlp", "??? fehlt.hlp ???"},
+    };
+    for (const auto& [name, shown] : cases) {
+        SCOPED_TRACE(name);
+        WriteTemplate("H.TPL", "TITEL=Hilfe\nHILFE=" + name + "\nHILFEWORT\n");
+        ScanTemplates(app);
+        app.settings.SyntaxHighlightning = true;
+        LoadTemplate(app, "Hilfe");
+        QueueSelectText(812, "Funktionen");
+        host.QueueCancel();
+        SyntaxDialog(app);
+        EXPECT_EQ(InfoRows()[3], "Hilfe-Datei: " + shown);
+    }
+}
+
 TEST_F(SyntaxDialogTest, PickingATemplateLoadsItAndCancelKeepsIt) {
     app.settings.SyntaxHighlightning = true;
     LoadTemplate(app, "Alpha");

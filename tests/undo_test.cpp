@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/dispatch.h"
 #include "app/menus.h"
 #include "tests/key_fixture.h"
+#include "transform/block_conversions.h"
+#include "transform/comment_toggle.h"
+#include "transform/text_format.h"
 
 namespace vrk::test {
 namespace {
@@ -130,6 +135,39 @@ TEST_F(UndoTest, InsertingOrDeletingLinesEmptiesTheSlot) {
         const std::string before = Describe();
         Press("C+Z");
         EXPECT_EQ(Describe(), before);
+    }
+}
+
+TEST_F(UndoTest, BlockCommandsThatRewriteLinesEmptyTheSlot) {
+    struct Case {
+        std::string what;
+        std::function<void()> run;
+    };
+    std::vector<Case> cases;
+    for (char item = 'A'; item <= 'T'; ++item)
+        if (item != 'Q') cases.push_back({std::string("conversion ") + item, [this, item] { ConvertBlock(app, item); }});
+    // Q as the active template's comment markers make it.
+    cases.push_back({"conversion Q", [this] { ToggleCommentsWith(app, {1, "REM ", ""}); }});
+    cases.push_back({"ctrl+b joins the hyphenated line", [this] { Press("C+B"); }});
+    cases.push_back({"text format", [this] { RunTextFormatConversion(app, FormatWindows, FormatHtml, BreaksKept); }});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLines({"  Gr\xF6\xDF" "e Trenn-", "ung  ab", "ung  ab", "", "  Ende  "});
+        PlaceCursor(1, 1);
+        // Typed on line 1: the slot holds the line from before.
+        NoteLineChange(app, 1);
+        app.text.TextLines[1] = "x" + app.text.TextLines[1];
+        ASSERT_TRUE(Enabled());
+        app.text.BlockStartLine = 1;
+        app.text.BlockEndLine = app.text.LineCount;
+        app.text.BlockStartCol = 1;
+        app.text.BlockEndCol = TextStore::MaxLineWidth;
+        app.text.BlockActive = true;
+        c.run();
+        EXPECT_FALSE(Enabled());
+        const std::string after = Describe();
+        Press("C+Z");
+        EXPECT_EQ(Describe(), after);
     }
 }
 

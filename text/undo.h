@@ -7,7 +7,9 @@
 // run's first edit; the run ends when the cursor leaves the line or any
 // other command (a key command, a menu or toolbar command) runs. Anything
 // that inserts, deletes, splits, joins or wraps lines empties the slot,
-// as does a new or loaded text.
+// as do the block conversions, encryption and encoding and the text
+// format conversion (they rewrite lines the slot's line may be one of),
+// and a new or loaded text.
 #pragma once
 
 namespace vrk {

@@ -10,6 +10,7 @@
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
+#include "text/undo.h"
 
 namespace vrk {
 
@@ -27,6 +28,9 @@ void RunOnBlock(App& app, const std::function<bool(App&)>& body) {
     const bool changed = t.BlockActive && body(app);
     app.host.SetPointer(PointerShape::Arrow);
     if (changed) {
+        // The undo slot's line is from before the conversion: putting it
+        // back would undo part of it.
+        ForgetUndo(app);
         t.TextModified = true;
         RefreshTitle(app);
         // Lines may have grown, shrunk or gone: the scroll ranges follow.

@@ -23,9 +23,10 @@ int LastBlockLine(const TextStore& t);
 
 // The common frame: nothing without a marked block; otherwise the busy
 // pointer, the block ordered and the cursor at its start, the body, then
-// the arrow again, the text marked modified (also when nothing changed),
-// the title refreshed and the text area repainted. A body that returns
-// false left the text alone: then the modified state and title stay.
+// the arrow again, the undo slot emptied, the text marked modified (also
+// when nothing changed), the title refreshed and the text area repainted.
+// A body that returns false left the text alone: then the undo slot, the
+// modified state and the title stay.
 void RunOnBlock(App& app, const std::function<bool(App&)>& body);
 
 

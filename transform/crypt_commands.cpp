@@ -12,6 +12,7 @@
 #include "text/block.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
+#include "text/undo.h"
 #include "transform/block_frame.h"
 #include "transform/crypt_lines.h"
 #include "transform/des3.h"
@@ -157,6 +158,8 @@ void RunCryptCommand(App& app, int id) {
     const bool decrypting = !IsEncrypt(id) && (IsDes(id) || IsXor(id));
     const bool keep = !decrypting || KeepDecryptedLines(app, result.lines);
     if (keep) {
+        // Nothing of the lines as they were may come back with Ctrl+Z.
+        ForgetUndo(app);
         StoreLines(app, result.lines);
         if (id == CmdDesDecrypt) WidenForLongestLine(app);
         RecomputeLongestLine(app);

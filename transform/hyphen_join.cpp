@@ -5,6 +5,7 @@
 #include "text/editor_view.h"
 #include "text/string_helpers.h"
 #include "text/text_store.h"
+#include "text/undo.h"
 #include "transform/block_frame.h"
 
 namespace vrk {
@@ -30,6 +31,8 @@ void JoinHyphenatedLineAt(App& app, int n, bool repaint) {
         word = unindented.substr(0, blank);
         rest = std::string(next.size() - unindented.size(), ' ') + unindented.substr(blank + 1);
     }
+    // Two lines change: the undo slot holds at most one of them.
+    ForgetUndo(app);
     line.pop_back();
     line += word;
     if (hasNext) t.TextLines[n + 1] = rest;

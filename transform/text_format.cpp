@@ -10,6 +10,7 @@
 #include "syntax/line_marks.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
+#include "text/undo.h"
 
 namespace vrk {
 
@@ -122,6 +123,8 @@ void RunTextFormatConversion(App& app, int source, int destination, int mode) {
         return;
     }
     const FormatTable table = MakeFormatTable(source, destination);
+    // Every line is rewritten: the undo slot's line is from before.
+    ForgetUndo(app);
     t.TextModified = true;
 
     const std::string label = FormatLabel(destination);

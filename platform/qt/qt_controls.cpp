@@ -107,7 +107,10 @@ void StaticControl::paintEvent(QPaintEvent*) {
         p.drawRect(r.adjusted(0, 0, -1, -1));
         r.adjust(1, 1, -1, -1);
     }
-    int align = Qt::AlignTop | Qt::TextShowMnemonic | ((style_ & StyleNoWrap) ? Qt::TextSingleLine : Qt::TextWordWrap);
+    int align = Qt::AlignTop | Qt::TextShowMnemonic |
+                ((style_ & StyleNoWrap)          ? Qt::TextSingleLine
+                 : (style_ & StyleWrapAnywhere) ? Qt::TextWrapAnywhere
+                                                : Qt::TextWordWrap);
     if (style_ & StyleCentre)
         align |= Qt::AlignHCenter;
     else if (style_ & StyleRight)
