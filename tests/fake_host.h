@@ -291,11 +291,7 @@ public:
     int clipboardAsks = 0;
     int menuCalls = 0;
     int titleSets = 0;
-    // Long-work turns taken (those asked for at once among them), and what
-    // a test wants done in each.
-    int eventTurns = 0;
-    int eventTurnsAtOnce = 0;
-    std::function<void()> onEventTurn;
+    int eventTurns = 0;  // long-work turns taken
     std::string clipboard;          // cp1252, CR LF line breaks
     bool hasClipboard = false;
     int clipboardUnmappable = 0;    // characters of the text that cp1252 lacks
@@ -354,13 +350,8 @@ public:
     }
     int RunMessageLoop() override;
     void ProcessPendingEvents() override {}
-    // Every call is a turn here (the fake has no clock): counted, and the
-    // test's hook runs in it.
-    void LongWorkTurn(bool now) override {
-        ++eventTurns;
-        if (now) ++eventTurnsAtOnce;
-        if (onEventTurn) onEventTurn();
-    }
+    // Every call is a turn here (the fake has no clock): counted.
+    void LongWorkTurn(bool) override { ++eventTurns; }
     void DefaultProcessing(WindowId w, const Message& msg) override;
     void DragAcceptFiles(WindowId w, bool on) override;
     void BringWindowToTop(WindowId w) override;
