@@ -1,5 +1,7 @@
 #include "files/open_commands.h"
 
+#include <cerrno>
+
 #include "app/app.h"
 #include "app/file_dialog.h"
 #include "app/title.h"
@@ -7,6 +9,7 @@
 #include "files/file_info.h"
 #include "files/insert_block.h"
 #include "files/load_text.h"
+#include "platform/file_reader.h"
 #include "platform/files.h"
 
 namespace vrk {
@@ -84,6 +87,15 @@ void ReopenCommand(App& app) {
 }
 
 void LoadNamedFile(App& app, const std::string& name, bool remember) {
+    // A name no file can have here is said so; it names no text and enters
+    // no list.
+    if (!CanBeFileName(name)) {
+        ReadError error;
+        error.failure = ReadFailure::BadName;
+        error.code = EINVAL;
+        ShowLoadError(app, error);
+        return;
+    }
     const KeptName kept = KeepName(app);
     app.text.CurrentFileName = name;
     if (app.text.DatabaseModeFile.empty()) ReadFileInfo(app);

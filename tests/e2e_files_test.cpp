@@ -3,6 +3,7 @@
 // command line, in script mode.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -92,6 +93,42 @@ TEST(Files, AFifoOnTheCommandLineGivesTheLoadErrorInsteadOfWaiting) {
     EXPECT_EQ(messages[0]["lines"].Strings(),
               (std::vector<std::string>{"Ein Fehler ist beim Laden aufgetreten:", "Zugriff auf Datei wurde verweigert!"}));
     EXPECT_EQ(run.dumps[1]["CurrentFileName"].Str(), fifo);
+}
+
+// A name that finds an entry the program cannot open says so, the
+// same as a file it may not read: a symbolic link that leads round in a
+// loop, and a name with a line break or a TAB (no name of this program
+// can hold one: it names no text and enters no list).
+TEST(Files, ANameOnTheCommandLineThatCannotBeOpenedShowsTheLoadError) {
+    ScratchDir place;
+    const std::string loop = place.Path("schleife.txt");
+    ASSERT_EQ(::symlink("schleife.txt", loop.c_str()), 0);
+    struct Case {
+        std::string name;
+        std::string reason;
+        std::string textName;  // CurrentFileName afterwards
+    };
+    const std::string badName = "Der Dateiname enth\xC3\xA4lt Zeichen, die kein Dateiname enthalten kann!";
+    const Case cases[] = {
+        {loop, "Zugriff auf Datei wurde verweigert!", loop},
+        {place.Write("zwei\nZeilen.txt", "Text\n"), badName, ""},
+        {place.Write("mit\tTab.txt", "Text\n"), badName, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptOptions options;
+        options.args = {c.name};
+        const ScriptRun run = RunScript({"click \"OK\"", "dump"}, options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.dumps.size(), 1u);
+        const JsonValue& messages = run.dumps[0]["messages"];
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0]["title"].Str(), "VRK: Meldung");
+        EXPECT_EQ(messages[0]["lines"].Strings(),
+                  (std::vector<std::string>{"Ein Fehler ist beim Laden aufgetreten:", c.reason}));
+        EXPECT_EQ(run.dumps[0]["CurrentFileName"].Str(), c.textName);
+        EXPECT_EQ(run.dumps[0]["settings"]["FILE01"].Str(), c.textName);
+    }
 }
 
 TEST(Files, ADirectoryGivenAsTheFileShowsTheLoadErrorBox) {

@@ -213,6 +213,16 @@ TEST_F(LoadTextTest, WhatCannotBeReadShowsTheLoadErrorAndKeepsTheName) {
     }
 }
 
+// The files of /proc report 0 bytes: they load what reading gives.
+TEST_F(LoadTextTest, AFileThatReportsNoSizeLoadsWhatReadingGives) {
+    const std::string name = "/proc/self/status";
+    ASSERT_EQ(FileSize(name), 0);
+    LoadTextFile(app, name);
+    EXPECT_TRUE(Shown().empty());
+    ASSERT_GT(app.text.LineCount, 5);
+    EXPECT_EQ(app.text.TextLines[1].rfind("Name:", 0), 0u) << app.text.TextLines[1];
+}
+
 TEST_F(LoadTextTest, ReadingAFifoNeverWaits) {
     ::mkfifo(dir.Path("VRK.INI").c_str(), 0600);
     std::string bytes;
