@@ -112,16 +112,26 @@ bool FileReader::Open(const std::string& ansiName) {
 
 bool FileReader::ReadWhole() {
     std::string bytes;
-    // One byte more than reported tells a file that holds more.
-    bytes.resize(std::max<std::size_t>(static_cast<std::size_t>(size_) + 1, 4096));
     std::size_t done = 0;
+    try {
+        // One byte more than reported tells a file that holds more.
+        bytes.resize(std::max<std::size_t>(static_cast<std::size_t>(size_) + 1, 4096));
+    } catch (const std::bad_alloc&) {
+        Fail(ReadFailure::Memory, ENOMEM);
+        return false;
+    }
     for (;;) {
         if (done == bytes.size()) {
             if (bytes.size() > UnsizedReadLimit) {
                 Fail(ReadFailure::Read, EFBIG);
                 return false;
             }
-            bytes.resize(std::min(2 * bytes.size(), UnsizedReadLimit + 1));
+            try {
+                bytes.resize(std::min(2 * bytes.size(), UnsizedReadLimit + 1));
+            } catch (const std::bad_alloc&) {
+                Fail(ReadFailure::Memory, ENOMEM);
+                return false;
+            }
         }
         const ssize_t got = ::read(fd_, bytes.data() + done, bytes.size() - done);
         if (got < 0) {

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "tests/memory_limit.h"
 #include "tests/scratch_dir.h"
 #include "tests/script_runner.h"
 
@@ -129,6 +130,34 @@ TEST(Files, ANameOnTheCommandLineThatCannotBeOpenedShowsTheLoadError) {
         EXPECT_EQ(run.dumps[0]["CurrentFileName"].Str(), c.textName);
         EXPECT_EQ(run.dumps[0]["settings"]["FILE01"].Str(), c.textName);
     }
+}
+
+// Under an address-space limit (ulimit -v) a text whose lines fit but
+// whose marks do not: the load ends with the message and an empty text
+// under the file's name, and the program goes on and ends normally.
+TEST(Files, ALoadThatRunsOutOfMemoryEndsWithAMessage) {
+    if (!CanLimitMemory) GTEST_SKIP() << "the address sanitizer takes more address space than the limit leaves";
+    ScriptOptions options;
+    // About 130 MB of lines: with the program's own 90 MB they fit into
+    // the limit, with their marks they do not.
+    std::string text;
+    const std::string line = std::string(31999, 'b') + "\n";
+    text.reserve(4063 * line.size());
+    for (int i = 0; i < 4063; ++i) text += line;
+    options.workFiles["gross.txt"] = std::move(text);
+    options.addressSpaceKb = 300000;
+    options.args = {"gross.txt"};
+    const ScriptRun run = RunScript({"dump", "click \"OK\"", "type abc", "dump"}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["dialog"]["title"].Str(), "VRK: Meldung");
+    const JsonValue& messages = run.dumps[1]["messages"];
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]["lines"].Strings(),
+              (std::vector<std::string>{"Ein Fehler ist beim Laden aufgetreten:",
+                                        "Der Arbeitsspeicher reicht f\xC3\xBCr diese Datei nicht aus!"}));
+    EXPECT_EQ(run.dumps[1]["lines"].Strings(), std::vector<std::string>{"abc"});
+    EXPECT_EQ(run.dumps[1]["CurrentFileName"].Str(), run.workDir + "/gross.txt");
 }
 
 TEST(Files, ADirectoryGivenAsTheFileShowsTheLoadErrorBox) {

@@ -1,5 +1,6 @@
 #include "tests/script_runner.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,6 +149,11 @@ RunningScript RunningScript::Start(ScriptRun run, const std::vector<std::string>
         // The program starts as from a terminal, whatever the test runner
         // ignores (a background job ignores SIGINT).
         for (int sig : {SIGINT, SIGHUP, SIGTERM}) std::signal(sig, SIG_DFL);
+        if (options.addressSpaceKb > 0) {
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(options.addressSpaceKb) * 1024;
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
+        }
         execve(argvp[0], argvp.data(), envp.data());
         _exit(127);
     }

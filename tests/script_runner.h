@@ -24,6 +24,7 @@ struct ScriptOptions {
     std::vector<std::string> unsetEnv;                // variables the program must not see
     std::string binary;  // the program to run; "" for the one just built
     int timeoutSeconds = 60;
+    long long addressSpaceKb = 0;  // > 0: the program's address space is limited so (ulimit -v)
 };
 
 class ScratchDirs;

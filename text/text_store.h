@@ -34,6 +34,9 @@ void RecomputeLongestLine(App& app);
 // Variant 1: splitting a line or wrapping at the end of a full line;
 // variant 2: wrapping inside a full line.
 void ReportNoRoom(App& app, int variant);
+// A command ran out of memory and gave up: the warning, its second line
+// saying what became of the command.
+void ReportOutOfMemory(App& app, const std::string& german, const std::string& english);
 void ResetText(App& app, bool forgetName);
 
 }  // namespace vrk
