@@ -171,11 +171,11 @@ void ReplaceRun(App& app) {
         }
     }
     if (stoppedAt > 0) {
+        // This message ends the run: a summary would need memory again.
         CloseProgress(app);
         RepaintAll(app);
         ReportReplaceStopped(app, stoppedAt);
-    }
-    if (!s.ReplaceAborted) {
+    } else if (!s.ReplaceAborted) {
         CloseProgress(app);
         RepaintAll(app);
         ShowMessage(app, 4, "Meldung", ReplaceSummaryText(app), "", "&OK");
