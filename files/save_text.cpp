@@ -69,12 +69,17 @@ void ShowTextNotSaved(App& app, const std::string& name) {
 }
 
 // A name this host cannot give a file (a control character, a byte
-// cp1252 leaves undefined): said plainly instead of a failed write.
+// cp1252 leaves undefined): said plainly instead of a failed write. The
+// name is shown with "?" for each such character, which a line of the
+// message could not show.
 void ShowBadName(App& app, const std::string& name) {
-    ShowSaveError(app, app.Tr("Der Dateiname|" + name +
+    std::string shown = name;
+    for (char& c : shown)
+        if (!CanBeFileName(std::string(1, c))) c = '?';
+    ShowSaveError(app, app.Tr("Der Dateiname|" + shown +
                                   "|enth\xE4lt Zeichen, die in keinem Dateinamen stehen k\xF6nnen."
                                   "|Die Datei wurde nicht gesichert.",
-                              "The file name|" + name +
+                              "The file name|" + shown +
                                   "|holds characters no file name can hold.|The file is not saved."));
 }
 

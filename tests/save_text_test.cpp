@@ -333,9 +333,12 @@ TEST_F(SaveTextTest, AFailedSaveAsKeepsWhatAnotherProgramWroteIntoTheNewFile) {
 // file here: Save as and Save block as say so before anything is made,
 // and the name enters no list.
 TEST_F(SaveTextTest, SaveAsToANameNoFileCanHaveSaysSo) {
-    const std::string names[] = {dir.Path("brief\n1.txt"), dir.Path("brief\t1.txt"), dir.Path("brief\r.txt")};
+    // The name is shown with "?" for what a line of the message cannot show.
+    const std::pair<std::string, std::string> names[] = {{dir.Path("brief\n1.txt"), dir.Path("brief?1.txt")},
+                                                         {dir.Path("brief\t1.txt"), dir.Path("brief?1.txt")},
+                                                         {dir.Path("brief\r\x81.txt"), dir.Path("brief??.txt")}};
     for (const bool asText : {true, false}) {
-        for (const std::string& name : names) {
+        for (const auto& [name, shownName] : names) {
             SCOPED_TRACE(name);
             app.dialogs.shown.clear();
             app.text.CurrentFileName = "";
@@ -352,7 +355,7 @@ TEST_F(SaveTextTest, SaveAsToANameNoFileCanHaveSaysSo) {
             ASSERT_EQ(app.dialogs.shown.size(), 1u);
             EXPECT_EQ(LastShown().title, "VRK 0.9724: Fehler");
             EXPECT_EQ(LastShown().lines,
-                      (std::vector<std::string>{"Der Dateiname", name,
+                      (std::vector<std::string>{"Der Dateiname", shownName,
                                                 "enth\xE4lt Zeichen, die in keinem Dateinamen stehen k\xF6nnen.",
                                                 "Die Datei wurde nicht gesichert."}));
         }
