@@ -122,7 +122,11 @@ void BM_TypeIntoOneLongLine(benchmark::State& state) {
     }
     state.SetComplexityN(n);
 }
-BENCHMARK(BM_TypeIntoOneLongLine)->RangeMultiplier(2)->Range(1 << 10, 1 << 15)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_TypeIntoOneLongLine)
+    ->RangeMultiplier(2)
+    ->Range(1 << 10, 1 << 15)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 }  // namespace vrk

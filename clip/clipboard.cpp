@@ -157,7 +157,8 @@ std::vector<std::string> FirstLines(const std::string& file, int count) {
     std::string line, piece;
     while (static_cast<int>(lines.size()) < count) {
         LineEnd end = LineEnd::Piece;
-        for (line.clear(); end == LineEnd::Piece; line += piece) end = reader.NextLine(piece, TextStore::MaxLineWidth);
+        for (line.clear(); end == LineEnd::Piece; line += piece)
+            end = reader.NextLine(piece, TextStore::MaxLineWidth);
         if (end != LineEnd::Lf && end != LineEnd::Last) break;
         lines.push_back(line);
     }

@@ -76,9 +76,9 @@ void ReplaceOccurrence(App& app, int L, int p) {
 // Memory ran out at the occurrence in line L: it and those after it stay.
 void ReportReplaceStopped(App& app, int L) {
     const std::string n = std::to_string(L);
-    ReportOutOfMemory(app,
-                      "Das Ersetzen endet in Zeile " + n + ": diese Fundstelle|und alle weiteren blieben unver\xE4ndert.",
-                      "Replacing stopped in line " + n + ": this occurrence|and all after it are left unchanged.");
+    ReportOutOfMemory(
+        app, "Das Ersetzen endet in Zeile " + n + ": diese Fundstelle|und alle weiteren blieben unver\xE4ndert.",
+        "Replacing stopped in line " + n + ": this occurrence|and all after it are left unchanged.");
 }
 
 }  // namespace

@@ -293,9 +293,9 @@ TEST_F(ClipboardTest, APasteMemoryCannotHoldLeavesTheTextAsItWas) {
     const std::string verdict = test::RunWithMemoryCut(70 << 20, [&]() -> std::string {
         PasteBlock(app);
         if (Describe() != before) return "the text changed: " + Where();
-        if (app.dialogs.shown.size() != 1 ||
-            app.dialogs.shown[0].lines != std::vector<std::string>{"Der Arbeitsspeicher ist ersch\xF6pft!",
-                                                                  "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert."})
+        const std::vector<std::string> message = {"Der Arbeitsspeicher ist ersch\xF6pft!",
+                                                  "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert."};
+        if (app.dialogs.shown.size() != 1 || app.dialogs.shown[0].lines != message)
             return "not the message of memory running out";
         return "";
     });

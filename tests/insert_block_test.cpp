@@ -150,12 +150,13 @@ TEST_F(InsertBlockTest, AFileMemoryCannotHoldLeavesTheTextAsItWas) {
     CursorOn(2);
     const std::string verdict = test::RunWithMemoryCut(70 << 20, [&]() -> std::string {
         if (InsertFileAsBlock(app, name, false)) return "the insert says lines came in";
-        if (Text() != Lines{"oben", "unten"}) return "the text changed: " + std::to_string(app.text.LineCount) + " lines";
+        if (Text() != Lines{"oben", "unten"})
+            return "the text changed: " + std::to_string(app.text.LineCount) + " lines";
         if (app.text.CursorLine != 2) return "the cursor moved";
         if (app.text.TextModified) return "the text counts as modified";
-        if (app.dialogs.shown.size() != 1 ||
-            app.dialogs.shown[0].lines != std::vector<std::string>{"Der Arbeitsspeicher ist ersch\xF6pft!",
-                                                                  "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert."})
+        const std::vector<std::string> message = {"Der Arbeitsspeicher ist ersch\xF6pft!",
+                                                  "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert."};
+        if (app.dialogs.shown.size() != 1 || app.dialogs.shown[0].lines != message)
             return "not the message of memory running out";
         if (!InsertFileAsBlock(app, Fixture("lf.txt"), false) || app.text.LineCount != 6)
             return "a small file does not come in afterwards";
