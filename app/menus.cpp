@@ -60,7 +60,8 @@ void Index(MenuState& s, std::vector<MenuItem>& items) {
         if (m.kind != MenuKind::Separator) {
             if (m.id >= 0 && m.id < IndexedMenuIds) {
                 if (!s.byId[static_cast<std::size_t>(m.id)]) s.byId[static_cast<std::size_t>(m.id)] = &m;
-            } else if (std::none_of(s.highIds.begin(), s.highIds.end(), [&m](const auto& e) { return e.first == m.id; })) {
+            } else if (std::none_of(s.highIds.begin(), s.highIds.end(),
+                                    [&m](const auto& e) { return e.first == m.id; })) {
                 s.highIds.emplace_back(m.id, &m);
             }
         }
