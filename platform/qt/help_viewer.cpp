@@ -160,8 +160,14 @@ void HelpViewer::Render() {
     search_->setEnabled(asks);
     searchButton_->setEnabled(asks);
     back_->setEnabled(!history_.empty());
-    // Link offsets count the page's characters one for one.
+    // Link offsets count the page's characters one for one. The text
+    // starts plain: the cursor's format (a link Tab selected) must not
+    // carry over.
+    view_->setCurrentCharFormat(QTextCharFormat());
     view_->setPlainText(p.links.empty() ? FromAnsiLines(p.text) : FromAnsi(p.text));
+    QTextCursor all(view_->document());
+    all.select(QTextCursor::Document);
+    all.setCharFormat(QTextCharFormat());
     QTextCharFormat link;
     link.setAnchor(true);
     link.setForeground(palette().color(QPalette::Link));
