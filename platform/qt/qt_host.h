@@ -211,8 +211,6 @@ public:
     bool Pumping() const { return pumping_ > 0; }
     // True once the program has asked for the end of its message loop.
     bool Quitting() const { return quitPosted_; }
-    // The help viewer's title and text when it is open.
-    bool HelpShown(std::string& title, std::string& text) const;
     // The help viewer while it is open, else null.
     HelpViewer* OpenHelpViewer() const;
     // The help viewer while the user works in it (it takes the keys), else

@@ -388,11 +388,4 @@ void QtHost::UserInMainWindow() {
     if (help_) help_->SetUserHere(false);
 }
 
-bool QtHost::HelpShown(std::string& title, std::string& text) const {
-    if (!help_ || help_->isHidden()) return false;
-    title = help_->Title();
-    text = help_->Text();
-    return true;
-}
-
 }  // namespace vrk
