@@ -292,6 +292,7 @@ void OnRButtonDown(App& app, const Message& msg) {
     m.LastMouseMessage = MsgKind::RButtonDown;
     if (!BlockExists(app.text)) return;
     if (app.clipbooks.ClipbookCount > 0) {
+        BringMenuStateUpToDate(app);
         app.host.TrackContextMenu(app.mainWnd, app.host.ClientToScreen(app.mainWnd, {msg.x, msg.y}));
         return;
     }
@@ -487,7 +488,7 @@ int Route(App& app, const Message& msg) {
     case MsgKind::LButtonDblClk: OnLButtonDblClk(app, msg); return 0;
     case MsgKind::MouseMove: OnMouseMove(app, msg); return 0;
     // Paste follows what the system clipboard holds now.
-    case MsgKind::ClipboardUpdate: RefreshMenuState(app); return 0;
+    case MsgKind::ClipboardUpdate: ClipboardChanged(app, msg.wParam != 0); return 0;
     case MsgKind::ProgramEnded: CompilerEnded(app, msg); return 0;
     case MsgKind::User:
         if (msg.wParam == CheckDiskNote) CheckFileOnDisk(app);
@@ -508,10 +509,15 @@ int MainWindowProc(App& app, const Message& msg) {
     const std::size_t mark = app.journal.Begin(app.text);
     const UndoState undo = app.undo;
     try {
-        const int result = Route(app, msg);
-        EndEditRunIfCursorLeft(app);
-        MarkLineLeftByCaret(app);
-        SyncKeywordHints(app);
+        // Each message is one unit of work: the menu state follows once,
+        // at its end.
+        int result = 0;
+        RunAsOneCommand(app, [&] {
+            result = Route(app, msg);
+            EndEditRunIfCursorLeft(app);
+            MarkLineLeftByCaret(app);
+            SyncKeywordHints(app);
+        });
         app.journal.End(mark);
         return result;
     } catch (const std::exception& e) {

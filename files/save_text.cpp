@@ -72,12 +72,17 @@ void ShowTextNotSaved(App& app, const std::string& name, int code) {
 }
 
 // A name this host cannot give a file (a control character, a byte
-// cp1252 leaves undefined): said plainly instead of a failed write.
+// cp1252 leaves undefined): said plainly instead of a failed write. The
+// name is shown with "?" for each such character, which a line of the
+// message could not show.
 void ShowBadName(App& app, const std::string& name) {
-    ShowSaveError(app, app.Tr("Der Dateiname|" + name +
+    std::string shown = name;
+    for (char& c : shown)
+        if (!CanBeFileName(std::string(1, c))) c = '?';
+    ShowSaveError(app, app.Tr("Der Dateiname|" + shown +
                                   "|enth\xE4lt Zeichen, die in keinem Dateinamen stehen k\xF6nnen."
                                   "|Die Datei wurde nicht gesichert.",
-                              "The file name|" + name +
+                              "The file name|" + shown +
                                   "|holds characters no file name can hold.|The file is not saved."));
 }
 
@@ -129,7 +134,8 @@ std::string ChooseFileToSave(App& app, const std::string& title, bool remember) 
         if (!filters[k].empty()) request.filters.emplace_back(filters[k], filters[k + 1]);
     request.options = app.env.SaveDialogOptions | (app.env.IsWin95 ? LongNamesOption : 0);
     if (!RunFileDialog(app, request) || request.chosen.empty()) return "";
-    if (remember) SelectFilterFor(app, request.chosen, true);
+    // A name no file can have goes into no list; Save as says why.
+    if (remember && CanBeFileName(request.chosen)) SelectFilterFor(app, request.chosen, true);
     return request.chosen;
 }
 
@@ -139,10 +145,18 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
         s.SaveAbandoned = true;
         return;
     }
+    if (!CanBeFileName(name)) {
+        ShowBadName(app, name);
+        s.SaveAbandoned = true;
+        return;
+    }
     s.SaveAbandoned = false;
     // Asked before the file may be created: a name that finds the current
     // file overwrites what was loaded from it.
     const bool ownFile = asText && IsCurrentFile(app, name);
+    // The empty file made for a new name, taken away again when the save
+    // into it fails.
+    DiskStamp created;
     if (app.env.IsWin95) {
         if (PathExists(name)) {
             const int answer = ShowMessage(
@@ -155,7 +169,9 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
                 s.SaveAbandoned = true;
                 return;
             }
-        } else if (!CreateEmptyFile(name)) {
+        } else if (CreateEmptyFile(name)) {
+            created = ReadDiskStamp(name);
+        } else {
             ShowMessage(app, MessageKind::Error, app.Tr("Fehler beim Sichern", "Error on saving"),
                         app.Tr("Konnte die gew\xE4hlte Datei nicht anlegen!|(Schreibfehler/Platte voll?)",
                                "Couldn't create file!|(Write error/disk full?)"),
@@ -165,10 +181,11 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
         }
     }
     if (!asText) {
-        WriteBlockFile(app, name);
+        if (!WriteBlockFile(app, name)) RemoveCreatedFile(name, created);
         return;
     }
     if (ownFile && !ConfirmOverwriteChanged(app)) {
+        RemoveCreatedFile(name, created);
         s.SaveAbandoned = true;
         return;
     }
@@ -181,7 +198,7 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
     // The template by the new extension first, so that the marks written
     // beside the text are those of the template it now has.
     if (ChooseTemplateAfterSaveAs(app, name)) MarkAllLines(app);
-    WriteTextFile(app, name);
+    if (!WriteTextFile(app, name)) RemoveCreatedFile(name, created);
 }
 
 bool WriteTextFile(App& app, const std::string& name) {
@@ -267,10 +284,11 @@ bool WriteMarkupFile(App& app, const std::string& name) {
     return false;
 }
 
-void WriteBlockFile(App& app, const std::string& name) {
+bool WriteBlockFile(App& app, const std::string& name) {
     TextStore& t = app.text;
-    if (t.BlockStartLine < 1) return;
+    if (t.BlockStartLine < 1) return false;
     GoToBlockStart(app);
+    if (t.BlockStartLine < 1) return false;  // no block after all: it was dropped
     // In the text's encoding and line ends, every line with its break.
     const FileForm& form = app.file.Form;
     std::string bytes = BomOf(form);
@@ -282,11 +300,12 @@ void WriteBlockFile(App& app, const std::string& name) {
             AppendInForm(bytes, std::string_view(line).substr(from, static_cast<std::size_t>(t.BlockEndCol) - from), form);
         bytes += LineBreakOf(form);
     }
-    if (WriteFileSafely(name, bytes, "", HooksOf(app)) == WriteOutcome::Written) return;
+    if (WriteFileSafely(name, bytes, "", HooksOf(app)) == WriteOutcome::Written) return true;
     ShowMessage(app, MessageKind::Error, "Fehler",
                 app.Tr("Fehler beim Sichern des Blocks.|Der Block wurde nicht (vollst\xE4ndig) gesichert!",
                        "Error while saving the block.|The block is not saved!"),
                 "&Hilfe|Fehler: beim Block sichern", "&Abbruch");
+    return false;
 }
 
 }  // namespace vrk

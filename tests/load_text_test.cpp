@@ -290,6 +290,34 @@ TEST_F(LoadTextTest, WhatCannotBeReadShowsTheLoadErrorAndKeepsTheName) {
     }
 }
 
+// The files of /proc report 0 bytes: they load what reading gives.
+TEST_F(LoadTextTest, AFileThatReportsNoSizeLoadsWhatReadingGives) {
+    const std::string name = "/proc/self/status";
+    ASSERT_EQ(FileSize(name), 0);
+    LoadTextFile(app, name);
+    EXPECT_TRUE(Shown().empty());
+    ASSERT_GT(app.text.LineCount(), 5);
+    EXPECT_EQ(app.text.TextLines(1).rfind("Name:", 0), 0u) << app.text.TextLines(1);
+}
+
+// A name handed over to be loaded (a dropped file, the Top-100 list)
+// that no file can have here: the load message, and the text keeps its
+// name and stays out of the lists.
+TEST_F(LoadTextTest, AHandedOverNameNoFileCanHaveIsRefused) {
+    SetLines({"alt"});
+    app.text.CurrentFileName = dir.Path("alt.txt");
+    app.settings.RecentFiles[0] = dir.Path("alt.txt");
+    app.file.PendingFileName = dir.Write("zwei\nZeilen.txt", "Text\n");
+    OpenCommand(app, false, true);
+    EXPECT_EQ(Text(), Lines{"alt"});
+    EXPECT_EQ(app.text.CurrentFileName, dir.Path("alt.txt"));
+    EXPECT_EQ(app.settings.RecentFiles[0], dir.Path("alt.txt"));
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.shown[0].lines,
+              (std::vector<std::string>{"Ein Fehler ist beim Laden aufgetreten:",
+                                        "Der Dateiname enth\xE4lt Zeichen, die kein Dateiname enthalten kann!"}));
+}
+
 TEST_F(LoadTextTest, ReadingAFifoNeverWaits) {
     ::mkfifo(dir.Path("VRK.INI").c_str(), 0600);
     std::string bytes;
@@ -333,6 +361,9 @@ TEST_F(LoadTextTest, ACommandFilesLineIsSplitAndItsSwitchesApplied) {
         // Only word 1 is taken as the file.
         {"/Z40 " + data, false, {""}, 40, false, false},
         {" /I", false, {""}, wide, true, false},
+        // A command file written by an editor ends its line with a break.
+        {data + "\r\n", true, {longLine}, wide, false, false},
+        {data + " /Z40\n", true, wrapped, 40, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("[" + c.line + "]");
@@ -347,7 +378,7 @@ TEST_F(LoadTextTest, ACommandFilesLineIsSplitAndItsSwitchesApplied) {
         EXPECT_EQ(app.flags.LineWidthFixed, c.lineWidth != wide);
         EXPECT_EQ(app.flags.NoSettingsWrite, c.noSettingsWrite);
         EXPECT_EQ(app.flags.NoSaving, c.noSaving);
-        EXPECT_EQ(app.env.CommandLine, c.line);
+        EXPECT_EQ(app.env.CommandLine, c.line.substr(0, c.line.find_first_of("\r\n")));
     }
 }
 
