@@ -404,7 +404,11 @@ void Recover(App& app, const Message& msg, const char* what, std::size_t mark, c
         }
     };
     step("putting the text back", [&] {
-        app.journal.RollBack(app.text, mark);
+        if (mark == TextJournal::NoMark) return;  // it failed before it changed anything
+        if (!app.journal.RollBack(app.text, mark)) {
+            ReportFailure(msg, "the text could not be put back: memory ran out for what it was");
+            return;
+        }
         app.undo = undo;
         app.syntax.DeferredLine = 0;
         RepaintAll(app);
@@ -506,9 +510,11 @@ int MainWindowProc(App& app, const Message& msg) {
     // A failure while one message is handled ends only that message and
     // leaves the text as the message found it; it is told on standard
     // error and in a box, so that it does not pass unseen.
-    const std::size_t mark = app.journal.Begin(app.text);
-    const UndoState undo = app.undo;
+    std::size_t mark = TextJournal::NoMark;
+    UndoState undo;
     try {
+        mark = app.journal.Begin(app.text);
+        undo = app.undo;
         // Each message is one unit of work: the menu state follows once,
         // at its end.
         int result = 0;

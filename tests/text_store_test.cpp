@@ -337,6 +337,12 @@ TEST(TextJournalTest, RollingBackGivesTheTextAsItWasAtTheMark) {
              ReplaceLines(t, 1, t.LineCount(), {"geladen", "zwei"}, {}, LineChange::Load);
          }},
         {"the whole text replaced", [](TextStore& t) { ReplaceLines(t, 1, t.LineCount(), {"eine"}); }},
+        {"lines put in and taken out again",
+         [](TextStore& t) {
+             InsertLines(t, 2, {"a", "b"});
+             DeleteLines(t, 2, 2);
+             SetLine(t, 1, "x");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,7 @@
 #include "text/text_journal.h"
 
+#include <new>
+
 #include "text/text_store.h"
 
 namespace vrk {
@@ -18,7 +20,14 @@ void TextJournal::End(std::size_t mark) {
     if (marks_.empty()) {
         entries_.clear();
         entries_.shrink_to_fit();
+        complete_ = true;
     }
+}
+
+void TextJournal::GiveUp() noexcept {
+    complete_ = false;
+    entries_.clear();
+    entries_.shrink_to_fit();
 }
 
 void TextJournal::LineChanging(const TextStore& t, int n, LineChange) {
@@ -28,28 +37,53 @@ void TextJournal::LineChanging(const TextStore& t, int n, LineChange) {
         const Entry& last = entries_.back();
         if (last.kind == Entry::Kind::Changed && last.line == n) return;
     }
-    entries_.push_back({Entry::Kind::Changed, n, 1, {t.TextLines(n)}, {t.LineMarks(n)}});
+    try {
+        entries_.push_back({Entry::Kind::Changed, n, 1, {t.TextLines(n)}, {t.LineMarks(n)}});
+    } catch (const std::bad_alloc&) {
+        GiveUp();
+    }
 }
 
 void TextJournal::LinesDeleting(const TextStore& t, int first, int count) {
     if (!Recording()) return;
-    Entry e{Entry::Kind::Deleted, first, count, {}, {}};
-    e.texts.reserve(static_cast<std::size_t>(count));
-    e.marks.reserve(static_cast<std::size_t>(count));
-    for (int i = first; i < first + count; ++i) {
-        e.texts.push_back(t.TextLines(i));
-        e.marks.push_back(t.LineMarks(i));
+    // Lines this message put in and now takes out again: nothing to keep
+    // (a change taken back for want of memory needs none here).
+    if (!entries_.empty() && entries_.size() > marks_.back().entries) {
+        const Entry& last = entries_.back();
+        if (last.kind == Entry::Kind::Inserted && last.line == first && last.count == count) {
+            entries_.pop_back();
+            return;
+        }
     }
-    entries_.push_back(std::move(e));
+    try {
+        Entry e{Entry::Kind::Deleted, first, count, {}, {}};
+        e.texts.reserve(static_cast<std::size_t>(count));
+        e.marks.reserve(static_cast<std::size_t>(count));
+        for (int i = first; i < first + count; ++i) {
+            e.texts.push_back(t.TextLines(i));
+            e.marks.push_back(t.LineMarks(i));
+        }
+        entries_.push_back(std::move(e));
+    } catch (const std::bad_alloc&) {
+        GiveUp();
+    }
 }
 
 void TextJournal::LinesInserted(const TextStore&, int at, int count) {
     if (!Recording()) return;
-    entries_.push_back({Entry::Kind::Inserted, at, count, {}, {}});
+    try {
+        entries_.push_back({Entry::Kind::Inserted, at, count, {}, {}});
+    } catch (const std::bad_alloc&) {
+        GiveUp();
+    }
 }
 
-void TextJournal::RollBack(TextStore& t, std::size_t mark) {
-    if (mark >= marks_.size()) return;
+bool TextJournal::RollBack(TextStore& t, std::size_t mark) {
+    if (mark >= marks_.size()) return false;
+    if (!complete_) {
+        End(mark);
+        return false;
+    }
     replaying_ = true;
     // A text never has fewer than one line: taking back the lines that
     // make up the whole text leaves one empty line standing in for them,
@@ -94,6 +128,7 @@ void TextJournal::RollBack(TextStore& t, std::size_t mark) {
     t.DatabaseModeFile = f.DatabaseModeFile;
     replaying_ = false;
     End(mark);
+    return true;
 }
 
 }  // namespace vrk
