@@ -253,7 +253,6 @@ void TypePiece(App& app, const std::string& piece) {
     RepaintAll(app);
 }
 
-
 void ReportNothingPasted(App& app) {
     ReportOutOfMemory(app, "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert.",
                       "Nothing was inserted; the text is unchanged.");

@@ -236,11 +236,13 @@ bool InsertFileLines(App& app, const std::string& name, bool skipFirstLine) {
     }
     const int firstInserted = t.CursorLine;
     const int inserted = static_cast<int>(lines.size());
+    const bool modified = t.TextModified;
     InsertBeforeCursor(t, lines);
     try {
         for (int n = firstInserted; n < firstInserted + inserted; ++n) MarkLine(app, n);
     } catch (const std::bad_alloc&) {
         TakeBackInserted(t, firstInserted, inserted);
+        t.TextModified = modified;
         throw;
     }
     // From here on the lines are in.

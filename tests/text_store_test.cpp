@@ -331,10 +331,10 @@ TEST(TextJournalTest, RollingBackGivesTheTextAsItWasAtTheMark) {
              SetLine(t, 3, "");
          }},
         {"runs of lines dropped", [](TextStore& t) { DeleteLinesWhere(t, 1, {1, 0, 1, 1}); }},
-        {"every line gone, then a loaded text",
+        {"every line gone and new ones in",
          [](TextStore& t) {
-             ClearLines(t);
-             ReplaceLines(t, 1, t.LineCount(), {"geladen", "zwei"}, {}, LineChange::Load);
+             DeleteLines(t, 1, t.LineCount());
+             InsertLines(t, 1, {"neu", "zwei"});
          }},
         {"the whole text replaced", [](TextStore& t) { ReplaceLines(t, 1, t.LineCount(), {"eine"}); }},
         {"lines put in and taken out again",
@@ -355,7 +355,7 @@ TEST(TextJournalTest, RollingBackGivesTheTextAsItWasAtTheMark) {
         const std::size_t mark = journal.Begin(t);
         c.change(t);
         t.CursorLine = 1;
-        journal.RollBack(t, mark);
+        EXPECT_TRUE(journal.RollBack(t, mark));
         EXPECT_EQ(AllLines(t), (std::vector<std::string>{"eins", "zwei", "drei", "vier"}));
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(t.LineMarks(i), std::string(4, static_cast<char>('0' + i)));
         EXPECT_EQ(t.LongestLine(), 4);
@@ -375,6 +375,19 @@ TEST(TextJournalTest, RollingBackGivesTheTextAsItWasAtTheMark) {
     EXPECT_EQ(AllLines(t), (std::vector<std::string>{"A", "b"}));
     journal.RollBack(t, outer);
     EXPECT_EQ(AllLines(t), (std::vector<std::string>{"a", "b"}));
+
+    // The old text a load gives up is not kept: a failing load cannot be
+    // taken back, and says so.
+    const std::size_t load = journal.Begin(t);
+    ClearLines(t);
+    ReplaceLines(t, 1, t.LineCount(), {"geladen"}, {}, LineChange::Load);
+    EXPECT_FALSE(journal.RollBack(t, load));
+    EXPECT_EQ(AllLines(t), (std::vector<std::string>{"geladen"}));
+    // The next message is kept again.
+    const std::size_t next = journal.Begin(t);
+    SetLine(t, 1, "x");
+    EXPECT_TRUE(journal.RollBack(t, next));
+    EXPECT_EQ(AllLines(t), (std::vector<std::string>{"geladen"}));
 }
 
 }  // namespace
@@ -389,10 +402,10 @@ public:
     void LineChanging(const TextStore& t, int n, LineChange) override {
         log += " change " + std::to_string(n) + "(" + t.TextLines(n) + ")";
     }
-    void LinesDeleting(const TextStore& t, int first, int count) override {
+    void LinesDeleting(const TextStore& t, int first, int count, LineChange) override {
         log += " delete " + std::to_string(first) + "+" + std::to_string(count) + "(" + t.TextLines(first) + ")";
     }
-    void LinesInserted(const TextStore& t, int at, int count) override {
+    void LinesInserted(const TextStore& t, int at, int count, LineChange) override {
         log += " insert " + std::to_string(at) + "+" + std::to_string(count) + "(" + t.TextLines(at) + ")";
     }
     std::string log;

@@ -44,8 +44,15 @@ void TextJournal::LineChanging(const TextStore& t, int n, LineChange) {
     }
 }
 
-void TextJournal::LinesDeleting(const TextStore& t, int first, int count) {
+void TextJournal::LinesDeleting(const TextStore& t, int first, int count, LineChange how) {
     if (!Recording()) return;
+    // The old text a load (or a new text) gives up is not kept: it would
+    // double the memory the load needs. Such a message, should it fail,
+    // leaves the text as the failure left it.
+    if (how == LineChange::Load) {
+        GiveUp();
+        return;
+    }
     // Lines this message put in and now takes out again: nothing to keep
     // (a change taken back for want of memory needs none here).
     if (!entries_.empty() && entries_.size() > marks_.back().entries) {
@@ -69,7 +76,7 @@ void TextJournal::LinesDeleting(const TextStore& t, int first, int count) {
     }
 }
 
-void TextJournal::LinesInserted(const TextStore&, int at, int count) {
+void TextJournal::LinesInserted(const TextStore&, int at, int count, LineChange) {
     if (!Recording()) return;
     try {
         entries_.push_back({Entry::Kind::Inserted, at, count, {}, {}});

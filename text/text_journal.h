@@ -30,8 +30,8 @@ public:
     bool RollBack(TextStore& t, std::size_t mark);
 
     void LineChanging(const TextStore& t, int n, LineChange how) override;
-    void LinesDeleting(const TextStore& t, int first, int count) override;
-    void LinesInserted(const TextStore& t, int at, int count) override;
+    void LinesDeleting(const TextStore& t, int first, int count, LineChange how) override;
+    void LinesInserted(const TextStore& t, int at, int count, LineChange how) override;
 
 private:
     struct Entry {

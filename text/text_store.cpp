@@ -83,11 +83,11 @@ struct StoreWork {
     }
 
     // A text left without lines is one empty line again.
-    static void NeverEmpty(TextStore& t) {
+    static void NeverEmpty(TextStore& t, LineChange how) {
         if (t.lineCount_ > 0) return;
         t.lineCount_ = 1;
         CountIn(t, 0);
-        for (TextObserver* o : t.observers_) o->LinesInserted(t, 1, 1);
+        for (TextObserver* o : t.observers_) o->LinesInserted(t, 1, 1, how);
     }
 
     // Lines first..first + count - 1 give way to the k given lines (and
@@ -110,7 +110,7 @@ struct StoreWork {
         }
         RoomForLength(t, widest);
         if (count > 0)
-            for (TextObserver* o : t.observers_) o->LinesDeleting(t, first, count);
+            for (TextObserver* o : t.observers_) o->LinesDeleting(t, first, count, how);
 
         // Nothing below needs memory.
         for (int i = first; i < first + count; ++i) CountOut(t, t.lines_[i].size());
@@ -127,8 +127,8 @@ struct StoreWork {
         ++t.revision_;
         if (SetsModified(how)) t.TextModified = true;
         if (k > 0)
-            for (TextObserver* o : t.observers_) o->LinesInserted(t, first, k);
-        NeverEmpty(t);
+            for (TextObserver* o : t.observers_) o->LinesInserted(t, first, k, how);
+        NeverEmpty(t, how);
         return true;
     }
 
@@ -147,7 +147,7 @@ struct StoreWork {
             }
             const int end = i;
             while (i >= 0 && gone[static_cast<std::size_t>(i)]) --i;
-            for (TextObserver* o : t.observers_) o->LinesDeleting(t, first + i + 1, end - i);
+            for (TextObserver* o : t.observers_) o->LinesDeleting(t, first + i + 1, end - i, how);
             any = true;
         }
         if (!any) return;
@@ -171,7 +171,7 @@ struct StoreWork {
         t.lineCount_ = n - removed;
         ++t.revision_;
         if (SetsModified(how)) t.TextModified = true;
-        NeverEmpty(t);
+        NeverEmpty(t, how);
     }
 };
 

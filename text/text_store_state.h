@@ -26,9 +26,9 @@ enum class LineChange {
     Load,            // a text read in, or put back as it was: TextModified stays
 };
 
-// Told of every change of the lines. A change an observer is told of
-// before it happens may still be stopped by a failure (out of memory);
-// the store then holds its old lines.
+// Told of every change of the lines, with the kind of change. A change an
+// observer is told of before it happens may still be stopped by a failure
+// (out of memory); the store then holds its old lines.
 class TextObserver {
 public:
     // Line n (1..LineCount) gets other text; the store still holds the old
@@ -36,10 +36,10 @@ public:
     virtual void LineChanging(const TextStore& t, int n, LineChange how) = 0;
     // Lines first..first + count - 1 go; the store still holds them, and
     // the lines after them move up by count.
-    virtual void LinesDeleting(const TextStore& t, int first, int count) = 0;
+    virtual void LinesDeleting(const TextStore& t, int first, int count, LineChange how) = 0;
     // count lines came in as lines at..at + count - 1; the lines that
     // stood there moved down by count.
-    virtual void LinesInserted(const TextStore& t, int at, int count) = 0;
+    virtual void LinesInserted(const TextStore& t, int at, int count, LineChange how) = 0;
 
 protected:
     ~TextObserver() = default;

@@ -36,7 +36,7 @@ void UndoFollower::LineChanging(const TextStore&, int n, LineChange how) {
     ForgetUndo(app_);
 }
 
-void UndoFollower::LinesDeleting(const TextStore&, int first, int count) {
+void UndoFollower::LinesDeleting(const TextStore&, int first, int count, LineChange) {
     UndoState& u = app_.undo;
     if (!u.Filled || u.UndoLine < first) return;
     if (u.UndoLine < first + count) {
@@ -47,7 +47,7 @@ void UndoFollower::LinesDeleting(const TextStore&, int first, int count) {
     RefreshUndoCaption(app_);
 }
 
-void UndoFollower::LinesInserted(const TextStore&, int at, int count) {
+void UndoFollower::LinesInserted(const TextStore&, int at, int count, LineChange) {
     UndoState& u = app_.undo;
     if (!u.Filled || u.UndoLine < at) return;
     u.UndoLine += count;

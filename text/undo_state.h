@@ -27,8 +27,8 @@ class UndoFollower final : public TextObserver {
 public:
     explicit UndoFollower(App& app) : app_(app) {}
     void LineChanging(const TextStore& t, int n, LineChange how) override;
-    void LinesDeleting(const TextStore& t, int first, int count) override;
-    void LinesInserted(const TextStore& t, int at, int count) override;
+    void LinesDeleting(const TextStore& t, int first, int count, LineChange how) override;
+    void LinesInserted(const TextStore& t, int at, int count, LineChange how) override;
 
 private:
     App& app_;
