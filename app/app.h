@@ -23,7 +23,7 @@
 #include "text/mouse_state.h"
 #include "text/text_journal.h"
 #include "text/text_store_state.h"
-#include "text/undo_state.h"
+#include "text/undo_history.h"
 #include "text/view_state.h"
 #include "tools/compiler_state.h"
 #include "tools/print_state.h"
@@ -36,7 +36,9 @@ inline constexpr const char* VersionText = "0.9724";
 
 struct App {
     explicit App(Host& h) : host(h) {
-        text.AddObserver(undoFollower);
+        // The history first: a keeper of what else belongs to the lines
+        // (see LineKeeper) is added after it.
+        text.AddObserver(undo);
         text.AddObserver(journal);
     }
     App(const App&) = delete;
@@ -55,8 +57,7 @@ struct App {
     MessageDialogState dialogs;
     StatusLineState status;
     MenuState menus;
-    UndoState undo;
-    UndoFollower undoFollower{*this};  // keeps the slot on its line
+    UndoHistory undo;                  // the steps undo and redo take
     TextJournal journal;               // the text as a failing message found it
     SystemFileState systemFiles;
     FileInfoState file;

@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(UndoTest, CtrlZPutsTheCutLineBackAndEmptiesTheSlot) {
+TEST_F(UndoTest, CtrlZPutsTheCutLineBackAndEmptiesTheHistory) {
     SetLines({"abc def", "xy"});
     PlaceCursor(1, 5);
     Press("C+O");
@@ -39,10 +39,11 @@ TEST_F(UndoTest, CtrlZPutsTheCutLineBackAndEmptiesTheSlot) {
     Press("Down");
     EXPECT_TRUE(Press("C+Z"));
     EXPECT_EQ(Describe(), "abc def|xy @1:1 top=1 block-");
-    EXPECT_TRUE(app.text.TextModified);
+    // Back at the text as it was put in.
+    EXPECT_FALSE(app.text.TextModified);
     EXPECT_EQ(Caption(), "R\xFC""ckg\xE4ngig\tStrg-Z");
     EXPECT_FALSE(Enabled());
-    // A second Ctrl+Z finds the slot empty.
+    // A second Ctrl+Z finds the history empty.
     Press("C+End");
     EXPECT_TRUE(Press("C+Z"));
     EXPECT_EQ(Describe(), "abc def|xy @2:1 top=1 block-");
@@ -107,25 +108,30 @@ TEST_F(UndoTest, AMenuCommandEndsTheRunAndMenu200Undoes) {
     TypeInto(1, "axy");
     DispatchCommand(app, 200);
     EXPECT_EQ(app.text.TextLines(1), "ax");
+    // The first run is a step of its own.
+    EXPECT_EQ(Caption(), "R\xFC""ckg\xE4ngig: Zeile 1\tStrg-Z");
+    DispatchCommand(app, 200);
+    EXPECT_EQ(app.text.TextLines(1), "a");
     EXPECT_FALSE(Enabled());
 }
 
-// The slot follows its line when lines come or go above it, and empties
-// when its line goes or something else rewrites it.
-TEST_F(UndoTest, TheSlotFollowsItsLineOrEmptiesWithIt) {
+// A command after a run of edits is a step of its own: the caption names
+// the first line its undo changes, Ctrl+Z takes back only the command, a
+// second Ctrl+Z the run.
+TEST_F(UndoTest, ACommandAfterARunIsAStepOfItsOwn) {
     struct Case {
         const char* what;
         std::vector<std::string> keys;
-        std::string caption;  // "" when the slot is empty
-        std::string undone;   // the text after Ctrl+Z
+        int line;            // the caption's line after the keys
+        std::string undone;  // the text after one Ctrl+Z
     };
     const Case cases[] = {
-        {"ctrl+y deletes the line", {"C+Y"}, "", "xy"},
-        {"ctrl+u inserts a line above", {"C+U"}, "Zeile 2", "def|abc def|xy"},
-        {"ctrl+y empties the last line below", {"C+End", "C+Y"}, "Zeile 1", "abc def|"},
-        {"enter splits the line", {"Enter"}, "", "|def|xy"},
-        {"delete joins the next line", {"End", "Del"}, "", "def xy"},
-        {"delete removes the empty line", {"C+P", "Del"}, "", "xy"},
+        {"ctrl+y deletes the line", {"C+Y"}, 1, "def|xy"},
+        {"ctrl+u inserts a line above", {"C+U"}, 1, "def|xy"},
+        {"ctrl+y empties the last line below", {"C+End", "C+Y"}, 2, "def|xy"},
+        {"enter splits the line", {"Enter"}, 1, "def|xy"},
+        {"delete joins the next line", {"End", "Del"}, 1, "def|xy"},
+        {"delete removes the empty line", {"C+P", "Del"}, 1, "|xy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,20 +140,20 @@ TEST_F(UndoTest, TheSlotFollowsItsLineOrEmptiesWithIt) {
         Press("C+O");
         ASSERT_TRUE(Enabled());
         for (const std::string& key : c.keys) Press(key);
-        EXPECT_EQ(Enabled(), !c.caption.empty());
-        if (!c.caption.empty()) {
-            EXPECT_EQ(Caption(), "R\xFC""ckg\xE4ngig: " + c.caption + "\tStrg-Z");
-        }
+        EXPECT_EQ(Caption(), "R\xFC""ckg\xE4ngig: Zeile " + std::to_string(c.line) + "\tStrg-Z");
         Press("C+Z");
-        const std::string d = Describe();
+        std::string d = Describe();
         EXPECT_EQ(d.substr(0, d.find(" @")), c.undone);
+        while (app.undo.Steps() > 0) Press("C+Z");
+        d = Describe();
+        EXPECT_EQ(d.substr(0, d.find(" @")), "abc def|xy");
     }
 }
 
-// A block command that rewrites the slot's line empties the slot; one
-// that leaves the line as the typing left it keeps it. Either way Ctrl+Z
-// never puts an old line over what the command wrote.
-TEST_F(UndoTest, BlockCommandsNeverLeaveTheSlotOverALineTheyWrote) {
+// A block command after typing is a step of its own: Ctrl+Z gives back
+// the text as the typing left it, never an old line over what the command
+// wrote; a second Ctrl+Z takes the typing back.
+TEST_F(UndoTest, BlockCommandsAreStepsOfTheirOwn) {
     struct Case {
         std::string what;
         std::function<void()> run;
@@ -161,30 +167,31 @@ TEST_F(UndoTest, BlockCommandsNeverLeaveTheSlotOverALineTheyWrote) {
     cases.push_back({"text format", [this] { RunTextFormatConversion(app, FormatWindows, FormatHtml, BreaksKept); }});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetLines({"  Gr\xF6\xDF" "e Trenn-", "ung  ab", "ung  ab", "", "  Ende  "});
+        const std::vector<std::string> loaded = {"  Gr\xF6\xDF" "e Trenn-", "ung  ab", "ung  ab", "", "  Ende  "};
+        SetLines(loaded);
         PlaceCursor(1, 1);
-        // Typed on line 1: the slot holds the line from before.
-        const std::string before = app.text.TextLines(1);
-        EditLine(app, 1, "x" + before);
-        ASSERT_TRUE(Enabled());
+        // Typed on line 1, then the command.
+        EditLine(app, 1, "x" + loaded[0]);
+        const std::vector<std::string> typed = AllLines(app.text);
+        EndEditRun(app);
         app.text.BlockStartLine = 1;
         app.text.BlockEndLine = app.text.LineCount();
         app.text.BlockStartCol = 1;
         app.text.BlockEndCol = TextStore::MaxLineWidth;
         app.text.BlockActive = true;
         c.run();
-        std::vector<std::string> expected = AllLines(app.text);
-        if (Enabled()) {
-            ASSERT_EQ(app.undo.UndoLine, 1);
-            EXPECT_EQ(expected[0], "x" + before);
-            expected[0] = before;
+        const bool changed = AllLines(app.text) != typed;
+        EXPECT_EQ(app.undo.Steps(), changed ? 2 : 1);
+        if (changed) {
+            Press("C+Z");
+            EXPECT_EQ(AllLines(app.text), typed);
         }
         Press("C+Z");
-        EXPECT_EQ(AllLines(app.text), expected);
+        EXPECT_EQ(AllLines(app.text), loaded);
     }
 }
 
-TEST_F(UndoTest, ANewTextEmptiesTheSlot) {
+TEST_F(UndoTest, ANewTextEmptiesTheHistory) {
     SetLines({"abc def"});
     PlaceCursor(1, 5);
     Press("C+O");
@@ -214,7 +221,7 @@ TEST_F(UndoTest, TheCursorGoesOntoTheRestoredLine) {
     EXPECT_EQ(app.text.TextLines(60), "Zeile60");
 }
 
-TEST_F(UndoTest, EmptySlotChangesNothing) {
+TEST_F(UndoTest, AnEmptyHistoryChangesNothing) {
     SetLines({"abc"});
     PlaceCursor(1, 2);
     app.text.TextModified = false;
