@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "app/dispatch.h"
+#include "app/command_ids.h"
 #include "app/menus.h"
+#include "app/title.h"
+#include "search/search_dialog.h"
 #include "tests/key_fixture.h"
 #include "transform/block_conversions.h"
 #include "transform/comment_toggle.h"
@@ -229,6 +233,222 @@ TEST_F(UndoTest, AnEmptyHistoryChangesNothing) {
     EXPECT_EQ(Describe(), "abc @1:2 top=1 block-");
     EXPECT_FALSE(app.text.TextModified);
     EXPECT_FALSE(Enabled());
+}
+
+// Back at the text as it was loaded or saved, it counts as unchanged; any
+// other state as changed. Saving moves that point; New empties it all.
+TEST_F(UndoTest, TheTextIsUnchangedWhereItWasLoadedOrSaved) {
+    app.text.CurrentFileName = "brief.txt";
+    SetLines({"eins", "zwei"});
+    PlaceCursor(1, 5);
+    Type("X");
+    Press("Enter");
+    ASSERT_TRUE(app.text.TextModified);
+    ASSERT_NE(app.text.EditCount, 0);
+    Press("C+Z");
+    EXPECT_TRUE(app.text.TextModified);
+    Press("C+Z");
+    EXPECT_EQ(Describe(), "eins|zwei @1:5 top=1 block-");
+    EXPECT_FALSE(app.text.TextModified);
+    EXPECT_EQ(app.text.EditCount, 0);
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [brief.txt]");
+    Press("C+R");
+    EXPECT_TRUE(app.text.TextModified);
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [(bearbeitet) brief.txt]");
+    // Saved after the first step (the state a save leaves): that is the
+    // point now, and the loaded text counts as changed.
+    app.text.TextModified = false;
+    app.text.EditCount = 0;
+    Press("C+Z");
+    EXPECT_TRUE(app.text.TextModified);
+    Press("C+R");
+    EXPECT_FALSE(app.text.TextModified);
+    Press("C+R");
+    EXPECT_TRUE(app.text.TextModified);
+    EXPECT_EQ(Describe(), "einsX||zwei @2:1 top=1 block-");
+}
+
+TEST_F(UndoTest, ANewStepEmptiesTheRedoList) {
+    SetLines({"eins", "zwei"});
+    PlaceCursor(2, 1);
+    Press("C+Y");
+    Press("C+Z");
+    ASSERT_EQ(app.undo.RedoSteps(), 1);
+    PlaceCursor(1, 1);
+    Type("a");
+    EXPECT_EQ(app.undo.RedoSteps(), 0);
+    EXPECT_FALSE(FindMenuItem(app, CmdRedo)->enabled);
+    Press("C+R");
+    EXPECT_EQ(Describe(), "aeins|zwei @1:2 top=1 block-");
+}
+
+// A step too large to keep empties the history and says so in the status
+// line, in the interface language; the change itself stands.
+TEST_F(UndoTest, AStepTooLargeIsToldInTheStatusLine) {
+    for (const bool german : {true, false}) {
+        SCOPED_TRACE(german);
+        app.settings.GermanUi = german;
+        app.undo.SetLimits(UndoHistory::MaxSteps, 4000);
+        Send(MsgKind::Command, CmdClearBlock);
+        SetLines(std::vector<std::string>(10, std::string(300, 'a')));
+        PlaceCursor(1, 1);
+        Type("x");
+        SetBlock(1, 1, 10, TextStore::MaxLineWidth);
+        Send(MsgKind::Command, CmdBlockC);  // every line to capitals
+        EXPECT_EQ(app.text.TextLines(10), std::string(300, 'A'));
+        EXPECT_EQ(app.undo.Steps(), 0);
+        EXPECT_EQ(app.status.MessageText, german ? "R\xFC""ckg\xE4ngig nicht m\xF6glich: zu gro\xDF"
+                                                 : "Undo not possible: too large");
+        EXPECT_FALSE(Enabled());
+        Press("C+Z");
+        EXPECT_EQ(app.text.TextLines(10), std::string(300, 'A'));
+    }
+}
+
+// The real bound: a replace run over a full store of long lines is more
+// than 64 MB of lines to keep.
+TEST_F(UndoTest, AReplaceRunOverAFullStoreOfLongLinesIsTooLarge) {
+    SetLines(std::vector<std::string>(TextStore::MaxLines, "x" + std::string(2100, 'a')));
+    PlaceCursor(1, 1);
+    Type("x");
+    app.settings.SofortErsetzen = false;
+    app.settings.GanzWort = false;
+    app.settings.Bereich = false;
+    host.QueueStep([](FakeDialog& d, const FakeDialog::Deliver& deliver) {
+        d.SetText(IdSearchTerm, "x");
+        d.SetText(IdReplacement, "y");
+        d.UserClick(IdOk, deliver);
+    });
+    host.QueueClickCaption("&OK");  // the summary
+    Send(MsgKind::Command, CmdReplace);
+    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "y" + std::string(2100, 'a'));
+    EXPECT_EQ(app.undo.Steps(), 0);
+    EXPECT_LE(app.undo.Bytes(), UndoHistory::MaxBytes);
+    EXPECT_EQ(app.status.MessageText, "R\xFC""ckg\xE4ngig nicht m\xF6glich: zu gro\xDF");
+}
+
+TEST_F(UndoTest, ARedoThatNeedsMoreLinesThanTheStoreHasIsRefused) {
+    SetLines({"eins", "zwei"});
+    PlaceCursor(1, 1);
+    Press("C+U");
+    Press("C+Z");
+    {
+        UndoHistory::Paused paused(app.undo);
+        InsertLines(app.text, 3, std::vector<std::string>(TextStore::MaxLines - 2, "voll"));
+    }
+    Press("C+R");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    ASSERT_FALSE(app.dialogs.shown.empty());
+    EXPECT_EQ(app.dialogs.shown.back().lines.at(0), "Der Speicherplatz ist ersch\xF6pft!");
+}
+
+// A long series of random edits of every kind, undone step by step to
+// the loaded text and redone to the last one: each step gives back the
+// text as it stood there.
+TEST_F(UndoTest, ARandomSeriesIsUndoneToTheStartAndRedoneToTheEnd) {
+    std::mt19937 random(22);
+    auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<std::string> loaded;
+    for (int i = 1; i <= 30; ++i) loaded.push_back("Zeile " + std::to_string(i) + " mit alt und Wort");
+    SetLines(loaded);
+    app.text.LineWidth = 40;
+    app.settings.ClipFormat = 3;
+    app.settings.SofortErsetzen = false;
+    app.settings.GanzWort = false;
+    app.settings.Bereich = false;
+    // The text after the last message that left the history with n steps;
+    // a message begins one step at most.
+    std::vector<std::vector<std::string>> at{AllLines(app.text)};
+    auto record = [&] {
+        const std::size_t steps = static_cast<std::size_t>(app.undo.Steps());
+        ASSERT_LE(steps, at.size());
+        at.resize(steps + 1);
+        at[steps] = AllLines(app.text);
+    };
+    auto key = [&](const std::string& k) {
+        Press(k);
+        record();
+    };
+    auto type = [&](const std::string& text) {
+        for (const char c : text) {
+            Type(std::string(1, c));
+            record();
+        }
+    };
+    auto menu = [&](int id) {
+        Send(MsgKind::Command, id);
+        record();
+    };
+    auto somewhere = [&] {
+        const TextStore& t = app.text;
+        const int line = 1 + pick(t.LineCount());
+        PlaceCursor(line, 1 + pick(LineLength(t, line) + 1), std::max(1, line - 10));
+    };
+    auto lineBlock = [&] {
+        const int first = 1 + pick(app.text.LineCount());
+        SetBlock(first, 1, std::min(app.text.LineCount(), first + pick(8)), TextStore::MaxLineWidth);
+    };
+    const std::vector<std::string> keys = {"Enter", "Back", "Del", "Tab", "C+Y", "C+U", "C+O", "C+P", "C+I", "C+B"};
+    for (int action = 0; action < 400; ++action) {
+        SCOPED_TRACE(action);
+        if (app.text.BlockActive) menu(CmdClearBlock);
+        switch (pick(8)) {
+        case 0:
+        case 1:
+            somewhere();
+            type(std::string(1 + pick(6), static_cast<char>('a' + pick(26))) + (pick(2) ? " " : ""));
+            break;
+        case 2:
+            somewhere();
+            key(keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))]);
+            break;
+        case 3:
+            lineBlock();
+            menu(CmdBlockA + pick(20));
+            break;
+        case 4:
+            lineBlock();
+            key("C+X");
+            somewhere();
+            key("C+V");
+            break;
+        case 5:
+            somewhere();
+            host.SetClipboardText(pick(2) ? "Stueck" : "eins\r\nzwei\r\n");
+            key("C+V");
+            break;
+        case 6: {
+            const std::string term = pick(2) ? "alt" : "Wort";
+            host.QueueStep([term](FakeDialog& d, const FakeDialog::Deliver& deliver) {
+                d.SetText(IdSearchTerm, term);
+                d.SetText(IdReplacement, term == "alt" ? "neu" : "Satz");
+                d.UserClick(IdOk, deliver);
+            });
+            host.QueueClickCaption("&OK");
+            menu(CmdReplace);
+            host.steps.clear();
+            break;
+        }
+        default:
+            lineBlock();
+            menu(pick(2) ? CmdBlockG : CmdBlockH);
+            break;
+        }
+        if (HasFatalFailure()) return;
+    }
+    const std::size_t steps = static_cast<std::size_t>(app.undo.Steps());
+    ASSERT_GT(steps, 200u);
+    for (std::size_t n = steps; n-- > 0;) {
+        Press("C+Z");
+        ASSERT_EQ(AllLines(app.text), at[n]) << "undone to step " << n;
+    }
+    EXPECT_EQ(AllLines(app.text), loaded);
+    EXPECT_FALSE(app.text.TextModified);
+    for (std::size_t n = 1; n <= steps; ++n) {
+        Press("C+R");
+        ASSERT_EQ(AllLines(app.text), at[n]) << "redone to step " << n;
+    }
+    for (int i = 1; i <= app.text.LineCount(); ++i) EXPECT_EQ(app.text.LineMarks(i).size(), app.text.TextLines(i).size());
 }
 
 }  // namespace
