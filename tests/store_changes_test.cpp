@@ -349,8 +349,10 @@ TEST_F(StoreChangesTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoGivesAgain
         for (int i = 0; i < made; ++i) Press("C+Z");
         EXPECT_EQ(app.undo.RedoSteps(), made);
         if (c.kept == Kept::OneLine) {
+            // The cursor onto the line; the block as before.
             EXPECT_EQ(AllLines(app.text), linesBefore);
             EXPECT_EQ(app.text.CursorLine, FirstDifference(linesBefore, linesAfter));
+            EXPECT_EQ(Now().substr(Now().find(" block")), before.substr(before.find(" block")));
         } else {
             EXPECT_EQ(Now(), before);
         }

@@ -9,8 +9,8 @@
 // the cursor leaves the line or any other command (a key command, a menu
 // or toolbar command) runs. A run's undo puts its line back as the
 // one-line undo always did: the cursor goes onto the line, the view stays
-// while the line is in sight. Any other step's undo gives back the lines,
-// cursor, view and block from before it.
+// while the line is in sight; the block comes back as it was. Any other
+// step's undo gives back the lines, cursor, view and block from before it.
 #pragma once
 
 #include <string>

@@ -30,25 +30,30 @@ namespace {
 
 bool AtSavedState(const UndoFacts& f) { return !f.TextModified && f.EditCount == 0; }
 
-// The cursor, view and block as the facts hold them, the cursor kept in
-// the text area as it is now (the window may have another size since).
-void RestoreFacts(TextStore& t, const UndoFacts& f) {
-    const int line = std::clamp(f.CursorLine, 1, t.LineCount());
-    const int col = std::max(1, f.CursorCol);
-    int top = std::clamp(f.TopLine, 1, line);
-    if (line - top + 1 > t.VisibleLines) top = std::max(1, line - t.VisibleLines + 1);
-    int first = std::clamp(f.FirstCol, 1, col);
-    if (col - first + 1 > t.VisibleCols) first = std::max(1, col - t.VisibleCols + 1);
-    t.TopLine = top;
-    t.FirstCol = first;
-    t.CursorRow = line - top + 1;
-    t.CursorScreenCol = col - first + 1;
-    SyncCursor(t);
+void RestoreBlock(TextStore& t, const UndoFacts& f) {
     t.BlockStartLine = f.BlockStartLine;
     t.BlockEndLine = f.BlockEndLine;
     t.BlockStartCol = f.BlockStartCol;
     t.BlockEndCol = f.BlockEndCol;
     t.BlockActive = f.BlockActive;
+}
+
+// The cursor, view and block as the facts hold them, the cursor kept in
+// the text area as it is now (the window may have another size since).
+void RestoreFacts(TextStore& t, const UndoFacts& f) {
+    const int line = std::clamp(f.CursorLine, 1, t.LineCount());
+    const int col = std::max(1, f.CursorCol);
+    const int rows = std::max(1, t.VisibleLines), cols = std::max(1, t.VisibleCols);
+    int top = std::clamp(f.TopLine, 1, line);
+    if (line - top + 1 > rows) top = line - rows + 1;
+    int first = std::clamp(f.FirstCol, 1, col);
+    if (col - first + 1 > cols) first = col - cols + 1;
+    t.TopLine = top;
+    t.FirstCol = first;
+    t.CursorRow = line - top + 1;
+    t.CursorScreenCol = col - first + 1;
+    SyncCursor(t);
+    RestoreBlock(t, f);
 }
 
 // The span of lines an undo changed, followed through the moves of the
@@ -430,8 +435,12 @@ UndoOutcome UndoHistory::Take(TextStore& t, bool redo) {
     const long long position = Position() + (redo ? 1 : 0);
     UndoOutcome out = Replay(t, s);
     if (redo) out.run = false;
-    // A run's undo leaves the cursor to the window, as the one-line undo did.
-    if (!out.run) RestoreFacts(t, s.before);
+    // A run's undo leaves the cursor to the window, as the one-line undo
+    // did, and gives back only the block.
+    if (out.run)
+        RestoreBlock(t, s.before);
+    else
+        RestoreFacts(t, s.before);
     const bool saved = position == savedAt_;
     if (reverseLost_) {
         // What would take this back again could not be kept: the steps

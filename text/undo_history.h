@@ -139,9 +139,9 @@ public:
     }
 
     // The last step undone: its lines back, the store's cursor, view and
-    // block as before it (not for a run: the window puts the cursor onto
-    // its line), TextModified false and EditCount 0 when the text is back
-    // where it was last loaded or saved, true otherwise.
+    // block as before it (for a run only the block: the window puts the
+    // cursor onto its line), TextModified false and EditCount 0 when the
+    // text is back where it was last loaded or saved, true otherwise.
     UndoOutcome Undo(TextStore& t);
     // The last step undone done again, cursor, view and block as when it
     // was undone.
