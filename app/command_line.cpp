@@ -159,9 +159,14 @@ void InterpretCommandLine(App& app) {
 
     if (!whole) ApplySwitches(app);
 
-    // Word 1 is the text's name unless it is one of the switches.
+    // Word 1 is the text's name unless it is one of the switches. Printing
+    // a file and ending needs the file: a name that finds none then names
+    // no new text, and there is nothing to print.
     const std::string& first = app.env.CommandArgs[1];
-    if (whole || !IsSwitch(app, first)) OpenStartName(app, FullName(app, first));
+    if (whole || !IsSwitch(app, first)) {
+        const std::string name = FullName(app, first);
+        if (app.flags.BatchPrint.empty() || FileExists(app, name)) OpenStartName(app, name);
+    }
     RefreshMenuState(app);
     RepaintAll(app);
 }

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "files/file_form.h"
+#include "files/load_text.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
 
@@ -134,13 +135,16 @@ TEST_F(CommandLineTest, WordOneOfAnyLengthIsTheTextsNameUnlessItIsASwitch) {
         // Not there yet: a new text under that name.
         {"neu.txt", dir.Path("neu.txt"), {""}, false},
         {"x", dir.Path("x"), {""}, false},
+        // Printing and ending needs the file itself.
+        {"neu.txt /d1", "", {""}, false},
+        {"a.c /d1", shortName, {"int x;"}, false},
         // A switch as word 1 names nothing, and the next word is no name.
         {"/s a.c", "", {""}, true},
         {"/Z40 a.c", "", {""}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        app.text.CurrentFileName.clear();
+        NewText(app);
         app.env.StartDir = dir.Dir();
         Interpret(c.line);
         EXPECT_EQ(app.text.CurrentFileName, c.name);
