@@ -47,14 +47,19 @@ std::string ClipboardFileName(App& app) {
     return name;
 }
 
-// Writes the ordered block into the own clipboard file. The system
-// clipboard is emptied first, so that the next paste with ClipFormat 2
-// takes this block. False when the file could not be written.
+// Writes the ordered block into the own clipboard file. With ClipFormat 2
+// the system clipboard gets the block too, for other programs; otherwise
+// it is emptied, so that no other program's text stands before the block.
+// False when the file could not be written.
 bool WriteOwnClipboard(App& app) {
-    if (SystemClipboardHasText(app)) app.host.ClearClipboard();
     const std::string file = ClipboardFileName(app);
     if (file.empty() || !WriteWholeFile(file, OwnClipboardText(app.text))) return false;
     app.clip.OwnClipboardWritten = true;
+    app.clip.SystemHoldsOwnBlock = app.settings.ClipFormat == 2;
+    if (app.clip.SystemHoldsOwnBlock)
+        app.host.SetClipboardText(SystemClipboardText(app.text));
+    else if (SystemClipboardHasText(app))
+        app.host.ClearClipboard();
     return true;
 }
 
@@ -119,6 +124,7 @@ void ToWindows(App& app, bool cut) {
     Hourglass busy(app);
     GoToBlockStart(app);
     app.host.SetClipboardText(SystemClipboardText(t));
+    app.clip.SystemHoldsOwnBlock = false;
     if (BlockInOneLine(t)) {
         // A copy keeps the block marked.
         if (cut) {
@@ -181,6 +187,8 @@ void InsertLines(App& app, const std::string& file, bool skipFirstLine) {
     if (app.text.LineCount != lines) ForgetUndo(app);
 }
 
+}  // namespace
+
 void ReportUnmappable(App& app, int count) {
     const std::string n = std::to_string(count);
     ShowMessage(app, MessageKind::Warning, "Meldung",
@@ -191,30 +199,36 @@ void ReportUnmappable(App& app, int count) {
                 "&Hilfe|Fehler: beim Clipboard einf\xFCgen", "&OK");
 }
 
-}  // namespace
-
 void CutToClipboardFile(App& app) { ToClipboardFile(app, true); }
 void CopyToClipboardFile(App& app) { ToClipboardFile(app, false); }
 void CutToWindows(App& app) { ToWindows(app, true); }
 void CopyToWindows(App& app) { ToWindows(app, false); }
 
+bool SystemClipboardHoldsOwnBlock(App& app) {
+    return app.clip.SystemHoldsOwnBlock && app.host.ClipboardHoldsOwnText();
+}
+
 void PasteFromClipboardFile(App& app) {
-    if (SystemClipboardHasText(app)) {
+    if (SystemClipboardHasText(app) && !SystemClipboardHoldsOwnBlock(app)) {
         if (app.settings.ClipFormat == 2) PasteFromWindows(app);
         return;
     }
     if (!OwnClipboardFilled(app)) return;
     const std::string& file = app.startup.ClipboardFile;
     std::string bytes;
-    std::string marker;
-    if (ReadWholeFile(file, bytes)) marker = LineOf(bytes, 0);
+    // A file that cannot be read is reported by the insert.
+    if (!ReadWholeFile(file, bytes)) bytes.clear();
+    PasteOwnForm(app, bytes, file);
+}
+
+void PasteOwnForm(App& app, const std::string& bytes, const std::string& file) {
+    const std::string marker = LineOf(bytes, 0);
     if (marker == OneLineMarker) {
         TypePiece(app, LineOf(bytes, 1));
         return;
     }
     // Lines after the marker line; a file a multi-line paste from the
     // system clipboard wrote has no marker, and its first line is text.
-    // A file that cannot be read is reported by the insert.
     InsertLines(app, file, marker == LinesMarker);
 }
 
@@ -229,7 +243,12 @@ void PasteFromWindows(App& app) {
     int unmappable = 0;
     if (!app.host.GetClipboardText(text, &unmappable)) return;
     if (unmappable > 0) ReportUnmappable(app, unmappable);
-    const std::string file = ClipboardFileName(app);
+    // Lines go through the own clipboard file, which then no longer holds
+    // the block of the last own Cut or Copy.
+    if (PasteOtherText(app, text, ClipboardFileName(app))) app.clip.SystemHoldsOwnBlock = false;
+}
+
+bool PasteOtherText(App& app, const std::string& text, const std::string& file) {
     bool written = false;
     if (text.size() + 1 < LargeClipboardText) {
         // The text ends at its first NUL, as the old clipboard's did.
@@ -237,8 +256,8 @@ void PasteFromWindows(App& app) {
         if (s.find("\r\n") == std::string::npos) {
             // A piece of one line is typed; a TAB in it becomes spaces, as
             // in lines that are pasted.
-            TypeString(app, ExpandTabs(s, t.TabSize));
-            return;
+            TypeString(app, ExpandTabs(s, app.text.TabSize));
+            return false;
         }
         written = !file.empty() && WriteWholeFile(file, s + "\r\n");
     } else {
@@ -247,9 +266,10 @@ void PasteFromWindows(App& app) {
     // A file that could not be written would paste its old lines.
     if (!written) {
         ReportPasteError(app, 4);
-        return;
+        return false;
     }
     InsertLines(app, file, false);
+    return true;
 }
 
 void CutBlock(App& app) {

@@ -2,10 +2,13 @@
 // own clipboard file (ClipboardFile), which keeps the block's shape and
 // bytes exactly, and the system clipboard shared with other programs.
 // ClipFormat chooses: 1 the own file only (Paste does nothing while the
-// system clipboard holds text), 2 the own file, Paste preferring the
-// system clipboard's text, 3 the system clipboard only. Under the switch
-// /C (NoClipboard) the three commands do nothing.
+// system clipboard holds another program's text), 2 the own file and the
+// system clipboard, Paste preferring another program's text, 3 the system
+// clipboard only. Under the switch /C (NoClipboard) the three commands do
+// nothing.
 #pragma once
+
+#include <string>
 
 namespace vrk {
 
@@ -25,6 +28,24 @@ void CopyToWindows(App& app);
 void PasteFromClipboardFile(App& app);
 void PasteFromWindows(App& app);
 
+// True while the system clipboard holds the block the last own Cut or
+// Copy put there beside the own clipboard file (ClipFormat 2): Paste then
+// takes the file, which keeps the block's shape.
+bool SystemClipboardHoldsOwnBlock(App& app);
+
+// Bytes in the own clipboard file's form, kept in file, pasted at the
+// cursor: a "JAUS1JAUS" piece typed into the line, the lines after
+// "JAUS2JAUS" (or all lines, without a marker) inserted before the cursor
+// line.
+void PasteOwnForm(App& app, const std::string& bytes, const std::string& file);
+// Another program's text pasted at the cursor: a piece of one line typed,
+// several lines (or a text of 32760 bytes or more) written to file and
+// inserted before the cursor line. True when the text went through file.
+bool PasteOtherText(App& app, const std::string& text, const std::string& file);
+
+// The warning that a text from the system held characters the program's
+// character set lacks, and how many: they are pasted as '?'.
+void ReportUnmappable(App& app, int count);
 // The message of a failed paste from the system clipboard: 1 and 3 the
 // clipboard refused access, 2 it held no text data, 4 the text could not
 // be passed on.
