@@ -7,8 +7,10 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 build=${VRK_BUILD_DIR:-$here/build}
 asan=${VRK_ASAN_BUILD_DIR:-$here/build-asan}
 bash "$here/scripts/build.sh"
-# The printing tests read the PDF they print back with pdftotext.
-VRK_EXTRA_PACKAGES="poppler-utils" bash "$here/scripts/install-deps.sh"
+# The printing tests read the PDF they print back with pdftotext; the
+# desktop tests run the program in an X server of their own (Xvfb), worked
+# with xdotool, the clipboard read and filled with xclip.
+VRK_EXTRA_PACKAGES="poppler-utils xvfb xdotool xclip" bash "$here/scripts/install-deps.sh"
 ctest --test-dir "$build" --output-on-failure -j2 < /dev/null
 
 echo "== The suite with AddressSanitizer and UBSan ($asan)"
