@@ -33,16 +33,25 @@ void PasteFromWindows(App& app);
 // takes the file, which keeps the block's shape.
 bool SystemClipboardHoldsOwnBlock(App& app);
 
-// Bytes in the own clipboard file's form, kept in file, pasted at the
-// cursor: a "JAUS1JAUS" piece typed into the line, the lines after
-// "JAUS2JAUS" (or all lines, without a marker) inserted before the cursor
-// line.
-void PasteOwnForm(App& app, const std::string& bytes, const std::string& file);
+// The own clipboard file's form in file (the marker line, the lines)
+// pasted at the cursor: a "JAUS1JAUS" piece typed into the line, the
+// lines after "JAUS2JAUS" (or all lines, without a marker) inserted
+// before the cursor line.
+void PasteOwnForm(App& app, const std::string& file);
+// How PasteOtherText went: a piece of one line typed, lines inserted, the
+// file not written (reported), the insert stopped before any line came in
+// (reported by it), memory too short (not yet reported; the text is as it
+// was).
+enum class OtherTextPasted { Typed, Inserted, NotWritten, NotInserted, OutOfMemory };
 // Another program's text pasted at the cursor: a piece of one line typed,
 // several lines (or a text of 32760 bytes or more) written to file and
-// inserted before the cursor line. True when the text went through file.
-bool PasteOtherText(App& app, const std::string& text, const std::string& file);
+// inserted before the cursor line. The text is used up.
+OtherTextPasted PasteOtherText(App& app, std::string& text, const std::string& file);
 
+// Memory ran short: nothing was pasted, the text is as it was / the
+// paste stopped while typing a piece of one line, as far as it came.
+void ReportNothingPasted(App& app);
+void ReportPasteStopped(App& app);
 // The warning that a text from the system held characters the program's
 // character set lacks, and how many: they are pasted as '?'.
 void ReportUnmappable(App& app, int count);

@@ -1,5 +1,6 @@
 #include "clip/primary_selection.h"
 
+#include <new>
 #include <string>
 
 #include "app/app.h"
@@ -64,24 +65,33 @@ void PastePrimaryAt(App& app, int x, int y) {
     const bool own = app.host.PrimarySelectionHoldsOwnText();
     std::string text;
     int unmappable = 0;
-    const bool found = own || app.host.GetPrimarySelection(text, &unmappable);
+    bool found = own;
+    try {
+        found = found || app.host.GetPrimarySelection(text, &unmappable);
+    } catch (const std::bad_alloc&) {
+        ReportNothingPasted(app);
+        return;
+    }
     // The paste goes to the point and replaces nothing.
     const bool marked = BlockExists(t) || !NoBlock(t);
     if (!PutCursorAtPoint(app, x, y)) return;
     if (marked) ClearBlockAndRepaint(app);
     if (!found) return;
     if (unmappable > 0) ReportUnmappable(app, unmappable);
-    if (own) {
-        // Lines go in through a file, a piece of one line is typed.
-        const bool oneLine = c.PrimaryBlock.rfind(OneLineMarker, 0) == 0;
-        const std::string file = oneLine ? "" : PrimaryFileName(app);
-        if (!oneLine && (file.empty() || !WriteWholeFile(file, c.PrimaryBlock))) {
-            ReportPasteError(app, 4);
-            return;
+    try {
+        const std::string file = PrimaryFileName(app);
+        if (own) {
+            // The own block as the own clipboard file holds one.
+            if (file.empty() || !WriteWholeFile(file, c.PrimaryBlock)) {
+                ReportPasteError(app, 4);
+                return;
+            }
+            PasteOwnForm(app, file);
+        } else if (PasteOtherText(app, text, file) == OtherTextPasted::OutOfMemory) {
+            ReportNothingPasted(app);
         }
-        PasteOwnForm(app, c.PrimaryBlock, file);
-    } else {
-        PasteOtherText(app, text, PrimaryFileName(app));
+    } catch (const std::bad_alloc&) {
+        ReportPasteStopped(app);
     }
     EndEditRun(app);
 }

@@ -11,6 +11,7 @@
 #include "app/dispatch.h"
 #include "app/menu_state.h"
 #include "app/menus.h"
+#include "files/save_text.h"
 #include "tests/scratch_dir.h"
 #include "tests/toolbar_fixture.h"
 
@@ -86,6 +87,23 @@ TEST_F(CompilerTest, CompilesOnlyASavedText) {
     EXPECT_EQ(MessageField(), "Compiler l\xE4uft: gcc");
     Ended(100, 1);
     EXPECT_EQ(MessageField(), "Compiler beendet mit Code 1");
+}
+
+TEST_F(CompilerTest, SaveAsHandsTheCompilerTheNewName) {
+    Entry(ToolEntryKind::Compiler, "cc");
+    // A new text, then a text loaded from another file.
+    for (const std::string& before : {std::string(), dir.Write("alt.c", "alt\n")}) {
+        SCOPED_TRACE(before);
+        app.text.CurrentFileName = app.file.OemFileName = before;
+        app.text.TextModified = true;
+        const std::string name = dir.Path(before.empty() ? "neu.c" : "anders.c");
+        SaveAsChosen(app, name, true);
+        host.programs.clear();
+        CompileText(app);
+        ASSERT_EQ(host.programs.size(), 1u);
+        EXPECT_EQ(host.programs[0].argv, (std::vector<std::string>{"cc", name}));
+        Ended(app.compiler.WatchedPid, 0);
+    }
 }
 
 TEST_F(CompilerTest, MissingEntriesAndFailedStartsSayWhy) {

@@ -41,6 +41,9 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
 namespace vrk {
 namespace {
 
+constexpr int MinMouseCoordinate = -32768;
+constexpr int MaxMouseCoordinate = 32767;
+
 void SendKey(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text) {
     qt_handleKeyEvent(window, type, key, mods, text);
 }
@@ -354,6 +357,13 @@ bool ScriptDriver::Mouse(const std::string& args, std::string& error) {
     int x = 0, y = 0;
     if (words.size() < 3 || !ParseInt(words[1], x) || !ParseInt(words[2], y)) {
         error = "mouse needs an action, X and Y";
+        return false;
+    }
+    // A mouse message carries each coordinate in 16 bits with a sign.
+    if (x < MinMouseCoordinate || x > MaxMouseCoordinate || y < MinMouseCoordinate ||
+        y > MaxMouseCoordinate) {
+        error = "mouse coordinates lie from " + std::to_string(MinMouseCoordinate) + " to " +
+                std::to_string(MaxMouseCoordinate);
         return false;
     }
     Qt::KeyboardModifiers mods = Qt::NoModifier;
