@@ -3,6 +3,7 @@
 // and reading the selected text of a list or combo box.
 #include "app/app.h"
 #include "app/fonts.h"
+#include "app/menu_state.h"
 #include "app/message_dialog.h"
 
 namespace vrk {
@@ -99,7 +100,11 @@ int RunDialog(App& app, const DialogTemplate& tpl, const DialogProc& proc) {
     WindowId main = app.mainWnd;
     bool mainWasEnabled = main != 0 && host.IsEnabled(main);
     ++app.dialogs.OpenDialogs;
-    int result = host.RunModalDialog(tpl, proc);
+    int result = 0;
+    {
+        const MenuStateAcrossDialog across(app);
+        result = host.RunModalDialog(tpl, proc);
+    }
     --app.dialogs.OpenDialogs;
     if (mainWasEnabled) {
         host.EnableWindow(main, true);

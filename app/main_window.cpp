@@ -297,6 +297,7 @@ void OnRButtonDown(App& app, const Message& msg) {
     m.LastMouseMessage = MsgKind::RButtonDown;
     if (!BlockExists(app.text)) return;
     if (app.clipbooks.ClipbookCount > 0) {
+        BringMenuStateUpToDate(app);
         app.host.TrackContextMenu(app.mainWnd, app.host.ClientToScreen(app.mainWnd, {msg.x, msg.y}));
         return;
     }
@@ -488,7 +489,7 @@ int Route(App& app, const Message& msg) {
     case MsgKind::MouseWheel:
     case MsgKind::MouseHWheel: OnWheel(app, msg); return 0;
     // Paste follows what the system clipboard holds now.
-    case MsgKind::ClipboardUpdate: RefreshMenuState(app); return 0;
+    case MsgKind::ClipboardUpdate: ClipboardChanged(app, msg.wParam != 0); return 0;
     case MsgKind::ProgramEnded: CompilerEnded(app, msg); return 0;
     case MsgKind::User:
         if (msg.wParam == CheckDiskNote) CheckFileOnDisk(app);
@@ -506,11 +507,16 @@ int MainWindowProc(App& app, const Message& msg) {
     // A failure while one message is handled ends only that message; it
     // is told on standard error so that it does not pass unseen.
     try {
-        const int result = Route(app, msg);
-        EndEditRunIfCursorLeft(app);
-        MarkLineLeftByCaret(app);
-        SyncKeywordHints(app);
-        OfferBlockAsPrimary(app);
+        // Each message is one unit of work: the menu state follows once,
+        // at its end.
+        int result = 0;
+        RunAsOneCommand(app, [&] {
+            result = Route(app, msg);
+            EndEditRunIfCursorLeft(app);
+            MarkLineLeftByCaret(app);
+            SyncKeywordHints(app);
+            OfferBlockAsPrimary(app);
+        });
         return result;
     } catch (const std::exception& e) {
         ReportFailure(msg, e.what());

@@ -466,6 +466,7 @@ void FakeHost::DestroyWindow(WindowId w) {
 bool FakeHost::WindowExists(WindowId w) const { return windows.count(w) != 0; }
 
 void FakeHost::SetWindowTitle(WindowId w, const std::string& title) {
+    ++titleSets;
     if (Window* win = Find(w)) win->desc.title = title;
 }
 
@@ -767,14 +768,17 @@ void ChangeItems(std::map<WindowId, FakeHost::Menus>& menus, WindowId w, int id,
 }  // namespace
 
 void FakeHost::SetMenuItemCaption(WindowId w, int id, const std::string& caption) {
+    ++menuCalls;
     ChangeItems(menus, w, id, [&caption](MenuItem& m) { m.caption = caption; });
 }
 
 void FakeHost::EnableMenuItem(WindowId w, int id, bool on) {
+    ++menuCalls;
     ChangeItems(menus, w, id, [on](MenuItem& m) { m.enabled = on; });
 }
 
 void FakeHost::CheckMenuItem(WindowId w, int id, bool on) {
+    ++menuCalls;
     ChangeItems(menus, w, id, [on](MenuItem& m) {
         if (m.kind == MenuKind::Item) m.checked = on;
     });
@@ -828,6 +832,7 @@ std::string AsHostText(const std::string& utf8, int& unmappable) {
 }  // namespace
 
 bool FakeHost::GetClipboardText(std::string& text, int* unmappable) {
+    ++clipboardAsks;
     text = hasClipboard ? clipboard : "";
     if (unmappable) *unmappable = hasClipboard ? clipboardUnmappable : 0;
     return hasClipboard;
@@ -881,6 +886,7 @@ void FakeHost::ClipboardChanged() {
         if (!win.desc.mainWindow) continue;
         Message m;
         m.kind = MsgKind::ClipboardUpdate;
+        m.wParam = hasClipboard ? 1 : 0;
         PostMessage(id, m);
         return;
     }

@@ -286,6 +286,12 @@ public:
     Point caretPos{0, 0};
     int caretWidth = 0, caretHeight = 0;
     std::map<int, bool> keysHeld;
+    // What the program asked the host and handed to it, call by call: the
+    // clipboard's state and text, menu item changes, window titles.
+    int clipboardAsks = 0;
+    int menuCalls = 0;
+    int titleSets = 0;
+    int eventTurns = 0;  // long-work turns taken
     std::string clipboard;          // cp1252, CR LF line breaks
     bool hasClipboard = false;
     int clipboardUnmappable = 0;    // characters of the text that cp1252 lacks
@@ -351,6 +357,8 @@ public:
     }
     int RunMessageLoop() override;
     void ProcessPendingEvents() override {}
+    // Every call is a turn here (the fake has no clock): counted.
+    void LongWorkTurn(bool) override { ++eventTurns; }
     void DefaultProcessing(WindowId w, const Message& msg) override;
     void DragAcceptFiles(WindowId w, bool on) override;
     void BringWindowToTop(WindowId w) override;
@@ -393,7 +401,10 @@ public:
     std::vector<ShownMenuItem> ShownMenus(WindowId w) const override;
     // The shown item with that id (bar first), nullptr when none.
     std::optional<ShownMenuItem> ShownItem(WindowId w, int id) const;
-    bool ClipboardHasText() override { return hasClipboard; }
+    bool ClipboardHasText() override {
+        ++clipboardAsks;
+        return hasClipboard;
+    }
     bool GetClipboardText(std::string& text, int* unmappable = nullptr) override;
     void SetClipboardText(const std::string& text) override;
     void ClearClipboard() override;

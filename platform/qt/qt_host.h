@@ -3,6 +3,7 @@
 // script mode that drives the real program offscreen.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QObject>
 #include <QPointer>
@@ -95,6 +96,7 @@ public:
     void PostQuit(int exitCode) override;
     int RunMessageLoop() override;
     void ProcessPendingEvents() override;
+    void LongWorkTurn(bool now) override;
     void DefaultProcessing(WindowId w, const Message& msg) override;
     void DragAcceptFiles(WindowId w, bool on) override;
     void BringWindowToTop(WindowId w) override;
@@ -274,6 +276,11 @@ private:
     int exitCode_ = 0;
     QEventLoop* mainLoop_ = nullptr;
     int pumping_ = 0;
+    // A long-work turn: what arrives for the program meanwhile (but
+    // painting) is held and posted again once the turn is over.
+    bool turning_ = false;
+    QElapsedTimer sinceTurn_;
+    std::vector<std::pair<WindowId, Message>> held_;
     int beeps_ = 0;
 
     FontCache fonts_;
