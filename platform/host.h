@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/help_page.h"
 #include "platform/menu.h"
 #include "platform/message.h"
 #include "platform/printer.h"
@@ -215,6 +216,11 @@ public:
     virtual bool PrimarySelectionHoldsOwnText() = 0;
     // Shows the help viewer with a topic's title and text (cp1252).
     virtual void ShowHelpViewer(const std::string& title, const std::string& text) = 0;
+    // Shows a page with links in the help viewer; the viewer keeps the
+    // pages shown before for its Back button until it closes. onRequest
+    // (may be empty: no links, contents or search) gets what the user
+    // asks for on this page.
+    virtual void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) = 0;
     virtual void CloseHelpViewer() = 0;
 
     // --- programs and the printer -----------------------------------------

@@ -893,9 +893,30 @@ void FakeHost::ClipboardChanged() {
 }
 
 void FakeHost::ShowHelpViewer(const std::string& title, const std::string& text) {
+    HelpPage page;
+    page.title = title;
+    page.text = text;
+    ShowHelpPage(page, {});
+}
+
+void FakeHost::ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) {
     helpOpen = true;
-    helpTitle = title;
-    helpText = text;
+    helpTitle = page.title;
+    helpText = page.text;
+    helpPage = page;
+    helpRequests = std::move(onRequest);
+}
+
+bool FakeHost::FollowHelpLink(const std::string& linkText) {
+    for (const HelpLink& link : helpPage.links) {
+        if (helpPage.text.compare(static_cast<std::size_t>(link.start), static_cast<std::size_t>(link.length),
+                                  linkText) != 0 ||
+            static_cast<int>(linkText.size()) != link.length)
+            continue;
+        AskHelp(HelpRequestKind::Link, std::string(link.target));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace vrk

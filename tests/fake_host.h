@@ -304,6 +304,18 @@ public:
     int wheelScrollLines = 3;       // the desktop's wheel step
     std::string helpTitle, helpText;
     bool helpOpen = false;
+    HelpPage helpPage;                  // the page shown last (ShowHelpViewer: without links)
+    HelpRequestHandler helpRequests;    // what it asks the program for
+    // The user follows the page's link with that text (false: none has it),
+    // presses the contents button, or searches for words.
+    bool FollowHelpLink(const std::string& linkText);
+    void HelpContents() { AskHelp(HelpRequestKind::Contents, ""); }
+    void SearchHelp(const std::string& words) { AskHelp(HelpRequestKind::Search, words); }
+    // A copy answers: the answer replaces the page and its handler.
+    void AskHelp(HelpRequestKind kind, const std::string& text) {
+        const HelpRequestHandler requests = helpRequests;
+        if (requests) requests(kind, text);
+    }
     bool scripted = true;
     EndSignalHandler endSignalHandler;  // set by WatchEndSignals
     std::optional<int> signalExitCode;  // the code the program ended with on a signal
@@ -421,6 +433,7 @@ public:
     // selection: the user marked it there.
     void OtherProgramSelects(const std::string& utf8);
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
+    void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) override;
     void CloseHelpViewer() override { helpOpen = false; }
     bool Scripted() const override { return scripted; }
     void WatchEndSignals(EndSignalHandler handler) override { endSignalHandler = std::move(handler); }

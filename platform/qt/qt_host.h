@@ -155,6 +155,7 @@ public:
     bool GetPrimarySelection(std::string& cp1252, int* unmappable = nullptr) override;
     bool PrimarySelectionHoldsOwnText() override;
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
+    void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) override;
     void CloseHelpViewer() override;
 
     bool Scripted() const override { return scripted_; }
@@ -218,8 +219,13 @@ public:
     bool Pumping() const { return pumping_ > 0; }
     // True once the program has asked for the end of its message loop.
     bool Quitting() const { return quitPosted_; }
-    // The help viewer's title and text when it is open.
-    bool HelpShown(std::string& title, std::string& text) const;
+    // The help viewer while it is open, else null.
+    HelpViewer* OpenHelpViewer() const;
+    // The help viewer while the user works in it (it takes the keys), else
+    // null; from its showing until it closes or the user turns to the
+    // main window.
+    HelpViewer* HelpViewerInUse() const;
+    void UserInMainWindow();
     // Watched programs still running, or ended with their end message not
     // yet handled by the window.
     int WatchedPrograms() const { return watchedPrograms_; }

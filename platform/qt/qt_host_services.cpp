@@ -416,19 +416,36 @@ bool QtHost::GetPrimarySelection(std::string& cp1252, int* unmappable) {
 bool QtHost::PrimarySelectionHoldsOwnText() { return StillHolds(QClipboard::Selection, ownPrimary_); }
 
 void QtHost::ShowHelpViewer(const std::string& title, const std::string& text) {
-    if (!help_) help_ = std::make_unique<HelpViewer>();
-    help_->ShowTopic(title, text);
+    HelpPage page;
+    page.title = title;
+    page.text = text;
+    ShowHelpPage(page, {});
+}
+
+void QtHost::ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) {
+    if (!help_) {
+        help_ = std::make_unique<HelpViewer>();
+        // Closed, the window gives the user back to the main window.
+        help_->SetOnClosed([this] {
+            if (ActiveModalDialog()) return;
+            if (QWidget* main = TopWidget(MainWindowId()); main && main->isVisible()) main->activateWindow();
+        });
+    }
+    // Shown from a modal dialog (a message's help button) the window stays
+    // behind it: the user goes on in the dialog.
+    help_->ShowPage(page, std::move(onRequest), !ActiveModalDialog());
 }
 
 void QtHost::CloseHelpViewer() {
-    if (help_) help_->hide();
+    if (help_) help_->CloseViewer();
 }
 
-bool QtHost::HelpShown(std::string& title, std::string& text) const {
-    if (!help_ || help_->isHidden()) return false;
-    title = help_->Title();
-    text = help_->Text();
-    return true;
+HelpViewer* QtHost::OpenHelpViewer() const { return help_ && help_->isVisible() ? help_.get() : nullptr; }
+
+HelpViewer* QtHost::HelpViewerInUse() const { return help_ && help_->UserHere() ? help_.get() : nullptr; }
+
+void QtHost::UserInMainWindow() {
+    if (help_) help_->SetUserHere(false);
 }
 
 }  // namespace vrk
