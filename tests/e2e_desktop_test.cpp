@@ -121,15 +121,18 @@ protected:
         options.unsetEnv = {"WAYLAND_DISPLAY"};
         program_ = std::make_unique<RunningScript>(LaunchProgram({"lang.txt"}, options));
         const std::string pid = std::to_string(program_->Pid());
-        window_ = Lines(On("timeout 30 xdotool search --all --sync --onlyvisible --pid " + pid + " --name 'lang[.]txt'"))
-                      .at(0);
-        ASSERT_FALSE(window_.empty());
+        const std::vector<std::string> found =
+            Lines(On("timeout 30 xdotool search --all --sync --onlyvisible --pid " + pid + " --name 'lang[.]txt'"));
+        ASSERT_FALSE(found.empty()) << "no window";
+        window_ = found[0];
         On("xdotool windowfocus --sync " + window_);
         Click(19, 400);
     }
     // xdotool actions at points of the window.
     void Xdo(const std::string& actions) const { On("xdotool " + actions); }
-    void MoveTo(int x, int y) const { Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y)); }
+    void MoveTo(int x, int y) const {
+        Xdo("mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y));
+    }
     void Click(int x, int y, int button = 1) const {
         MoveTo(x, y);
         Xdo("click " + std::to_string(button));

@@ -115,7 +115,9 @@ TEST_F(PrimarySelectionTest, AMiddleClickPastesAtThePoint) {
         MiddleClick(c.row == 0 ? Point{Cell(1, c.col).x, 10} : Cell(c.row, c.col));
         EXPECT_EQ(Lines(), c.lines);
         EXPECT_EQ(Where(), c.where);
-        if (c.row) EXPECT_EQ(BlockText(), "none");
+        if (c.row) {
+            EXPECT_EQ(BlockText(), "none");
+        }
         // The own clipboard keeps what the last Cut or Copy put there.
         EXPECT_EQ(dir.Read("TMPclip.TMP"), "");
     }
