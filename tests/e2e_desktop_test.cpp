@@ -240,8 +240,12 @@ TEST_F(Desktop, CopyReachesOtherProgramsAndAColumnBlockComesBackWhole) {
     OtherProgramOffers("clipboard", "von\\nxclip");
     Keys("ctrl+v");
     want.insert(want.begin() + 59, {"von", "xclip"});
-    // The umlauts reach the other program as UTF-8.
+    // The umlauts reach the other program as UTF-8, and as Latin-1 where
+    // it asks for STRING.
     EXPECT_EQ(WholeText(Joined(want)), Joined(want));
+    std::string latin1 = Joined(want);
+    latin1.replace(latin1.find("gr\xC3\xBC\xC3\x9F" "e"), 7, "gr\xFC\xDF" "e");
+    EXPECT_EQ(ReadBack("-selection clipboard -t STRING", latin1), latin1);
 }
 
 TEST_F(Desktop, TheMarkedBlockIsThePrimarySelectionAndAMiddleClickPastes) {
