@@ -124,7 +124,9 @@ TEST(DatabaseMode, ACommandFileNamingNoFileYetStartsThatTextEmpty) {
         std::vector<std::string> message = c.message;
         if (!message.empty()) message[2] = run.workDir + "/fehlt/";
         ASSERT_EQ(d["messages"].size(), message.empty() ? 0u : 1u);
-        if (!message.empty()) EXPECT_EQ(d["messages"][0]["lines"].Strings(), message);
+        if (!message.empty()) {
+            EXPECT_EQ(d["messages"][0]["lines"].Strings(), message);
+        }
         EXPECT_EQ(run.WorkFile("neu.txt"), c.bytes);
         EXPECT_EQ(run.WorkFile("befehl.cmd"), "$C$" + c.line);
     }

@@ -357,7 +357,9 @@ TEST_F(SaveTextTest, TheFirstSaveOfANewNameReplacesNoFileUnasked) {
         EXPECT_EQ(dir.Read("sub/neu.txt"), c.bytes);
         EXPECT_EQ(app.text.TextModified, !c.saved);
         EXPECT_EQ(app.text.CurrentFileName, name);
-        if (!c.autosave) EXPECT_EQ(app.save.SaveAbandoned, !c.saved);
+        if (!c.autosave) {
+            EXPECT_EQ(app.save.SaveAbandoned, !c.saved);
+        }
         if (c.message.empty()) {
             EXPECT_TRUE(app.dialogs.shown.empty());
         } else {
