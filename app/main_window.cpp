@@ -31,6 +31,7 @@
 #include "text/typing.h"
 #include "text/undo.h"
 #include "tools/compiler.h"
+#include "tools/protocol_window.h"
 
 namespace vrk {
 
@@ -379,6 +380,7 @@ const char* KindName(MsgKind kind) {
     case MsgKind::MouseMove: return "MouseMove";
     case MsgKind::ClipboardUpdate: return "ClipboardUpdate";
     case MsgKind::ProgramEnded: return "ProgramEnded";
+    case MsgKind::ViewerLineClicked: return "ViewerLineClicked";
     case MsgKind::User: return "User";
     }
     return "unknown";
@@ -457,6 +459,7 @@ int Route(App& app, const Message& msg) {
     // Paste follows what the system clipboard holds now.
     case MsgKind::ClipboardUpdate: RefreshMenuState(app); return 0;
     case MsgKind::ProgramEnded: CompilerEnded(app, msg); return 0;
+    case MsgKind::ViewerLineClicked: ProtocolLineClicked(app, msg.wParam); return 0;
     case MsgKind::User:
         if (msg.wParam == CheckDiskNote) CheckFileOnDisk(app);
         return 0;

@@ -92,9 +92,10 @@ void RuleBlock(Pending& p) {
 // The compiler entries of the active template.
 bool TemplateDefines(const App& app, const char* key) {
     const std::string k = key;
-    const ToolEntryKind kind = k == "RUNFORM="  ? ToolEntryKind::Compiler
-                               : k == "VIEWER=" ? ToolEntryKind::Viewer
-                                                : ToolEntryKind::Result;
+    const ToolEntryKind kind = k == "RUNFORM="    ? ToolEntryKind::Compiler
+                               : k == "VIEWER="   ? ToolEntryKind::Viewer
+                               : k == "SHOWFORM=" ? ToolEntryKind::Protocol
+                                                  : ToolEntryKind::Result;
     return TemplateToolEntry(app, kind).defined;
 }
 
@@ -165,12 +166,14 @@ void RefreshMenuState(App& app) {
     RuleBlock(p);
     for (int n = 1; n <= 5; ++n) p.enabled(CmdFirstPhrase - 1 + n) = !app.settings.Phrases[n - 1].empty();
     const bool compiler = TemplateDefines(app, "RUNFORM=");
-    const bool viewer = TemplateDefines(app, "VIEWER=");
+    // The protocol shows in the program's own window when no viewer is
+    // named: the protocol entry is what counts.
+    const bool protocol = TemplateDefines(app, "SHOWFORM=");
     const bool result = TemplateDefines(app, "CHECKFORM=");
     p.Enable({CmdCompile}, compiler);
     p.Show(ButtonCompile, compiler);
-    p.Enable({CmdProtocol}, viewer);
-    p.Show(ButtonProtocol, viewer);
+    p.Enable({CmdProtocol}, protocol);
+    p.Show(ButtonProtocol, protocol);
     p.Enable({CmdStartResult}, result);
     p.Show(ButtonStart, result);
     p.Enable({CmdCompilerOptions}, false);

@@ -29,6 +29,8 @@ bool HostToAnsi(const std::string& hostName, std::string& ansiName);
 bool AnsiToHost(const std::string& ansiName, std::string& hostName);
 
 bool PathExists(const std::string& ansiName);
+// True when both names lead to the same existing file (links followed).
+bool SameFile(const std::string& ansiA, const std::string& ansiB);
 bool IsDirectory(const std::string& ansiName);
 // The size in bytes of an existing file; -1 when there is none (or it is a directory).
 long long FileSize(const std::string& ansiName);

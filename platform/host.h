@@ -187,6 +187,12 @@ public:
     virtual void ClearClipboard() = 0;
     // Shows the help viewer with a topic's title and text (cp1252).
     virtual void ShowHelpViewer(const std::string& title, const std::string& text) = 0;
+    // Shows a compiler's protocol in the help viewer: its title and lines
+    // (cp1252), the lines `marked` (from 0) standing out. Until the viewer
+    // shows anything else, a click on line i posts `notify` a
+    // ViewerLineClicked message with wParam i.
+    virtual void ShowProtocolViewer(const std::string& title, const std::vector<std::string>& lines,
+                                    const std::vector<int>& marked, WindowId notify) = 0;
     virtual void CloseHelpViewer() = 0;
 
     // --- programs and the printer -----------------------------------------

@@ -40,6 +40,8 @@ enum class MsgKind {
     ClipboardUpdate,  // the system clipboard's content changed (main window)
     ProgramEnded,   // a watched program has ended: wParam: its pid; x: exit code;
                     // y: the signal that ended it (0: a normal end)
+    ViewerLineClicked,  // a line of the protocol the help viewer shows was clicked:
+                        // wParam: the line, from 0
     User,           // a note a window posted to itself; wParam: which
 };
 

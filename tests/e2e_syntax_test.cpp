@@ -34,7 +34,8 @@ TEST(SyntaxScript, ACFileOpensColouredAndTypingSaveAsAndTheDialogChangeTheTempla
     EXPECT_FALSE(opened["template"]["disabled"].Bool());
     EXPECT_TRUE(opened["settings"]["SyntaxHighlightning"].Bool());
     EXPECT_EQ(opened["template"]["comments"][0][0].Str(), "/*");
-    EXPECT_TRUE(opened["template"]["viewer"].IsNull());
+    EXPECT_EQ(opened["template"]["viewer"].Str(), "vrk");
+    EXPECT_EQ(opened["template"]["protocol"].Str(), "%.err");
     EXPECT_TRUE(opened["hints"].IsNull());
 
     EXPECT_EQ(run.dumps[1]["lines"][0].Str(), "int main; if");

@@ -856,6 +856,17 @@ void FakeHost::ShowHelpViewer(const std::string& title, const std::string& text)
     helpOpen = true;
     helpTitle = title;
     helpText = text;
+    helpMarked.clear();
+    helpClicksTo = 0;
+}
+
+void FakeHost::ShowProtocolViewer(const std::string& title, const std::vector<std::string>& lines,
+                                  const std::vector<int>& marked, WindowId notify) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+    ShowHelpViewer(title, text);
+    helpMarked = marked;
+    helpClicksTo = notify;
 }
 
 }  // namespace vrk

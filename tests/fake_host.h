@@ -291,6 +291,10 @@ public:
     int clipboardUnmappable = 0;    // characters of the text that cp1252 lacks
     std::string helpTitle, helpText;
     bool helpOpen = false;
+    // The protocol the viewer shows (cleared by a help topic): its marked
+    // lines and the window its clicks go to.
+    std::vector<int> helpMarked;
+    WindowId helpClicksTo = 0;
     bool scripted = true;
     EndSignalHandler endSignalHandler;  // set by WatchEndSignals
     std::optional<int> signalExitCode;  // the code the program ended with on a signal
@@ -396,6 +400,8 @@ public:
     void ClipboardChanged();
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
     void CloseHelpViewer() override { helpOpen = false; }
+    void ShowProtocolViewer(const std::string& title, const std::vector<std::string>& lines,
+                            const std::vector<int>& marked, WindowId notify) override;
     bool Scripted() const override { return scripted; }
     void WatchEndSignals(EndSignalHandler handler) override { endSignalHandler = std::move(handler); }
     ProgramStart StartProgram(const std::vector<std::string>& argv, int outputFd, WindowId notify) override;

@@ -16,6 +16,8 @@ public:
     void ShowTopic(const std::string& title, const std::string& text);
     const std::string& Title() const { return title_; }
     const std::string& Text() const { return text_; }
+    // The text view, for what shows a protocol in it (protocol_view.h).
+    QPlainTextEdit* View() const { return view_; }
 
 private:
     QLabel* heading_;

@@ -148,6 +148,8 @@ public:
     void ClearClipboard() override;
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
     void CloseHelpViewer() override;
+    void ShowProtocolViewer(const std::string& title, const std::vector<std::string>& lines,
+                            const std::vector<int>& marked, WindowId notify) override;
 
     bool Scripted() const override { return scripted_; }
     void WatchEndSignals(EndSignalHandler handler) override;
@@ -212,6 +214,8 @@ public:
     bool Quitting() const { return quitPosted_; }
     // The help viewer's title and text when it is open.
     bool HelpShown(std::string& title, std::string& text) const;
+    // The help viewer when it has been made (nullptr before).
+    HelpViewer* HelpWindow() const { return help_.get(); }
     // Watched programs still running, or ended with their end message not
     // yet handled by the window.
     int WatchedPrograms() const { return watchedPrograms_; }

@@ -11,6 +11,7 @@
 
 #include "platform/charset.h"
 #include "platform/qt/help_viewer.h"
+#include "platform/qt/protocol_view.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_text.h"
@@ -357,7 +358,24 @@ void QtHost::ClearClipboard() {
 
 void QtHost::ShowHelpViewer(const std::string& title, const std::string& text) {
     if (!help_) help_ = std::make_unique<HelpViewer>();
+    // A help topic is no protocol: no marks, no clicks reported.
+    MarkProtocolLines(help_->View(), {});
+    ReportLineClicks(help_->View(), nullptr);
     help_->ShowTopic(title, text);
+}
+
+void QtHost::ShowProtocolViewer(const std::string& title, const std::vector<std::string>& lines,
+                                const std::vector<int>& marked, WindowId notify) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+    ShowHelpViewer(title, text);
+    MarkProtocolLines(help_->View(), marked);
+    ReportLineClicks(help_->View(), [this, notify](int line) {
+        Message m;
+        m.kind = MsgKind::ViewerLineClicked;
+        m.wParam = line;
+        PostMessage(notify, m);
+    });
 }
 
 void QtHost::CloseHelpViewer() {

@@ -28,6 +28,7 @@
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_windows.h"
+#include "platform/qt/script_help.h"
 #include "platform/qt/script_parse.h"
 #include "platform/qt/script_write.h"
 #include "platform/virtual_clock.h"
@@ -252,6 +253,7 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
     if (verb == "screenshot") return Screenshot(rest, error);
     if (verb == "write") return Write(rest, error);
     if (verb == "focus") return Focus(rest, error);
+    if (verb == "help") return HelpAction(host_.HelpWindow(), rest, error);
     if (verb == "quit") Finish(0);
     error = "unknown action";
     return false;
