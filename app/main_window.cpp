@@ -194,6 +194,9 @@ void OnChar(App& app, const Message& msg) {
 
 void OnMenuSelect(App& app, const Message& msg) {
     app.mainWindow.ActivationClick = true;
+    // The quick info never stands over an open menu.
+    app.status.MenuOpen = !msg.menuClosed;
+    if (!msg.menuClosed) HideQuickInfo(app);
     if (msg.menuClosed) {
         SetStatusText(app, "");
         CreateCaret(app);
@@ -296,7 +299,10 @@ void OnRButtonDown(App& app, const Message& msg) {
     m.LastMouseMessage = MsgKind::RButtonDown;
     if (!BlockExists(app.text)) return;
     if (app.clipbooks.ClipbookCount > 0) {
+        HideQuickInfo(app);
+        app.status.MenuOpen = true;
         app.host.TrackContextMenu(app.mainWnd, app.host.ClientToScreen(app.mainWnd, {msg.x, msg.y}));
+        app.status.MenuOpen = false;
         return;
     }
     ShowMessage(app, MessageKind::Information, "Meldung",
