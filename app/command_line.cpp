@@ -128,4 +128,12 @@ void InterpretCommandLine(App& app) {
     RepaintAll(app);
 }
 
+void InterpretCommandFileLine(App& app, const std::string& line) {
+    // A command line is one line: what follows its break is not part of it.
+    app.env.CommandLine = line.substr(0, line.find_first_of("\r\n"));
+    app.env.CommandLineIsFileName = false;
+    app.env.CommandArgs.clear();
+    InterpretCommandLine(app);
+}
+
 }  // namespace vrk

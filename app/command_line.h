@@ -24,4 +24,10 @@ void ApplySwitches(App& app);
 // name whole, blanks included, and no switch.
 void InterpretCommandLine(App& app);
 
+// A command file's line becomes the program's command line and is carried
+// out as the one it was started with: always split at blanks, its
+// switches applied, word 1 loaded when it names an existing file. Taking
+// one argument whole is for the program's own arguments only.
+void InterpretCommandFileLine(App& app, const std::string& line);
+
 }  // namespace vrk

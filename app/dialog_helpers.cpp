@@ -3,6 +3,7 @@
 // and reading the selected text of a list or combo box.
 #include "app/app.h"
 #include "app/fonts.h"
+#include "app/menu_state.h"
 #include "app/message_dialog.h"
 #include "app/quick_info.h"
 
@@ -102,7 +103,11 @@ int RunDialog(App& app, const DialogTemplate& tpl, const DialogProc& proc) {
     // The quick info never stands over a dialog.
     HideQuickInfo(app);
     ++app.dialogs.OpenDialogs;
-    int result = host.RunModalDialog(tpl, proc);
+    int result = 0;
+    {
+        const MenuStateAcrossDialog across(app);
+        result = host.RunModalDialog(tpl, proc);
+    }
     --app.dialogs.OpenDialogs;
     if (mainWasEnabled) {
         host.EnableWindow(main, true);

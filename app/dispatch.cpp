@@ -187,7 +187,7 @@ void DispatchCommand(App& app, int id) {
     ShowMenuHelp(app, 0);
     app.host.HideCaret();
     EndEditRun(app);
-    Run(app, CommandOfButton(id));
+    RunAsOneCommand(app, [&app, id] { Run(app, CommandOfButton(id)); });
     app.host.ShowCaret();
     Focus(app);
 }

@@ -211,9 +211,10 @@ std::string ProfileString(App& app, const std::string& section, const std::strin
 }
 
 bool FileExists(App&, const std::string& name) {
-    // No drive letters on this host: the name is looked up directly.
-    if (name.empty()) return false;
-    return PathExists(name);
+    // No drive letters on this host: the name is looked up directly. Any
+    // entry counts, as a directory search finds it: a name that finds one
+    // the program cannot open is then refused by the open, with a message.
+    return EntryExists(name);
 }
 
 void EstablishEnvironment(App& app, const std::string& commandLine, bool wholeFileName) {

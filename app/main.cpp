@@ -63,10 +63,13 @@ constexpr const char* Usage =
     "\n"
     "See vrk(1) for the files VRK uses and the script actions.\n";
 
-// True for an existing file or other non-directory (host name).
+// True for an existing file or other non-directory (host name), also a
+// symbolic link that leads nowhere: opening it then says why it cannot.
 bool NamesAFile(const std::string& name) {
     struct stat st;
-    return !name.empty() && ::stat(name.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    if (name.empty()) return false;
+    if (::stat(name.c_str(), &st) == 0) return !S_ISDIR(st.st_mode);
+    return ::lstat(name.c_str(), &st) == 0;
 }
 
 Options ParseArguments(int argc, char** argv) {

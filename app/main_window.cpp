@@ -31,7 +31,6 @@
 #include "text/typing.h"
 #include "text/undo.h"
 #include "tools/compiler.h"
-#include "tools/protocol_window.h"
 
 namespace vrk {
 
@@ -299,6 +298,7 @@ void OnRButtonDown(App& app, const Message& msg) {
     m.LastMouseMessage = MsgKind::RButtonDown;
     if (!BlockExists(app.text)) return;
     if (app.clipbooks.ClipbookCount > 0) {
+        BringMenuStateUpToDate(app);
         HideQuickInfo(app);
         app.status.MenuOpen = true;
         app.host.TrackContextMenu(app.mainWnd, app.host.ClientToScreen(app.mainWnd, {msg.x, msg.y}));
@@ -386,7 +386,6 @@ const char* KindName(MsgKind kind) {
     case MsgKind::MouseMove: return "MouseMove";
     case MsgKind::ClipboardUpdate: return "ClipboardUpdate";
     case MsgKind::ProgramEnded: return "ProgramEnded";
-    case MsgKind::ViewerLineClicked: return "ViewerLineClicked";
     case MsgKind::User: return "User";
     }
     return "unknown";
@@ -463,9 +462,8 @@ int Route(App& app, const Message& msg) {
     case MsgKind::LButtonDblClk: OnLButtonDblClk(app, msg); return 0;
     case MsgKind::MouseMove: OnMouseMove(app, msg); return 0;
     // Paste follows what the system clipboard holds now.
-    case MsgKind::ClipboardUpdate: RefreshMenuState(app); return 0;
+    case MsgKind::ClipboardUpdate: ClipboardChanged(app, msg.wParam != 0); return 0;
     case MsgKind::ProgramEnded: CompilerEnded(app, msg); return 0;
-    case MsgKind::ViewerLineClicked: ProtocolLineClicked(app, msg.wParam); return 0;
     case MsgKind::User:
         if (msg.wParam == CheckDiskNote) CheckFileOnDisk(app);
         return 0;
@@ -482,10 +480,15 @@ int MainWindowProc(App& app, const Message& msg) {
     // A failure while one message is handled ends only that message; it
     // is told on standard error so that it does not pass unseen.
     try {
-        const int result = Route(app, msg);
-        EndEditRunIfCursorLeft(app);
-        MarkLineLeftByCaret(app);
-        SyncKeywordHints(app);
+        // Each message is one unit of work: the menu state follows once,
+        // at its end.
+        int result = 0;
+        RunAsOneCommand(app, [&] {
+            result = Route(app, msg);
+            EndEditRunIfCursorLeft(app);
+            MarkLineLeftByCaret(app);
+            SyncKeywordHints(app);
+        });
         return result;
     } catch (const std::exception& e) {
         ReportFailure(msg, e.what());

@@ -1,7 +1,8 @@
 #include "app/menu_state.h"
 
+#include <array>
 #include <initializer_list>
-#include <map>
+#include <utility>
 
 #include "app/app.h"
 #include "app/menus.h"
@@ -22,22 +23,26 @@ namespace {
 // the final state reaches the menus and the toolbar.
 struct Pending {
     App& app;
-    std::array<bool, 16> shown;
+    std::array<bool, 16> shown{};
+    // Per id: -1 no rule named it, else 0 disabled, 1 enabled.
+    std::array<signed char, IndexedMenuIds> states;
 
+    explicit Pending(App& a) : app(a) { states.fill(-1); }
     void Enable(std::initializer_list<int> ids, bool on) {
-        for (int id : ids) enabled(id) = on;
+        for (int id : ids) Set(id, on);
     }
     void EnableRange(int from, int to, bool on) {
-        for (int id = from; id <= to; ++id) enabled(id) = on;
+        for (int id = from; id <= to; ++id) Set(id, on);
     }
     void Show(int button, bool on) { shown[button - ButtonNew] = on; }
-    bool& enabled(int id) { return states[id]; }
-    std::map<int, bool> states;
+    void Set(int id, bool on) {
+        if (id >= 0 && id < IndexedMenuIds) states[static_cast<std::size_t>(id)] = on ? 1 : 0;
+    }
 };
 
 void RuleSystemFiles(Pending& p) {
     for (int entry = 1; entry <= SystemFileCount; ++entry)
-        p.enabled(SystemFileCommandFor(entry)) = IsFullPath(p.app.systemFiles.SystemFiles[entry - 1]);
+        p.Set(SystemFileCommandFor(entry), IsFullPath(p.app.systemFiles.SystemFiles[entry - 1]));
 }
 
 void RuleBlock(Pending& p) {
@@ -68,8 +73,8 @@ void RuleBlock(Pending& p) {
     bool decided = true;
     switch (app.settings.ClipFormat) {
     case 1: paste = OwnClipboardFilled(app); break;
-    case 2: paste = OwnClipboardFilled(app) || SystemClipboardHasText(app); break;
-    case 3: paste = SystemClipboardHasText(app); break;
+    case 2: paste = OwnClipboardFilled(app) || app.menus.clipboardHasText; break;
+    case 3: paste = app.menus.clipboardHasText; break;
     default: decided = false; break;
     }
     if (decided) {
@@ -89,36 +94,21 @@ void RuleBlock(Pending& p) {
     }
 }
 
-// The compiler entries of the active template.
-bool TemplateDefines(const App& app, const char* key) {
-    const std::string k = key;
-    const ToolEntryKind kind = k == "RUNFORM="    ? ToolEntryKind::Compiler
-                               : k == "VIEWER="   ? ToolEntryKind::Viewer
-                               : k == "SHOWFORM=" ? ToolEntryKind::Protocol
-                                                  : ToolEntryKind::Result;
-    return TemplateToolEntry(app, kind).defined;
-}
+bool TemplateDefines(const App& app, ToolEntryKind kind) { return TemplateToolEntry(app, kind).defined; }
 
-}  // namespace
-
-// The own clipboard counts once an own cut or copy has written it in this
-// run; the scratch file made at start-up does not.
-bool OwnClipboardFilled(App& app) {
-    const std::string& file = app.startup.ClipboardFile;
-    return app.clip.OwnClipboardWritten && !file.empty() && PathExists(file);
-}
-
-bool SystemClipboardHasText(App& app) { return app.host.ClipboardHasText(); }
-
-void RefreshMenuState(App& app) {
-    if (!app.menus.Built) {
+// Computes the state and hands what changed to the menus and the toolbar.
+void Recompute(App& app) {
+    MenuState& s = app.menus;
+    s.stale = false;
+    ++s.refreshes;
+    if (!s.Built) {
         RefreshTitle(app);
         return;
     }
     const TextStore& t = app.text;
     const SwitchFlags& f = app.flags;
-    Pending p{app, {}, {}};
-    // Start from what the menus show now: items no rule names keep their state.
+    Pending p(app);
+    // Start from what the toolbar shows now: buttons no rule names keep their state.
     for (int id = ButtonNew; id <= ButtonQuit; ++id) p.shown[id - ButtonNew] = ToolbarButtonShown(app, id);
 
     RuleSystemFiles(p);
@@ -164,12 +154,12 @@ void RefreshMenuState(App& app) {
         p.EnableRange(CmdHelpKeyboard, CmdHelpFaq, false);
     }
     RuleBlock(p);
-    for (int n = 1; n <= 5; ++n) p.enabled(CmdFirstPhrase - 1 + n) = !app.settings.Phrases[n - 1].empty();
-    const bool compiler = TemplateDefines(app, "RUNFORM=");
+    for (int n = 1; n <= 5; ++n) p.Set(CmdFirstPhrase - 1 + n, !app.settings.Phrases[n - 1].empty());
+    const bool compiler = TemplateDefines(app, ToolEntryKind::Compiler);
     // The protocol shows in the program's own window when no viewer is
     // named: the protocol entry is what counts.
-    const bool protocol = TemplateDefines(app, "SHOWFORM=");
-    const bool result = TemplateDefines(app, "CHECKFORM=");
+    const bool protocol = TemplateDefines(app, ToolEntryKind::Protocol);
+    const bool result = TemplateDefines(app, ToolEntryKind::Result);
     p.Enable({CmdCompile}, compiler);
     p.Show(ButtonCompile, compiler);
     p.Enable({CmdProtocol}, protocol);
@@ -178,14 +168,70 @@ void RefreshMenuState(App& app) {
     p.Show(ButtonStart, result);
     p.Enable({CmdCompilerOptions}, false);
 
-    for (const auto& [id, on] : p.states) {
+    // Only what changed reaches the host.
+    for (int id = 0; id < IndexedMenuIds; ++id) {
+        const signed char on = p.states[static_cast<std::size_t>(id)];
+        if (on < 0) continue;
         const MenuItem* m = FindMenuItem(app, id);
-        if (m && m->enabled != on) SetMenuEnabled(app, id, on);
+        if (m && m->enabled != (on == 1)) SetMenuEnabled(app, id, on == 1);
     }
     for (int id = ButtonNew; id <= ButtonQuit; ++id)
         if (ToolbarButtonShown(app, id) != p.shown[id - ButtonNew]) ShowToolbarButton(app, id, p.shown[id - ButtonNew]);
     RefreshUndoCaption(app);
     RefreshFormChecks(app);
+}
+
+}  // namespace
+
+// The own clipboard counts once an own cut or copy has written it in this
+// run; the scratch file made at start-up does not.
+bool OwnClipboardFilled(App& app) {
+    const std::string& file = app.startup.ClipboardFile;
+    return app.clip.OwnClipboardWritten && !file.empty() && PathExists(file);
+}
+
+bool SystemClipboardHasText(App& app) { return app.host.ClipboardHasText(); }
+
+void RefreshMenuState(App& app) {
+    if (app.menus.commandDepth > 0) {
+        app.menus.stale = true;
+        return;
+    }
+    Recompute(app);
+}
+
+void BringMenuStateUpToDate(App& app) {
+    MenuState& s = app.menus;
+    if (!s.stale) return;
+    // Carried out now, whatever command runs.
+    const int depth = std::exchange(s.commandDepth, 0);
+    Recompute(app);
+    s.commandDepth = depth;
+}
+
+void RunAsOneCommand(App& app, const std::function<void()>& command) {
+    MenuState& s = app.menus;
+    ++s.commandDepth;
+    try {
+        command();
+    } catch (...) {
+        // The state stays stale: the next refresh brings it up to date.
+        --s.commandDepth;
+        throw;
+    }
+    if (--s.commandDepth == 0) BringMenuStateUpToDate(app);
+}
+
+MenuStateAcrossDialog::MenuStateAcrossDialog(App& app) : app_(app) {
+    BringMenuStateUpToDate(app);
+    depth_ = std::exchange(app.menus.commandDepth, 0);
+}
+
+MenuStateAcrossDialog::~MenuStateAcrossDialog() { app_.menus.commandDepth = depth_; }
+
+void ClipboardChanged(App& app, bool hasText) {
+    app.menus.clipboardHasText = hasText;
+    RefreshMenuState(app);
 }
 
 void RefreshUndoCaption(App& app) {

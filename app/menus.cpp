@@ -1,5 +1,7 @@
 #include "app/menus.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/menu_state.h"
 #include "app/menu_table.h"
@@ -51,10 +53,27 @@ std::vector<MenuItem> Build(std::span<const MenuTableRow> rows) {
     return BuildLevel(rows, i);
 }
 
+// Enters every item and pop-up title of a tree (separators aside) that
+// no earlier one holds the id of.
+void Index(MenuState& s, std::vector<MenuItem>& items) {
+    for (MenuItem& m : items) {
+        if (m.kind != MenuKind::Separator) {
+            if (m.id >= 0 && m.id < IndexedMenuIds) {
+                if (!s.byId[static_cast<std::size_t>(m.id)]) s.byId[static_cast<std::size_t>(m.id)] = &m;
+            } else if (std::none_of(s.highIds.begin(), s.highIds.end(),
+                                    [&m](const auto& e) { return e.first == m.id; })) {
+                s.highIds.emplace_back(m.id, &m);
+            }
+        }
+        if (m.kind == MenuKind::Popup) Index(s, m.items);
+    }
+}
+
 MenuItem* Find(App& app, int id) {
     MenuState& s = app.menus;
-    for (auto* tree : {&s.Bar, &s.Context, &s.System})
-        if (MenuItem* m = FindMenuItemIn(*tree, id)) return m;
+    if (id >= 0 && id < IndexedMenuIds) return s.byId[static_cast<std::size_t>(id)];
+    for (const auto& [highId, m] : s.highIds)
+        if (highId == id) return m;
     return nullptr;
 }
 
@@ -91,7 +110,13 @@ void BuildMenus(App& app) {
     s.Bar = Build(MenuBarTable());
     s.Context = Build(ContextMenuTable());
     s.System = Build(SystemMenuTable());
+    s.byId.fill(nullptr);
+    s.highIds.clear();
+    for (auto* tree : {&s.Bar, &s.Context, &s.System}) Index(s, *tree);
     s.Built = true;
+    // The clipboard's state from now on comes with the host's change
+    // messages; this is where it starts.
+    s.clipboardHasText = app.host.ClipboardHasText();
     // The recent files get their captions once the settings are read; the
     // phrase items wait, disabled, for the phrases.
     for (int i = 1; i <= 10; ++i)

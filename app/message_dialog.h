@@ -51,6 +51,9 @@ int ShowMessage(App& app, MessageKind kind, const std::string& title, const std:
 int ShowAlert(App& app, MessageKind icon, const std::string& text, int defaultButton,
               const std::string& buttons);
 
+// The progress window of long work. While it is open the main window is
+// disabled; every SetProgressValue (the work calls it at each step) also
+// lets the host take its long-work turn, so the windows keep painting.
 void OpenProgress(App& app, int x, int y, const std::string& title);
 void SetProgressTitle(App& app, const std::string& text);
 void SetProgressValue(App& app, const std::string& label, int percent);

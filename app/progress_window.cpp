@@ -15,7 +15,6 @@ namespace {
 constexpr int CreatedWidth = 270;
 constexpr int WindowHeight = 150;
 constexpr int BarCharacters = 100;
-constexpr int PaintRounds = 3;  // let the new window paint before the work starts
 
 }  // namespace
 
@@ -44,13 +43,15 @@ void OpenProgress(App& app, int x, int y, const std::string& title) {
     Dialog* dialog = host.OpenModelessDialog(tpl, proc);
     if (!dialog) return;
     dialog->Move(Rect::At(tpl.rect.left, tpl.rect.top, w + 60, WindowHeight));
-    for (int i = 0; i < PaintRounds; ++i) host.ProcessPendingEvents();
 
     if (app.mainWnd) host.EnableWindow(app.mainWnd, false);
     s.progress = dialog;
     s.progressPercent = -1;
     s.ProgressOpen = true;
     host.SetPointer(PointerShape::Hourglass);
+    // The new window paints before the work starts; nothing else is
+    // handled until the work is done.
+    host.LongWorkTurn(true);
 }
 
 void SetProgressTitle(App& app, const std::string& text) {
@@ -62,12 +63,17 @@ void SetProgressTitle(App& app, const std::string& text) {
 
 void SetProgressValue(App& app, const std::string& label, int percent) {
     MessageDialogState& s = app.dialogs;
-    if (!s.ProgressOpen || !s.progress || percent == s.progressPercent) return;
-    s.progressPercent = percent;
-    s.progress->SetText(IdProgressValue, label + " " + std::to_string(percent) + "%");
-    s.progress->SetText(IdProgressBar, std::string(std::clamp(percent, 0, BarCharacters), '|'));
-    s.progress->Redraw(IdProgressValue);
-    s.progress->Redraw(IdProgressBar);
+    if (!s.ProgressOpen || !s.progress) return;
+    if (percent != s.progressPercent) {
+        s.progressPercent = percent;
+        s.progress->SetText(IdProgressValue, label + " " + std::to_string(percent) + "%");
+        s.progress->SetText(IdProgressBar, std::string(std::clamp(percent, 0, BarCharacters), '|'));
+        s.progress->Redraw(IdProgressValue);
+        s.progress->Redraw(IdProgressBar);
+    }
+    // Called at every step of the work: the windows get painted and the
+    // window stays alive however long the work takes.
+    app.host.LongWorkTurn(false);
 }
 
 void CloseProgress(App& app) {

@@ -1,5 +1,7 @@
 #include "app/title.h"
 
+#include <utility>
+
 #include "app/app.h"
 
 namespace vrk {
@@ -11,7 +13,14 @@ std::string TitleFor(const App& app, const std::string& name) {
 }
 
 void SetTitle(App& app, const std::string& name) {
-    if (app.mainWnd) app.host.SetWindowTitle(app.mainWnd, TitleFor(app, name));
+    if (!app.mainWnd) return;
+    std::string title = TitleFor(app, name);
+    // The host hears only of a title that changed.
+    MenuState& s = app.menus;
+    if (s.titleWindow == app.mainWnd && s.title == title) return;
+    app.host.SetWindowTitle(app.mainWnd, title);
+    s.title = std::move(title);
+    s.titleWindow = app.mainWnd;
 }
 
 void RefreshTitle(App& app) {

@@ -96,5 +96,37 @@ BENCHMARK(BM_TypeAtLineEnds)->Unit(benchmark::kMillisecond);
 void BM_TypeInsideFullLines(benchmark::State& state) { TypeProse(state, 72, 1); }
 BENCHMARK(BM_TypeInsideFullLines)->Unit(benchmark::kMillisecond);
 
+// Typing n characters into the one line of an empty text at the widest
+// line width: a character must cost the same however long its line has
+// grown (the complexity printed is the check).
+void BM_TypeIntoOneLongLine(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<Editor>(0, 1);
+        TextStore& t = editor->app.text;
+        for (int i = 1; i <= t.LineCount; ++i) {
+            t.TextLines[i].clear();
+            t.LineMarks[i].clear();
+        }
+        t.LineCount = 1;
+        t.LineWidth = TextStore::MaxLineWidth;
+        t.TopLine = t.CursorRow = t.FirstCol = t.CursorScreenCol = 1;
+        SyncCursor(t);
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i) HandleChar(editor->app, i % 7 == 6 ? ' ' : 'a' + i % 7);
+        benchmark::DoNotOptimize(t.TextLines[1].size());
+        state.PauseTiming();
+        editor.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_TypeIntoOneLongLine)
+    ->RangeMultiplier(2)
+    ->Range(1 << 10, 1 << 15)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 }  // namespace
 }  // namespace vrk

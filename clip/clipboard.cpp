@@ -1,6 +1,9 @@
 #include "clip/clipboard.h"
 
+#include <algorithm>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/menu_state.h"
@@ -8,6 +11,7 @@
 #include "clip/clip_text.h"
 #include "files/insert_block.h"
 #include "files/long_lines.h"
+#include "platform/file_reader.h"
 #include "platform/files.h"
 #include "syntax/line_marks.h"
 #include "text/block.h"
@@ -143,18 +147,97 @@ void ToWindows(App& app, bool cut) {
     RefreshMenuState(app);
 }
 
-// Line `index` (0-based) of the bytes, without its CR LF.
-std::string LineOf(const std::string& bytes, int index) {
-    std::size_t from = 0;
-    for (int i = 0; i < index; ++i) {
-        const std::size_t lf = bytes.find('\n', from);
-        if (lf == std::string::npos) return "";
-        from = lf + 1;
+// The first `count` lines of the file (without their CR LF), read no
+// further than they go; fewer when it has fewer, none when it cannot be
+// read.
+std::vector<std::string> FirstLines(const std::string& file, int count) {
+    std::vector<std::string> lines;
+    FileReader reader;
+    if (!reader.Open(file)) return lines;
+    std::string line, piece;
+    while (static_cast<int>(lines.size()) < count) {
+        LineEnd end = LineEnd::Piece;
+        for (line.clear(); end == LineEnd::Piece; line += piece)
+            end = reader.NextLine(piece, TextStore::MaxLineWidth);
+        if (end != LineEnd::Lf && end != LineEnd::Last) break;
+        lines.push_back(line);
     }
-    const std::size_t lf = bytes.find('\n', from);
-    std::string line = bytes.substr(from, lf == std::string::npos ? std::string::npos : lf - from);
-    if (lf != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    return lines;
+}
+
+// A block a paste deleted, kept until the paste brought its text in: a
+// paste that brings nothing in puts it back.
+struct DeletedBlock {
+    bool kept = false;
+    int first = 0, last = 0;  // the lines it took, as the deletion counts them
+    bool lineBlock = false;
+    int lineCount = 0;        // LineCount before
+    bool modified = false;    // TextModified before
+    int startLine = -1, endLine = -1, startCol = -1, endCol = -1;
+    int topLine = 1, cursorRow = 1, firstCol = 1, cursorScreenCol = 1;
+    std::vector<std::string> lines, marks;
+};
+
+// Copies what the deletion of the marked block will change. Throws when
+// memory is short, before anything changed.
+void KeepBlock(TextStore& t, DeletedBlock& kept) {
+    OrderBlock(t);
+    kept.first = std::min(t.BlockStartLine, t.LineCount);
+    kept.last = std::min(t.BlockEndLine, t.LineCount);
+    kept.lineBlock = IsLineBlock(t);
+    kept.lineCount = t.LineCount;
+    kept.modified = t.TextModified;
+    kept.startLine = t.BlockStartLine;
+    kept.endLine = t.BlockEndLine;
+    kept.startCol = t.BlockStartCol;
+    kept.endCol = t.BlockEndCol;
+    kept.topLine = t.TopLine;
+    kept.cursorRow = t.CursorRow;
+    kept.firstCol = t.FirstCol;
+    kept.cursorScreenCol = t.CursorScreenCol;
+    for (int n = kept.first; n <= kept.last; ++n) {
+        kept.lines.push_back(t.TextLines[n]);
+        kept.marks.push_back(t.LineMarks[n]);
+    }
+    kept.kept = true;
+}
+
+// Puts the deleted block back where it was, marked as it was; needs no
+// memory.
+void PutBlockBack(App& app, DeletedBlock& kept) {
+    TextStore& t = app.text;
+    if (!kept.kept) return;
+    const int k = kept.last - kept.first + 1;
+    if (kept.lineBlock && kept.lineCount > k) {
+        // The lines after the block move up again to make room.
+        for (int n = t.LineCount; n >= kept.first; --n) {
+            t.TextLines[n + k] = std::move(t.TextLines[n]);
+            t.LineMarks[n + k] = std::move(t.LineMarks[n]);
+        }
+        t.LineCount += k;
+    } else if (kept.lineBlock) {
+        t.LineCount = k;  // the block was the whole text
+    }
+    for (int j = 0; j < k; ++j) {
+        t.TextLines[kept.first + j] = std::move(kept.lines[static_cast<std::size_t>(j)]);
+        t.LineMarks[kept.first + j] = std::move(kept.marks[static_cast<std::size_t>(j)]);
+    }
+    t.TextModified = kept.modified;
+    t.BlockStartLine = kept.startLine;
+    t.BlockEndLine = kept.endLine;
+    t.BlockStartCol = kept.startCol;
+    t.BlockEndCol = kept.endCol;
+    t.BlockActive = true;
+    t.TopLine = kept.topLine;
+    t.CursorRow = kept.cursorRow;
+    t.FirstCol = kept.firstCol;
+    t.CursorScreenCol = kept.cursorScreenCol;
+    SyncCursor(t);
+    kept.kept = false;
+    RecomputeLongestLine(app);
+    UpdateCaret(app);
+    RefreshMenuState(app);
+    RepaintAll(app);
 }
 
 // A piece of one line typed at the cursor as the keyboard types it
@@ -174,11 +257,17 @@ void TypePiece(App& app, const std::string& piece) {
 }
 
 // Inserts a file's lines before the cursor line; the undo slot's line
-// number no longer holds once lines came in.
-void InsertLines(App& app, const std::string& file, bool skipFirstLine) {
+// number no longer holds once lines came in. False when none came in.
+bool InsertLines(App& app, const std::string& file, bool skipFirstLine) {
     const int lines = app.text.LineCount;
-    InsertFileAsBlock(app, file, skipFirstLine);
+    const bool inserted = InsertFileAsBlock(app, file, skipFirstLine);
     if (app.text.LineCount != lines) ForgetUndo(app);
+    return inserted;
+}
+
+void ReportNothingPasted(App& app) {
+    ReportOutOfMemory(app, "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert.",
+                      "Nothing was inserted; the text is unchanged.");
 }
 
 void ReportUnmappable(App& app, int count) {
@@ -205,11 +294,12 @@ void PasteFromClipboardFile(App& app) {
     }
     if (!OwnClipboardFilled(app)) return;
     const std::string& file = app.startup.ClipboardFile;
-    std::string bytes;
-    std::string marker;
-    if (ReadWholeFile(file, bytes)) marker = LineOf(bytes, 0);
+    // The marker line, and the piece of a one-line block after it: the
+    // lines of a large block are read by the insert alone.
+    std::vector<std::string> head = FirstLines(file, 2);
+    const std::string marker = head.empty() ? "" : head[0];
     if (marker == OneLineMarker) {
-        TypePiece(app, LineOf(bytes, 1));
+        TypePiece(app, head.size() > 1 ? head[1] : "");
         return;
     }
     // Lines after the marker line; a file a multi-line paste from the
@@ -220,36 +310,58 @@ void PasteFromClipboardFile(App& app) {
 
 void PasteFromWindows(App& app) {
     TextStore& t = app.text;
-    // The paste replaces the selection.
+    // The paste replaces the selection; a paste that memory is too short
+    // for, or that brings no line in, puts it back.
+    DeletedBlock deleted;
     if (BlockExists(t)) {
+        try {
+            KeepBlock(t, deleted);
+        } catch (const std::bad_alloc&) {
+            ReportNothingPasted(app);
+            return;
+        }
         GoToBlockStart(app);
         DeleteBlock(app);
     }
     std::string text;
-    int unmappable = 0;
-    if (!app.host.GetClipboardText(text, &unmappable)) return;
-    if (unmappable > 0) ReportUnmappable(app, unmappable);
+    bool oneLine = false;  // a piece of one line, to be typed
+    std::string piece;
     const std::string file = ClipboardFileName(app);
-    bool written = false;
-    if (text.size() + 1 < LargeClipboardText) {
-        // The text ends at its first NUL, as the old clipboard's did.
-        const std::string s = text.substr(0, text.find('\0'));
-        if (s.find("\r\n") == std::string::npos) {
-            // A piece of one line is typed; a TAB in it becomes spaces, as
-            // in lines that are pasted.
-            TypeString(app, ExpandTabs(s, t.TabSize));
+    try {
+        int unmappable = 0;
+        if (!app.host.GetClipboardText(text, &unmappable)) return;
+        if (unmappable > 0) ReportUnmappable(app, unmappable);
+        bool written = false;
+        if (text.size() + 1 < LargeClipboardText) {
+            // The text ends at its first NUL, as the old clipboard's did.
+            const std::string s = text.substr(0, text.find('\0'));
+            oneLine = s.find("\r\n") == std::string::npos;
+            if (oneLine) {
+                // A TAB in it becomes spaces, as in lines that are pasted.
+                piece = ExpandTabs(s, t.TabSize);
+            } else {
+                written = !file.empty() && WriteWholeFile(file, s + "\r\n");
+            }
+        } else {
+            written = !file.empty() && WriteWholeFile(file, text);
+        }
+        std::string().swap(text);
+        // A file that could not be written would paste its old lines.
+        if (!oneLine && !written) {
+            ReportPasteError(app, 4);
             return;
         }
-        written = !file.empty() && WriteWholeFile(file, s + "\r\n");
-    } else {
-        written = !file.empty() && WriteWholeFile(file, text);
-    }
-    // A file that could not be written would paste its old lines.
-    if (!written) {
-        ReportPasteError(app, 4);
+        if (!oneLine) {
+            if (!InsertLines(app, file, false)) PutBlockBack(app, deleted);
+            return;
+        }
+    } catch (const std::bad_alloc&) {
+        std::string().swap(text);
+        PutBlockBack(app, deleted);
+        ReportNothingPasted(app);
         return;
     }
-    InsertLines(app, file, false);
+    TypeString(app, piece);
 }
 
 void CutBlock(App& app) {
@@ -275,11 +387,16 @@ void CopyBlock(App& app) {
 void PasteBlock(App& app) {
     if (app.flags.NoClipboard) return;
     Hourglass busy(app);
-    switch (app.settings.ClipFormat) {
-    case 1:
-    case 2: PasteFromClipboardFile(app); break;
-    case 3: PasteFromWindows(app); break;
-    default: break;
+    try {
+        switch (app.settings.ClipFormat) {
+        case 1:
+        case 2: PasteFromClipboardFile(app); break;
+        case 3: PasteFromWindows(app); break;
+        default: break;
+        }
+    } catch (const std::bad_alloc&) {
+        // Only typing a piece of one line gets here, as far as it came.
+        ReportOutOfMemory(app, "Das Einf\xFCgen wurde abgebrochen.", "Pasting was stopped.");
     }
 }
 

@@ -141,7 +141,6 @@ void DropFiles(App& app, const Message& drop) {
         OpenCommand(app, false, false);
         return;
     }
-    app.text.TextModified = false;  // the user agreed to lose the changes
     OpenCommand(app, false, true);
     SelectFilterFor(app, chosen, true);
 }

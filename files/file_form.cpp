@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "files/utf8_blocks.h"
 #include "platform/file_reader.h"
@@ -132,7 +133,15 @@ void FormScanner::Feed(std::string_view bytes) {
     // The cp1252 form goes straight into text_ while it is kept: one
     // character per sequence, never more characters than bytes.
     const std::size_t kept = text_.size();
-    if (keep_) text_.resize(kept + bytes.size());
+    if (keep_) {
+        // A text memory cannot hold as well is not kept: reading the file
+        // converts it again.
+        try {
+            text_.resize(kept + bytes.size());
+        } catch (const std::bad_alloc&) {
+            StopKeeping();
+        }
+    }
     char* const out = keep_ ? text_.data() : nullptr;
     char* o = out ? out + kept : nullptr;
     const bool more = ScanChunk(bytes, start, o);

@@ -163,6 +163,22 @@ void InsertBeforeCursor(TextStore& t, std::vector<std::string>& lines) {
     t.CursorLine += k;
 }
 
+// Takes the k lines inserted at `at` out again (they found no room for
+// their marks); no memory is needed for it.
+void TakeBackInserted(TextStore& t, int at, int k) {
+    if (k == 0) return;
+    for (int i = at; i + k <= t.LineCount; ++i) {
+        t.TextLines[i] = std::move(t.TextLines[i + k]);
+        t.LineMarks[i] = std::move(t.LineMarks[i + k]);
+    }
+    for (int i = t.LineCount - k + 1; i <= t.LineCount; ++i) {
+        std::string().swap(t.TextLines[i]);
+        std::string().swap(t.LineMarks[i]);
+    }
+    t.LineCount -= k;
+    t.CursorLine -= k;
+}
+
 void FinishInsert(App& app) {
     TextStore& t = app.text;
     app.host.SetPointer(PointerShape::Arrow);
@@ -185,7 +201,7 @@ void ReportFileError(App& app, int code) {
                 app.Tr("&Abbruch", "&Cancel"));
 }
 
-void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
+bool InsertLines(App& app, const std::string& name, bool skipFirstLine) {
     TextStore& t = app.text;
     const std::string temp = BlockTempFileName(app);
     if (!temp.empty() && PathExists(temp)) RemoveFile(temp);
@@ -196,14 +212,14 @@ void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
     bool found = false;
     if (!OpenSource(source, name) || !ScanForLongLine(source, t.LineWidth, found)) {
         ReportFileError(app, source.error().code);
-        return;
+        return false;
     }
     int p = 1;
     const int policy = app.settings.ZeilenUmbruchImmer;
     if (found && policy == 4) p = AskLongLines(app);
     if (p == 0) {
         app.host.SetPointer(PointerShape::Arrow);
-        return;
+        return false;
     }
     if (p < 1 || p > 3) {
         app.host.SetPointer(PointerShape::Arrow);
@@ -211,18 +227,18 @@ void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
                           "Internal Error #UMWANDELN-" + std::to_string(policy) + "-" + std::to_string(p) +
                               "#|REPORT AN AUTOR - REPORT TO AUTHOR!");
         app.host.Beep();
-        return;
+        return false;
     }
 
     int code = 0;
     source.Close();
     if (!OpenSource(source, name)) {
         ReportFileError(app, source.error().code);
-        return;
+        return false;
     }
     if (!Convert(app, source, temp, p, skipFirstLine, code)) {
         ReportFileError(app, code);
-        return;
+        return false;
     }
     source.Close();
 
@@ -231,15 +247,25 @@ void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
     long long lost = 0;
     bool readOk = converted.Open(temp);
     if (readOk) readOk = ReadConverted(converted, TextStore::MaxLines - t.LineCount, lines, lost);
+    if (!readOk && lines.empty()) {
+        ReportFileError(app, converted.error().code);
+        return false;
+    }
     const int firstInserted = t.CursorLine;
     const int inserted = static_cast<int>(lines.size());
     InsertBeforeCursor(t, lines);
-    for (int n = firstInserted; n < firstInserted + inserted; ++n) MarkLine(app, n);
+    try {
+        for (int n = firstInserted; n < firstInserted + inserted; ++n) MarkLine(app, n);
+    } catch (const std::bad_alloc&) {
+        TakeBackInserted(t, firstInserted, inserted);
+        throw;
+    }
+    // From here on the lines are in.
     t.TextModified = true;
     t.EditCount = 0;
     if (!readOk) {
         ReportFileError(app, converted.error().code);
-        return;
+        return true;
     }
     FinishInsert(app);
     if (policy == 2 || p == 2) {
@@ -257,16 +283,22 @@ void InsertLines(App& app, const std::string& name, bool skipFirstLine) {
                     app.Tr("&Hilfe|Meldung: Speicherplatz ersch\xF6pft", "&Help|Meldung: Speicherplatz ersch\xF6pft"),
                     app.Tr("&Abbruch", "&Cancel"));
     }
+    return true;
 }
 
 }  // namespace
 
-void InsertFileAsBlock(App& app, const std::string& name, bool skipFirstLine) {
+bool InsertFileAsBlock(App& app, const std::string& name, bool skipFirstLine) {
     try {
-        InsertLines(app, name, skipFirstLine);
+        return InsertLines(app, name, skipFirstLine);
     } catch (const std::bad_alloc&) {
-        // Out of memory: reported as a file error, never an abort.
-        ReportFileError(app, ENOMEM);
+        // Memory ran out before the lines were in, or for their marks
+        // (then they went again): the text is as it was.
+        FinishInsert(app);
+        RepaintAll(app);
+        ReportOutOfMemory(app, "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert.",
+                          "Nothing was inserted; the text is unchanged.");
+        return false;
     }
 }
 

@@ -181,12 +181,15 @@ void RunCommandFile(App& app, FileReader& reader, const std::string& name) {
         EndFailedLoad(app, 1);
         return;
     }
+    // The command file is never the text's own file: unless its line loads
+    // one, the text has no name, so that no save writes over the command
+    // file.
+    app.text.CurrentFileName.clear();
+    ForgetFile(app);
     // A command file that names a command file would never end.
     if (app.file.commandFileDepth > 0) return;
     ++app.file.commandFileDepth;
-    app.env.CommandLine = head.substr(3);
-    app.env.CommandArgs.clear();
-    InterpretCommandLine(app);
+    InterpretCommandFileLine(app, head.substr(3));
     --app.file.commandFileDepth;
     app.text.DatabaseModeFile = name;
     RefreshTitle(app);
@@ -259,6 +262,19 @@ void WrapPolicy(App& app) {
                 app.Tr("&Abbruch", "&Cancel"));
 }
 
+// A load that ran out of memory, while reading or while preparing the
+// lines it read: it ends as a load that could not read its file, the
+// memory of the lines given back before the message.
+void EndLoadOutOfMemory(App& app) {
+    CloseProgress(app);
+    EndFailedLoad(app, TextStore::MaxLines);
+    ReadError error;
+    error.failure = ReadFailure::Memory;
+    error.code = ENOMEM;
+    error.text = SystemErrorText(ENOMEM);
+    ShowLoadError(app, error);
+}
+
 bool HasTooLongLine(const TextStore& t) {
     for (int i = 1; i <= t.LineCount; ++i)
         if (static_cast<int>(t.TextLines[i].size()) > t.LineWidth) return true;
@@ -278,6 +294,11 @@ void ShowLoadError(App& app, const ReadError& error) {
     case ReadFailure::NotRegular:
     case ReadFailure::Open:
         text = "Ein Fehler ist beim Laden aufgetreten:|Zugriff auf Datei wurde verweigert!";
+        break;
+    case ReadFailure::Memory:
+        text = app.Tr("Ein Fehler ist beim Laden aufgetreten:|"
+                      "Der Arbeitsspeicher reicht f\xFCr diese Datei nicht aus!",
+                      "An error occurred while loading:|There is not enough memory for this file!");
         break;
     default:
         text = "Fehler " + std::to_string(error.code) + " ist beim Laden aufgetreten!|(" +
@@ -342,7 +363,7 @@ void ApplyLongLinePolicy(App& app) {
     RepaintAll(app);
 }
 
-bool LoadTextFile(App& app, const std::string& name) {
+bool LoadTextFile(App& app, std::string name) {
     TextStore& t = app.text;
     FileInfoState& f = app.file;
     app.host.SetPointer(PointerShape::Hourglass);
@@ -433,17 +454,18 @@ bool LoadTextFile(App& app, const std::string& name) {
         return true;
     } catch (const std::bad_alloc&) {
         reader.Close();
-        EndFailedLoad(app, TextStore::MaxLines);
-        ReadError error;
-        error.failure = ReadFailure::Memory;
-        error.code = ENOMEM;
-        error.text = SystemErrorText(ENOMEM);
-        ShowLoadError(app, error);
+        EndLoadOutOfMemory(app);
         return true;
     }
     app.host.SetPointer(PointerShape::Arrow);
     t.EditCount = 0;
-    ApplyLongLinePolicy(app);
+    try {
+        ApplyLongLinePolicy(app);
+    } catch (const std::bad_alloc&) {
+        // The marks take as much memory as the lines: a text that fitted
+        // may find no room for them.
+        EndLoadOutOfMemory(app);
+    }
     return true;
 }
 

@@ -18,7 +18,9 @@ struct ReadError;
 // False when the user cancelled before the text was touched (a file with
 // characters cp1252 cannot show, not loaded as bytes): the text, its
 // state and its form are then as they were.
-bool LoadTextFile(App& app, const std::string& name);
+// The name is taken by value: callers hand in the file state's own names,
+// which the load of the file a command file names changes meanwhile.
+bool LoadTextFile(App& app, std::string name);
 // The long-line policy (ZeilenUmbruchImmer: 1 wrap, 2 fit the width,
 // 3 cut, 4 ask) and the end of every load.
 void ApplyLongLinePolicy(App& app);

@@ -1,5 +1,7 @@
 #include "files/open_commands.h"
 
+#include <cerrno>
+
 #include "app/app.h"
 #include "app/file_dialog.h"
 #include "app/title.h"
@@ -7,6 +9,7 @@
 #include "files/file_info.h"
 #include "files/insert_block.h"
 #include "files/load_text.h"
+#include "platform/file_reader.h"
 #include "platform/files.h"
 
 namespace vrk {
@@ -36,6 +39,17 @@ void PutNameBack(App& app, const KeptName& kept) {
     RefreshTitle(app);
 }
 
+// A name no file can have here is said so with the load message; it
+// names no text and enters no list. True when the name was refused.
+bool RefusedName(App& app, const std::string& name) {
+    if (CanBeFileName(name)) return false;
+    ReadError error;
+    error.failure = ReadFailure::BadName;
+    error.code = EINVAL;
+    ShowLoadError(app, error);
+    return true;
+}
+
 }  // namespace
 
 std::string ChooseFileToOpen(App& app, const std::string& title, bool remember) {
@@ -61,6 +75,7 @@ void OpenCommand(App& app, bool showDialog, bool asText) {
                                 asText);
     } else {
         name = app.file.PendingFileName;
+        if (asText && !name.empty() && RefusedName(app, name)) return;
         if (!name.empty()) SelectFilterFor(app, name, true);
     }
     if (name.empty()) return;
@@ -84,6 +99,7 @@ void ReopenCommand(App& app) {
 }
 
 void LoadNamedFile(App& app, const std::string& name, bool remember) {
+    if (RefusedName(app, name)) return;
     const KeptName kept = KeepName(app);
     app.text.CurrentFileName = name;
     if (app.text.DatabaseModeFile.empty()) ReadFileInfo(app);

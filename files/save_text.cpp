@@ -1,7 +1,6 @@
 #include "files/save_text.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <new>
 
 #include "app/app.h"
@@ -34,18 +33,10 @@ const char* const SaveHelp = "&Hilfe|Fehler: beim Speichern";
 // Whether the active syntax template defines a keyword.
 bool TemplateHasKeywords(const App& app) { return app.syntax.Template.KeywordLineCount > 0; }
 
-std::string TwoDigits(int n) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
-// "DD.MM.YYYY/HH:MM:SS Uhr", as the save time is shown.
+// "DD.MM.YYYY/HH:MM:SS Uhr" in both languages, as the save time is shown.
 std::string SaveStamp(const App& app) {
     const DateTime now = app.host.Now();
-    return TwoDigits(now.day) + "." + TwoDigits(now.month) + "." + std::to_string(now.year) + "/" +
-           TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second) +
-           " Uhr";
+    return DateText(now) + "/" + TimeText(now) + " Uhr";
 }
 
 const WriteHooks* HooksOf(const App& app) {
@@ -69,12 +60,17 @@ void ShowTextNotSaved(App& app, const std::string& name) {
 }
 
 // A name this host cannot give a file (a control character, a byte
-// cp1252 leaves undefined): said plainly instead of a failed write.
+// cp1252 leaves undefined): said plainly instead of a failed write. The
+// name is shown with "?" for each such character, which a line of the
+// message could not show.
 void ShowBadName(App& app, const std::string& name) {
-    ShowSaveError(app, app.Tr("Der Dateiname|" + name +
+    std::string shown = name;
+    for (char& c : shown)
+        if (!CanBeFileName(std::string(1, c))) c = '?';
+    ShowSaveError(app, app.Tr("Der Dateiname|" + shown +
                                   "|enth\xE4lt Zeichen, die in keinem Dateinamen stehen k\xF6nnen."
                                   "|Die Datei wurde nicht gesichert.",
-                              "The file name|" + name +
+                              "The file name|" + shown +
                                   "|holds characters no file name can hold.|The file is not saved."));
 }
 
@@ -130,7 +126,8 @@ std::string ChooseFileToSave(App& app, const std::string& title, bool remember) 
         if (!filters[k].empty()) request.filters.emplace_back(filters[k], filters[k + 1]);
     request.options = app.env.SaveDialogOptions | (app.env.IsWin95 ? LongNamesOption : 0);
     if (!RunFileDialog(app, request) || request.chosen.empty()) return "";
-    if (remember) SelectFilterFor(app, request.chosen, true);
+    // A name no file can have goes into no list; Save as says why.
+    if (remember && CanBeFileName(request.chosen)) SelectFilterFor(app, request.chosen, true);
     return request.chosen;
 }
 
@@ -140,10 +137,18 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
         s.SaveAbandoned = true;
         return;
     }
+    if (!CanBeFileName(name)) {
+        ShowBadName(app, name);
+        s.SaveAbandoned = true;
+        return;
+    }
     s.SaveAbandoned = false;
     // Asked before the file may be created: a name that finds the current
     // file overwrites what was loaded from it.
     const bool ownFile = asText && IsCurrentFile(app, name);
+    // The empty file made for a new name, taken away again when the save
+    // into it fails.
+    DiskStamp created;
     if (app.env.IsWin95) {
         if (PathExists(name)) {
             const int answer = ShowMessage(
@@ -156,7 +161,9 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
                 s.SaveAbandoned = true;
                 return;
             }
-        } else if (!CreateEmptyFile(name)) {
+        } else if (CreateEmptyFile(name)) {
+            created = ReadDiskStamp(name);
+        } else {
             ShowMessage(app, MessageKind::Error, app.Tr("Fehler beim Sichern", "Error on saving"),
                         app.Tr("Konnte die gew\xE4hlte Datei nicht anlegen!|(Schreibfehler/Platte voll?)",
                                "Couldn't create file!|(Write error/disk full?)"),
@@ -166,10 +173,11 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
         }
     }
     if (!asText) {
-        WriteBlockFile(app, name);
+        if (!WriteBlockFile(app, name)) RemoveCreatedFile(name, created);
         return;
     }
     if (ownFile && !ConfirmOverwriteChanged(app)) {
+        RemoveCreatedFile(name, created);
         s.SaveAbandoned = true;
         return;
     }
@@ -182,7 +190,7 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
     // The template by the new extension first, so that the marks written
     // beside the text are those of the template it now has.
     if (ChooseTemplateAfterSaveAs(app, name)) MarkAllLines(app);
-    WriteTextFile(app, name);
+    if (!WriteTextFile(app, name)) RemoveCreatedFile(name, created);
 }
 
 bool WriteTextFile(App& app, const std::string& name) {
@@ -233,12 +241,15 @@ bool WriteTextFile(App& app, const std::string& name) {
 
     t.TextModified = false;
     t.EditCount = 0;
+    // From now on the file is opened, compiled and started by this name.
+    app.file.ShortFileName = name;
+    app.file.OemFileName = name;
     NoteKeptText(app);
     RememberDiskStamp(app, ReadDiskStamp(name));
     RefreshMenuState(app);
     SetScrollRanges(app);
     RefreshTitle(app);
-    s.SavedAt = SaveStamp(app);
+    app.file.SavedAt = SaveStamp(app);
 
     s.SaveStage = 2;
     if (app.settings.SyntaxMitSpeichern && TemplateHasKeywords(app)) WriteMarkupFile(app, name);
@@ -266,10 +277,11 @@ bool WriteMarkupFile(App& app, const std::string& name) {
     return false;
 }
 
-void WriteBlockFile(App& app, const std::string& name) {
+bool WriteBlockFile(App& app, const std::string& name) {
     TextStore& t = app.text;
-    if (t.BlockStartLine < 1) return;
+    if (t.BlockStartLine < 1) return false;
     GoToBlockStart(app);
+    if (t.BlockStartLine < 1) return false;  // no block after all: it was dropped
     // In the text's encoding and line ends, every line with its break.
     const FileForm& form = app.file.Form;
     std::string bytes = BomOf(form);
@@ -281,11 +293,12 @@ void WriteBlockFile(App& app, const std::string& name) {
             AppendInForm(bytes, std::string_view(line).substr(from, static_cast<std::size_t>(t.BlockEndCol) - from), form);
         bytes += LineBreakOf(form);
     }
-    if (WriteFileSafely(name, bytes, "", HooksOf(app)) == WriteOutcome::Written) return;
+    if (WriteFileSafely(name, bytes, "", HooksOf(app)) == WriteOutcome::Written) return true;
     ShowMessage(app, MessageKind::Error, "Fehler",
                 app.Tr("Fehler beim Sichern des Blocks.|Der Block wurde nicht (vollst\xE4ndig) gesichert!",
                        "Error while saving the block.|The block is not saved!"),
                 "&Hilfe|Fehler: beim Block sichern", "&Abbruch");
+    return false;
 }
 
 }  // namespace vrk

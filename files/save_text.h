@@ -33,8 +33,9 @@ std::string ChooseFileToSave(App& app, const std::string& title, bool remember);
 // the old file keeps its content.
 bool WriteTextFile(App& app, const std::string& name);
 // Writes the marked columns of the marked lines in the text's encoding,
-// each followed by the text's line break.
-void WriteBlockFile(App& app, const std::string& name);
+// each followed by the text's line break. False when nothing was written
+// (no block, or the error shown).
+bool WriteBlockFile(App& app, const std::string& name);
 // The marks of lines 1..LineCount, each followed by CR LF, into the marks
 // file of name. False (the error shown) when it could not be written.
 bool WriteMarkupFile(App& app, const std::string& name);

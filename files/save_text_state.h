@@ -1,8 +1,6 @@
 // What saving keeps between commands. Operations: files/save_text.h.
 #pragma once
 
-#include <string>
-
 #include "platform/safe_write.h"
 
 namespace vrk {
@@ -11,7 +9,6 @@ struct SaveState {
     bool SaveShowsProgress = true;  // off only while the autosave writes
     bool SaveAbandoned = false;     // the last Save as chose no file
     int SaveStage = 0;              // 1 text being written, 2 syntax marks being written
-    std::string SavedAt;            // time of the last save: "DD.MM.YYYY/HH:MM:SS Uhr"
     // Tests make the writer's steps fail through this; empty otherwise.
     WriteHooks writeHooks;
 };

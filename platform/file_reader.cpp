@@ -51,6 +51,10 @@ void FileReader::Close() {
     utf8_ = false;
     fromMemory_ = false;
     raw_.clear();
+    whole_ = false;
+    content_.clear();
+    content_.shrink_to_fit();
+    contentPos_ = 0;
 }
 
 void FileReader::Fail(ReadFailure failure, int code) {
@@ -97,7 +101,67 @@ bool FileReader::Open(const std::string& ansiName) {
     fd_ = fd;
     size_ = static_cast<long long>(st.st_size);
     stamp_ = DiskStampOf(st);
+    if (size_ <= SmallFileSize && !ReadWhole()) {
+        const ReadError error = error_;
+        Close();
+        error_ = error;
+        return false;
+    }
     return true;
+}
+
+bool FileReader::ReadWhole() {
+    std::string bytes;
+    std::size_t done = 0;
+    try {
+        // One byte more than reported tells a file that holds more.
+        bytes.resize(std::max<std::size_t>(static_cast<std::size_t>(size_) + 1, 4096));
+    } catch (const std::bad_alloc&) {
+        Fail(ReadFailure::Memory, ENOMEM);
+        return false;
+    }
+    for (;;) {
+        if (done == bytes.size()) {
+            if (bytes.size() > UnsizedReadLimit) {
+                Fail(ReadFailure::Read, EFBIG);
+                return false;
+            }
+            try {
+                bytes.resize(std::min(2 * bytes.size(), UnsizedReadLimit + 1));
+            } catch (const std::bad_alloc&) {
+                Fail(ReadFailure::Memory, ENOMEM);
+                return false;
+            }
+        }
+        const ssize_t got = ::read(fd_, bytes.data() + done, bytes.size() - done);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Fail(ReadFailure::Read, errno);
+            return false;
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    content_ = std::move(bytes);
+    contentPos_ = 0;
+    whole_ = true;
+    size_ = static_cast<long long>(done);
+    return true;
+}
+
+ssize_t FileReader::ReadSome(char* to, std::size_t n) {
+    if (!whole_) return ::read(fd_, to, n);
+    const std::size_t got = std::min(n, content_.size() - std::min(contentPos_, content_.size()));
+    content_.copy(to, got, std::min(contentPos_, content_.size()));
+    contentPos_ += got;
+    return static_cast<ssize_t>(got);
+}
+
+ssize_t FileReader::ReadSomeAt(char* to, std::size_t n, long long offset) {
+    if (!whole_) return ::pread(fd_, to, n, static_cast<off_t>(offset));
+    const std::size_t from = std::min(static_cast<std::size_t>(offset), content_.size());
+    return static_cast<ssize_t>(content_.copy(to, n, from));
 }
 
 bool FileReader::ReadAt(long long offset, std::size_t n, std::string& out) {
@@ -106,7 +170,7 @@ bool FileReader::ReadAt(long long offset, std::size_t n, std::string& out) {
     out.resize(n);
     std::size_t done = 0;
     while (done < n) {
-        const ssize_t got = ::pread(fd_, out.data() + done, n - done, static_cast<off_t>(offset + done));
+        const ssize_t got = ReadSomeAt(out.data() + done, n - done, offset + static_cast<long long>(done));
         if (got < 0) {
             if (errno == EINTR) continue;
             Fail(ReadFailure::Read, errno);
@@ -122,7 +186,10 @@ bool FileReader::ReadAt(long long offset, std::size_t n, std::string& out) {
 
 void FileReader::DecodeUtf8From(long long offset) {
     if (fd_ < 0) return;
-    ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET);
+    if (whole_)
+        contentPos_ = static_cast<std::size_t>(offset);
+    else
+        ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET);
     utf8_ = true;
     raw_.clear();
     buf_.clear();
@@ -141,7 +208,7 @@ bool FileReader::Fill() {
     buf_.resize(ChunkSize);
     pos_ = 0;
     for (;;) {
-        const ssize_t got = ::read(fd_, buf_.data(), ChunkSize);
+        const ssize_t got = ReadSome(buf_.data(), ChunkSize);
         if (got < 0) {
             if (errno == EINTR) continue;
             Fail(ReadFailure::Read, errno);
@@ -160,7 +227,7 @@ bool FileReader::FillUtf8() {
     raw_.resize(kept + ChunkSize);
     ssize_t got = 0;
     for (;;) {
-        got = ::read(fd_, raw_.data() + kept, ChunkSize);
+        got = ReadSome(raw_.data() + kept, ChunkSize);
         if (got >= 0) break;
         if (errno == EINTR) continue;
         Fail(ReadFailure::Read, errno);

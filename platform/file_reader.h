@@ -3,6 +3,8 @@
 // of a file in memory than it wants.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -46,8 +48,14 @@ public:
     FileReader& operator=(const FileReader&) = delete;
 
     // Opens a regular file (cp1252 name, looked up ignoring case as
-    // everywhere); false with error() set otherwise.
+    // everywhere); false with error() set otherwise. A file that reports
+    // at most SmallFileSize bytes is read whole right away and its size is
+    // what reading gave: the files of /proc report 0 bytes, those of /sys
+    // a page, whatever they hold. Such a file that gives more than
+    // UnsizedReadLimit bytes is refused (EFBIG).
     bool Open(const std::string& ansiName);
+    static constexpr long long SmallFileSize = 64 * 1024;
+    static constexpr std::size_t UnsizedReadLimit = 64 * 1024 * 1024;
     void Close();
     bool IsOpen() const { return fd_ >= 0; }
     long long Size() const { return size_; }
@@ -81,6 +89,11 @@ private:
     bool Fill();
     bool FillUtf8();
     void Fail(ReadFailure failure, int code);
+    // The file's bytes from the current position / from offset, out of
+    // the file or out of what Open read whole; -1 on a failure (errno).
+    ssize_t ReadSome(char* to, std::size_t n);
+    ssize_t ReadSomeAt(char* to, std::size_t n, long long offset);
+    bool ReadWhole();
 
     int fd_ = -1;
     long long size_ = 0;
@@ -93,6 +106,9 @@ private:
                          // sequence the last read cut off
     ReadError error_;
     DiskStamp stamp_;
+    bool whole_ = false;     // the file was read whole by Open, into content_
+    std::string content_;
+    std::size_t contentPos_ = 0;
 };
 
 // A readable error for a failure, in the system's words.

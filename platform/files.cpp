@@ -167,6 +167,19 @@ std::string HostNameForWriting(const std::string& ansiName) {
 
 bool PathExists(const std::string& ansiName) { return !ResolveExisting(ansiName).empty(); }
 
+bool EntryExists(const std::string& ansiName) {
+    if (ansiName.empty()) return false;
+    if (PathExists(ansiName)) return true;
+    // The entry itself, not what a link leads to; the name byte for byte.
+    struct stat st;
+    return ::lstat(AnsiToUtf8(ansiName).c_str(), &st) == 0;
+}
+
+bool CanBeFileName(const std::string& ansiName) {
+    std::string host;
+    return !ansiName.empty() && AnsiToHost(ansiName, host);
+}
+
 bool SameFile(const std::string& ansiA, const std::string& ansiB) {
     const std::string a = ResolveExisting(ansiA), b = ResolveExisting(ansiB);
     struct stat sa, sb;

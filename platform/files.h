@@ -29,6 +29,14 @@ bool HostToAnsi(const std::string& hostName, std::string& ansiName);
 bool AnsiToHost(const std::string& ansiName, std::string& hostName);
 
 bool PathExists(const std::string& ansiName);
+// Whether the name finds an entry in its directory, whatever it is and
+// even when it cannot be opened: also a symbolic link that leads nowhere
+// (a loop, a missing target) and a name with a character that no name
+// of this program may hold (see AnsiToHost).
+bool EntryExists(const std::string& ansiName);
+// Whether a file may have this name here: not empty, no control
+// character, no byte cp1252 leaves undefined.
+bool CanBeFileName(const std::string& ansiName);
 // True when both names lead to the same existing file (links followed).
 bool SameFile(const std::string& ansiA, const std::string& ansiB);
 bool IsDirectory(const std::string& ansiName);

@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/help_page.h"
 #include "platform/menu.h"
 #include "platform/message.h"
 #include "platform/printer.h"
@@ -82,6 +83,17 @@ public:
     virtual int RunMessageLoop() = 0;
     // Lets queued messages and paint requests be handled.
     virtual void ProcessPendingEvents() = 0;
+    // Long work (a replace run, a conversion, marking, loading, saving,
+    // counting, printing) calls this between its steps, as often as it
+    // likes. Once LongWorkTurnMs have passed since the last turn (at once
+    // when `now`), the host takes a turn: every window paints what is
+    // marked and the window system may move and uncover windows. Nothing
+    // else reaches the program during it: input waits in the queue, and
+    // timers, posted messages, menu choices and an end signal (see
+    // WatchEndSignals) wait for the next message loop, which comes once
+    // the work has ended.
+    static constexpr int LongWorkTurnMs = 25;
+    virtual void LongWorkTurn(bool now) = 0;
     // What a window does with a message its procedure does not handle:
     // Close destroys the window, SysCommand close posts Close, maximize,
     // minimize and restore change the window, SysKeyDown of F4 (Alt+F4)
@@ -183,8 +195,10 @@ public:
     // cp1252 with CR LF line breaks; the host gives it out in its own form
     // (Unicode, LF) and takes it back the same way. Whenever its content
     // changes, here or in another program, the main window is posted a
-    // ClipboardUpdate message.
-    // True when the clipboard offers text (a check of the format only).
+    // ClipboardUpdate message that says whether it now offers text.
+    // True when the clipboard offers text (a check of the format only; it
+    // may ask the window system, so the program asks only when the user
+    // acts, and keeps what the messages say for everything else).
     virtual bool ClipboardHasText() = 0;
     // The clipboard's text; false when it holds none. Characters cp1252
     // cannot hold stand as '?'; unmappable, when given, gets their number.
@@ -194,12 +208,11 @@ public:
     virtual void ClearClipboard() = 0;
     // Shows the help viewer with a topic's title and text (cp1252).
     virtual void ShowHelpViewer(const std::string& title, const std::string& text) = 0;
-    // Shows a compiler's protocol in the help viewer: its title and lines
-    // (cp1252), the lines `marked` (from 0) standing out. Until the viewer
-    // shows anything else, a click on line i posts `notify` a
-    // ViewerLineClicked message with wParam i.
-    virtual void ShowProtocolViewer(const std::string& title, const std::vector<std::string>& lines,
-                                    const std::vector<int>& marked, WindowId notify) = 0;
+    // Shows a page with links in the help viewer; the viewer keeps the
+    // pages shown before for its Back button until it closes. onRequest
+    // (may be empty: no links, contents or search) gets what the user
+    // asks for on this page.
+    virtual void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) = 0;
     virtual void CloseHelpViewer() = 0;
 
     // --- programs and the printer -----------------------------------------

@@ -37,11 +37,10 @@ enum class MsgKind {
     MouseMove,
     DrawItem,       // an owner-drawn control of the window: wParam and control: its id;
                     // canvas: its surface; pressed: held down by the mouse
-    ClipboardUpdate,  // the system clipboard's content changed (main window)
+    ClipboardUpdate,  // the system clipboard's content changed (main window); wParam: 1 when it
+                      // offers text now, 0 when not
     ProgramEnded,   // a watched program has ended: wParam: its pid; x: exit code;
                     // y: the signal that ended it (0: a normal end)
-    ViewerLineClicked,  // a line of the protocol the help viewer shows was clicked:
-                        // wParam: the line, from 0
     User,           // a note a window posted to itself; wParam: which
 };
 

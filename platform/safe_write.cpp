@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/files.h"
 
@@ -133,6 +135,51 @@ FileDescriptor MakeTempBeside(const std::string& target, std::string& tmp,
     }
     tmp.clear();
     return FileDescriptor();
+}
+
+// Gives the open file `to` the user.* extended attributes of the file
+// `from`, as it gets its mode: what programs noted about the file stays
+// with it. False when one could not be given (the caller then writes in
+// place, which keeps them all); a file system without such attributes
+// has none to keep.
+bool KeepUserAttributes(const std::string& from, int to) {
+    std::string names;
+    for (;;) {
+        const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
+        if (size < 0) return errno == ENOTSUP || errno == ENODATA;
+        names.resize(static_cast<std::size_t>(size));
+        if (size == 0) return true;
+        const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            break;
+        }
+        if (errno != ERANGE) return false;  // ERANGE: more names came meanwhile
+    }
+    std::string value;
+    for (std::size_t at = 0; at < names.size();) {
+        const std::size_t end = names.find('\0', at);
+        const std::string name = names.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? names.size() : end + 1;
+        if (!std::string_view(name).starts_with("user.")) continue;
+        ssize_t size = 0;
+        for (;;) {
+            size = ::getxattr(from.c_str(), name.c_str(), nullptr, 0);
+            if (size < 0) {
+                if (errno == ENODATA) break;  // removed meanwhile
+                return false;
+            }
+            value.resize(static_cast<std::size_t>(size));
+            size = ::getxattr(from.c_str(), name.c_str(), value.data(), value.size());
+            if (size >= 0 || errno != ERANGE) break;
+        }
+        if (size < 0) {
+            if (errno == ENODATA) continue;
+            return false;
+        }
+        if (::fsetxattr(to, name.c_str(), value.data(), static_cast<std::size_t>(size), 0) != 0) return false;
+    }
+    return true;
 }
 
 // Copies the content of the open file `from` into `to` (open for
@@ -316,7 +363,7 @@ Replaced ReplaceByRename(const std::string& target, const struct stat& old,
     if (owner && (made.st_uid != old.st_uid || made.st_gid != old.st_gid))
         owner = Allowed(hooks, WriteStep::KeepOwner) &&
                 ::fchown(fd.get(), old.st_uid, old.st_gid) == 0;
-    if (!owner) {
+    if (!owner || !KeepUserAttributes(target, fd.get())) {
         fd.Close();
         ::unlink(tmp.c_str());
         return Replaced::InPlace;
@@ -401,6 +448,18 @@ bool CreateEmptyFile(const std::string& ansiName) {
     if (!fd.Close() || !ok) return false;
     FlushDirectoryOf(target, nullptr);
     return true;
+}
+
+void RemoveCreatedFile(const std::string& ansiName, const DiskStamp& made) {
+    if (!made.exists) return;
+    std::string target = HostNameForWriting(ansiName);
+    if (target.empty() || !FollowLinks(target)) return;
+    struct stat st;
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0) return;
+    if (static_cast<unsigned long long>(st.st_dev) != made.device ||
+        static_cast<unsigned long long>(st.st_ino) != made.inode)
+        return;
+    if (::unlink(target.c_str()) == 0) FlushDirectoryOf(target, nullptr);
 }
 
 }  // namespace vrk

@@ -2,14 +2,17 @@
 // bytes go to a temporary file beside it, are flushed (the file and its
 // directory), and only then replace the old file. Where that cannot be
 // done (the file has other hard links, its owner cannot be kept, no
-// temporary file can be made beside it, the directory refuses the
-// rename) the file is overwritten in place, but only after its old
-// content is safe elsewhere: in the backup file, or in a copy under
-// $XDG_CACHE_HOME/vrk/. Names are cp1252, as in platform/files.h.
+// temporary file can be made beside it, its extended attributes cannot
+// be given to the new file, the directory refuses the rename) the file
+// is overwritten in place, but only after its old content is safe
+// elsewhere: in the backup file, or in a copy under $XDG_CACHE_HOME/vrk/.
+// Names are cp1252, as in platform/files.h.
 #pragma once
 
 #include <functional>
 #include <string>
+
+#include "platform/disk_stamp.h"
 
 namespace vrk {
 
@@ -41,7 +44,7 @@ struct WriteHooks {
 // Writes bytes as the whole new content of the file. A symbolic link is
 // followed step by step and the file it points to is replaced (the link
 // stays); a link whose target cannot be resolved is refused. The file
-// keeps its owner and mode bits. backupName (cp1252, "" for none): the
+// keeps its owner, mode bits and user.* extended attributes. backupName (cp1252, "" for none): the
 // old content ends up under that name (an older file there is replaced);
 // a failure to make the backup does not stop the write.
 WriteOutcome WriteFileSafely(const std::string& ansiName, const std::string& bytes,
@@ -51,5 +54,11 @@ WriteOutcome WriteFileSafely(const std::string& ansiName, const std::string& byt
 // Creates a new empty file (never replacing one); false when it exists
 // already or cannot be made.
 bool CreateEmptyFile(const std::string& ansiName);
+
+// Takes away a file CreateEmptyFile made when a write into it then failed:
+// only while the name (its links followed) still finds that file, `made`
+// (its device and inode), and it is still empty, so that nothing another
+// program wrote meanwhile is lost.
+void RemoveCreatedFile(const std::string& ansiName, const DiskStamp& made);
 
 }  // namespace vrk

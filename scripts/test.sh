@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (no display, no input needed):
-# the normal suite, the whole suite again built with AddressSanitizer and
-# UBSan, then each fuzz target for a few seconds.
+# the normal suite, the Debian package and its checks, the whole suite
+# again built with AddressSanitizer and UBSan, then each fuzz target for a
+# few seconds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${VRK_BUILD_DIR:-$here/build}
 asan=${VRK_ASAN_BUILD_DIR:-$here/build-asan}
 bash "$here/scripts/build.sh"
-# The printing tests read the PDF they print back with pdftotext.
-VRK_EXTRA_PACKAGES="poppler-utils" bash "$here/scripts/install-deps.sh"
+# The printing tests read the PDF they print back with pdftotext; the
+# package check needs desktop-file-validate and lintian.
+VRK_EXTRA_PACKAGES="poppler-utils desktop-file-utils lintian" bash "$here/scripts/install-deps.sh"
 ctest --test-dir "$build" --output-on-failure -j2 < /dev/null
+
+echo "== The Debian package"
+bash "$here/scripts/check-package.sh"
 
 echo "== The suite with AddressSanitizer and UBSan ($asan)"
 # The same build holds the fuzz targets: the core is built once for both.

@@ -1,5 +1,8 @@
 #include "search/replace.h"
 
+#include <new>
+#include <utility>
+
 #include "app/app.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
@@ -20,6 +23,7 @@ namespace {
 // Puts the replacement in place of the block's occurrence in line L:
 // within the line width, or split hard at the width onto a new line
 // below, or not at all when the store has no line left.
+// Throws when memory is short, with the line (and its marks) as it was.
 void ReplaceOccurrence(App& app, int L, int p) {
     TextStore& t = app.text;
     SearchState& s = app.search;
@@ -31,18 +35,35 @@ void ReplaceOccurrence(App& app, int L, int p) {
     if (after < line.size()) replaced.append(line, after, std::string::npos);
 
     if (Len(replaced) <= t.LineWidth) {
-        line = std::move(replaced);
-        MarkLine(app, L);
+        // The old line and marks stay at hand until the new marks are made.
+        std::string oldMarks = t.LineMarks[L];
+        std::string old = std::exchange(line, std::move(replaced));
+        try {
+            MarkLine(app, L);
+        } catch (const std::bad_alloc&) {
+            line = std::move(old);
+            t.LineMarks[L] = std::move(oldMarks);
+            throw;
+        }
         ++s.ReplaceCount;
     } else if (HasRoomForLine(t)) {
-        InsertEmptyLineQuiet(t, L + 1);
-        ++s.SearchEndLine;
         const std::size_t width = static_cast<std::size_t>(t.LineWidth);
-        t.TextLines[L + 1] = replaced.substr(width);
+        std::string tail = replaced.substr(width);
         replaced.resize(width);
-        t.TextLines[L] = std::move(replaced);
-        MarkLine(app, L);
-        MarkLine(app, L + 1);
+        std::string oldMarks = t.LineMarks[L];
+        InsertEmptyLineQuiet(t, L + 1);
+        std::string old = std::exchange(t.TextLines[L], std::move(replaced));
+        t.TextLines[L + 1] = std::move(tail);
+        try {
+            MarkLine(app, L);
+            MarkLine(app, L + 1);
+        } catch (const std::bad_alloc&) {
+            DeleteLineQuiet(t, L + 1);
+            t.TextLines[L] = std::move(old);
+            t.LineMarks[L] = std::move(oldMarks);
+            throw;
+        }
+        ++s.SearchEndLine;
         ++s.ReplaceCount;
     } else {
         ++s.RefusedCount;
@@ -50,6 +71,14 @@ void ReplaceOccurrence(App& app, int L, int p) {
     s.SearchCol += Len(with) - 1;
     ClearBlockAndRepaint(app);
     t.TextModified = true;
+}
+
+// Memory ran out at the occurrence in line L: it and those after it stay.
+void ReportReplaceStopped(App& app, int L) {
+    const std::string n = std::to_string(L);
+    ReportOutOfMemory(
+        app, "Das Ersetzen endet in Zeile " + n + ": diese Fundstelle|und alle weiteren blieben unver\xE4ndert.",
+        "Replacing stopped in line " + n + ": this occurrence|and all after it are left unchanged.");
 }
 
 }  // namespace
@@ -78,6 +107,45 @@ std::string ReplaceSummaryText(const App& app) {
     return text;
 }
 
+namespace {
+
+// Finds the next occurrence and replaces it as asked; false when there
+// is none. Throws when memory is short, the occurrence not replaced.
+bool ReplaceNext(App& app, bool ask, bool caseSensitive, bool& changed) {
+    SearchState& s = app.search;
+    const int p = FindNextOccurrence(app, caseSensitive);
+    if (p == 0) return false;
+    const int L = s.SearchLine;
+    if (!ask && s.SearchEndLine > 0)
+        SetProgressValue(app, "Bisher: ", static_cast<int>(static_cast<long long>(L) * 100 / s.SearchEndLine));
+    TakeHit(app, p);
+    s.Answer = 1;
+    if (ask) {
+        ShowFoundLine(app, L);
+        RefreshMenuState(app);
+        RepaintAll(app);
+        const std::string& term = app.settings.SuchenNach;
+        const std::string& with = app.settings.ErsetzenMit;
+        s.Answer = ShowMessage(app, MessageKind::Question, app.Tr("Suchen und Ersetzen", "Search and replace"),
+                               app.Tr("M\xF6""chten Sie dieses Vorkommen von|<" + term + ">|durch|<" + with +
+                                          ">|ersetzen?",
+                                      "Do you want to replace|<" + term + ">|with|<" + with + ">|here?"),
+                               "", "&Ja|&Nein|&Abbruch");
+    }
+    if (s.Answer == 1) {
+        ReplaceOccurrence(app, L, p);
+        changed = true;
+    } else if (s.Answer == 3) {
+        s.SearchCol += Len(app.settings.ErsetzenMit) - 1;
+        s.ReplaceAborted = true;
+    }
+    // Skipping (and a question closed without an answer) goes on one
+    // column after the occurrence's start.
+    return true;
+}
+
+}  // namespace
+
 void ReplaceRun(App& app) {
     TextStore& t = app.text;
     SearchState& s = app.search;
@@ -93,38 +161,21 @@ void ReplaceRun(App& app) {
     s.ReplaceAborted = false;
 
     bool found = true;
+    int stoppedAt = 0;  // the line where memory ran out
     while (found && !s.ReplaceAborted && s.SearchLine <= s.SearchEndLine) {
-        const int p = FindNextOccurrence(app, caseSensitive);
-        found = p != 0;
-        if (!found) break;
-        const int L = s.SearchLine;
-        if (!ask && s.SearchEndLine > 0)
-            SetProgressValue(app, "Bisher: ", static_cast<int>(static_cast<long long>(L) * 100 / s.SearchEndLine));
-        TakeHit(app, p);
-        s.Answer = 1;
-        if (ask) {
-            ShowFoundLine(app, L);
-            RefreshMenuState(app);
-            RepaintAll(app);
-            const std::string& term = app.settings.SuchenNach;
-            const std::string& with = app.settings.ErsetzenMit;
-            s.Answer = ShowMessage(app, MessageKind::Question, app.Tr("Suchen und Ersetzen", "Search and replace"),
-                                   app.Tr("M\xF6""chten Sie dieses Vorkommen von|<" + term + ">|durch|<" + with +
-                                              ">|ersetzen?",
-                                          "Do you want to replace|<" + term + ">|with|<" + with + ">|here?"),
-                                   "", "&Ja|&Nein|&Abbruch");
+        try {
+            found = ReplaceNext(app, ask, caseSensitive, changed);
+        } catch (const std::bad_alloc&) {
+            stoppedAt = s.SearchLine;
+            break;
         }
-        if (s.Answer == 1) {
-            ReplaceOccurrence(app, L, p);
-            changed = true;
-        } else if (s.Answer == 3) {
-            s.SearchCol += Len(app.settings.ErsetzenMit) - 1;
-            s.ReplaceAborted = true;
-        }
-        // Skipping (and a question closed without an answer) goes on one
-        // column after the occurrence's start.
     }
-    if (!s.ReplaceAborted) {
+    if (stoppedAt > 0) {
+        // This message ends the run: a summary would need memory again.
+        CloseProgress(app);
+        RepaintAll(app);
+        ReportReplaceStopped(app, stoppedAt);
+    } else if (!s.ReplaceAborted) {
         CloseProgress(app);
         RepaintAll(app);
         ShowMessage(app, MessageKind::Information, "Meldung", ReplaceSummaryText(app), "", "&OK");

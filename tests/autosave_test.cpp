@@ -7,6 +7,9 @@
 #include "app/app.h"
 #include "app/main_window.h"
 #include "app/message_dialog.h"
+#include "app/quit.h"
+#include "files/open_commands.h"
+#include "files/save_text.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
 
@@ -79,6 +82,55 @@ TEST_F(AutosaveTest, InDatabaseModeTheCommandFileGetsTheLineCount) {
     EXPECT_EQ(work.Read("befehl.cmd"), "1234");
     EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [Datenbank-Modus]");
     EXPECT_EQ(app.status.MessageText, "AUTOSAVE OK");
+}
+
+TEST_F(AutosaveTest, ATextLoadedThroughACommandFileIsSavedIntoItsOwnFileAndTheCountIntoTheCommandFile) {
+    enum class Way { Autosave, Save, Quit };
+    struct Case {
+        const char* how;
+        Way way;
+        std::string commandFile;  // "" for as it was written
+    };
+    const Case cases[] = {
+        {"autosave", Way::Autosave, "3"},
+        {"Save", Way::Save, ""},
+        {"the quit question's save", Way::Quit, "3\r\n"},
+    };
+    app.env.SettingsFile = work.Path("VRK.INI");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const std::string data = work.Write("daten.txt", "eins\r\nzwei\r\n");
+        const std::string command = work.Write("befehl.cmd", "$C$" + data);
+        // As the command line and the recent files load a file: the name
+        // handed to the load is the file state's own.
+        LoadNamedFile(app, command, true);
+        ASSERT_EQ(app.text.CurrentFileName, data);
+        EXPECT_EQ(app.text.DatabaseModeFile, command);
+        app.text.TextLines[3] = "drei";
+        app.text.LineCount = 3;
+        app.text.TextModified = true;
+        switch (c.way) {
+        case Way::Autosave: Minutes(2); break;
+        case Way::Save: SaveCommand(app); break;
+        case Way::Quit:
+            host.QueueClickCaption("&Sichern");
+            EXPECT_TRUE(ConfirmQuit(app));
+            break;
+        }
+        EXPECT_EQ(work.Read("daten.txt"), "eins\r\nzwei\r\ndrei\r\n");
+        EXPECT_EQ(work.Read("befehl.cmd"), c.commandFile.empty() ? "$C$" + data : c.commandFile);
+    }
+}
+
+TEST_F(AutosaveTest, ACommandFileThatLoadsNoFileLeavesTheTextUnnamed) {
+    const std::string command = work.Write("befehl.cmd", "$C$/Z40 daten.txt");
+    LoadNamedFile(app, command, true);
+    EXPECT_EQ(app.text.CurrentFileName, "");
+    EXPECT_EQ(app.text.DatabaseModeFile, command);
+    app.text.TextLines[1] = "neu";
+    Minutes(2);
+    EXPECT_EQ(program.Read("AUTOSAVE.TXT"), "neu\n");
+    EXPECT_EQ(work.Read("befehl.cmd"), "1");
 }
 
 TEST_F(AutosaveTest, AnAutosaveDueWhileADialogIsOpenIsSkippedForAFullPeriod) {

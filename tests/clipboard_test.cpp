@@ -11,6 +11,7 @@
 #include "app/menus.h"
 #include "app/toolbar.h"
 #include "tests/key_fixture.h"
+#include "tests/memory_limit.h"
 #include "tests/scratch_dir.h"
 #include "text/block.h"
 
@@ -274,6 +275,31 @@ TEST_F(ClipboardTest, SystemPasteReplacesTheBlock) {
     SetBlock(1, 7, 1, 10);
     PasteBlock(app);
     EXPECT_EQ(Describe(), "Hallo Erde|zweite Zeile|dritte|vierte Zeile @1:11 top=1 block-");
+}
+
+// A text from the system clipboard whose lines fit into memory but not
+// with their marks: the block it was to replace comes back, the text is
+// as it was, and the message says so.
+TEST_F(ClipboardTest, APasteMemoryCannotHoldLeavesTheTextAsItWas) {
+    if (!test::CanLimitMemory) GTEST_SKIP() << "the address sanitizer takes more address space than any limit";
+    app.settings.ClipFormat = 3;
+    const std::string line = std::string(19999, 'x') + "\r\n";
+    host.clipboard.reserve(2000 * line.size());
+    for (int i = 0; i < 2000; ++i) host.clipboard += line;
+    host.hasClipboard = true;
+    PlaceCursor(4, 3);
+    SetBlock(2, 1, 3, TextStore::MaxLineWidth);
+    const std::string before = Describe();
+    const std::string verdict = test::RunWithMemoryCut(70 << 20, [&]() -> std::string {
+        PasteBlock(app);
+        if (Describe() != before) return "the text changed: " + Where();
+        const std::vector<std::string> message = {"Der Arbeitsspeicher ist ersch\xF6pft!",
+                                                  "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert."};
+        if (app.dialogs.shown.size() != 1 || app.dialogs.shown[0].lines != message)
+            return "not the message of memory running out";
+        return "";
+    });
+    EXPECT_EQ(verdict, "");
 }
 
 TEST_F(ClipboardTest, CharactersTheCharacterSetLacksAreReported) {

@@ -12,6 +12,7 @@
 #include "app/menu_state.h"
 #include "app/menus.h"
 #include "files/load_text.h"
+#include "files/save_text.h"
 #include "platform/files.h"
 #include "tests/scratch_dir.h"
 #include "tests/toolbar_fixture.h"
@@ -99,6 +100,23 @@ TEST_F(CompilerTest, CompilesOnlyASavedText) {
     EXPECT_EQ(MessageField(), "Compiler l\xE4uft: gcc");
     Ended(100, 1);
     EXPECT_EQ(MessageField(), "Compiler beendet mit Code 1");
+}
+
+TEST_F(CompilerTest, SaveAsHandsTheCompilerTheNewName) {
+    Entry(ToolEntryKind::Compiler, "cc");
+    // A new text, then a text loaded from another file.
+    for (const std::string& before : {std::string(), dir.Write("alt.c", "alt\n")}) {
+        SCOPED_TRACE(before);
+        app.text.CurrentFileName = app.file.OemFileName = before;
+        app.text.TextModified = true;
+        const std::string name = dir.Path(before.empty() ? "neu.c" : "anders.c");
+        SaveAsChosen(app, name, true);
+        host.programs.clear();
+        CompileText(app);
+        ASSERT_EQ(host.programs.size(), 1u);
+        EXPECT_EQ(host.programs[0].argv, (std::vector<std::string>{"cc", name}));
+        Ended(app.compiler.WatchedPid, 0);
+    }
 }
 
 TEST_F(CompilerTest, MissingEntriesAndFailedStartsSayWhy) {
@@ -267,8 +285,7 @@ TEST_F(CompilerTest, WithoutAViewerTheProtocolShowsInTheOwnWindow) {
         EXPECT_EQ(host.helpTitle, "Compiler-Protokoll: demo.err");
         EXPECT_EQ(host.helpText, "demo.c: In function \x91main\x92:\ndemo.c:1:23: error: x undeclared\n"
                                  "demo.c:2:1: warning: no newline");
-        EXPECT_EQ(host.helpMarked, (std::vector<int>{1, 2}));
-        EXPECT_EQ(host.helpClicksTo, app.mainWnd);
+        EXPECT_EQ(host.helpPage.marked, (std::vector<int>{1, 2}));
     }
     // 3 with none of the words: not shown; the Protocol command shows it
     // all the same, with nothing marked.
@@ -280,16 +297,16 @@ TEST_F(CompilerTest, WithoutAViewerTheProtocolShowsInTheOwnWindow) {
     EXPECT_FALSE(host.helpOpen);
     ShowProtocol(app);
     EXPECT_TRUE(host.helpOpen);
-    EXPECT_TRUE(host.helpMarked.empty());
+    EXPECT_TRUE(host.helpPage.marked.empty());
     // A missing protocol is said so.
     RemoveFile(dir.Path("demo.err"));
     ShowProtocol(app);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Die Viewer-Datei", dir.Path("demo.err"), "existiert nicht!"}));
 }
 
-// A click on a protocol line that names a place of the current text puts
-// the cursor there; any other line leaves it.
-TEST_F(CompilerTest, AClickOnAProtocolLineGoesToItsPlace) {
+// Where a protocol line names a place of the current text, the place is a
+// link that puts the cursor there; other lines have none.
+TEST_F(CompilerTest, AProtocolLinesPlaceInTheTextIsALinkThere) {
     std::string source;
     for (int i = 1; i <= 40; ++i) source += "line " + std::to_string(i) + " of the text\n";
     const std::string name = dir.Write("demo.c", source);
@@ -301,20 +318,31 @@ TEST_F(CompilerTest, AClickOnAProtocolLineGoesToItsPlace) {
                               ":7: note: there\n" + dir.Path("other.c") + ":1:1: error: elsewhere\n" + name +
                               ":99:1: error: beyond the end\n" + name + ":3:500: error: far right\n");
     ShowProtocol(app);
-    ASSERT_EQ(host.helpClicksTo, app.mainWnd);
+    std::vector<std::string> links;
+    for (const HelpLink& l : host.helpPage.links)
+        links.push_back(host.helpPage.text.substr(static_cast<std::size_t>(l.start), static_cast<std::size_t>(l.length)));
+    EXPECT_EQ(links, (std::vector<std::string>{name + ":30:6", name + ":7", name + ":99:1", name + ":3:500"}));
     struct Case {
-        int line;  // of the protocol, from 0
+        std::string link;
         int cursorLine, cursorCol;
     };
-    const Case cases[] = {{1, 30, 6}, {2, 7, 1}, {0, 7, 1}, {3, 7, 1}, {4, 7, 1}, {5, 3, 19}, {9, 3, 19}};
+    const Case cases[] = {
+        {name + ":30:6", 30, 6}, {name + ":7", 7, 1},
+        {name + ":99:1", 7, 1},  // beyond the text's end: only a beep
+        {name + ":3:500", 3, 19}  // the column stops at the line's end
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        Send(MsgKind::ViewerLineClicked, c.line);
+        SCOPED_TRACE(c.link);
+        ASSERT_TRUE(host.FollowHelpLink(c.link));
         EXPECT_EQ(app.text.CursorLine, c.cursorLine);
         EXPECT_EQ(app.text.CursorCol, c.cursorCol);
     }
     EXPECT_EQ(app.text.TopLine + app.text.CursorRow - 1, 3);
     EXPECT_EQ(host.Focus(), app.mainWnd);
+    // The page's contents button goes to the program's help (which this
+    // fixture lacks).
+    host.HelpContents();
+    EXPECT_EQ(MessageField(), "*** Die Hilfedatei ist nicht vorhanden! ***");
 }
 
 TEST_F(CompilerTest, CompilingAgainAsksWhileTheLastOneRuns) {

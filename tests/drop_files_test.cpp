@@ -172,5 +172,22 @@ TEST_F(DropFilesTest, AModifiedTextIsAskedForAndKeptUnlessALoadFollows) {
     EXPECT_FALSE(app.text.TextModified);
 }
 
+// The changes may go only when another text takes their place: a load
+// cancelled before it read anything keeps the edited text, modified.
+TEST_F(DropFilesTest, ALoadCancelledBeforeReadingKeepsTheTextModified) {
+    // Greek letters: a question whether to load the file as bytes.
+    const std::string greek = dir.Write("GRIECH.TXT", "\xCE\xB1\xCE\xB2\r\n");
+    host.SetClientSize(app.mainWnd, 640, 480);
+    SetLines({"bearbeitet"});
+    app.text.TextModified = true;
+    host.QueueClickCaption("&Weiter");
+    host.QueueSelect(IdDropList, 0);
+    host.QueueClick(IdDropAsText);
+    host.QueueClickCaption("&Abbruch");
+    Drop({greek});
+    EXPECT_EQ(Text(), std::vector<std::string>{"bearbeitet"});
+    EXPECT_TRUE(app.text.TextModified);
+}
+
 }  // namespace
 }  // namespace vrk

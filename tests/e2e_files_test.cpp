@@ -3,9 +3,11 @@
 // command line, in script mode.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
+#include "tests/memory_limit.h"
 #include "tests/scratch_dir.h"
 #include "tests/script_runner.h"
 
@@ -92,6 +94,70 @@ TEST(Files, AFifoOnTheCommandLineGivesTheLoadErrorInsteadOfWaiting) {
     EXPECT_EQ(messages[0]["lines"].Strings(),
               (std::vector<std::string>{"Ein Fehler ist beim Laden aufgetreten:", "Zugriff auf Datei wurde verweigert!"}));
     EXPECT_EQ(run.dumps[1]["CurrentFileName"].Str(), fifo);
+}
+
+// A name that finds an entry the program cannot open says so, the
+// same as a file it may not read: a symbolic link that leads round in a
+// loop, and a name with a line break or a TAB (no name of this program
+// can hold one: it names no text and enters no list).
+TEST(Files, ANameOnTheCommandLineThatCannotBeOpenedShowsTheLoadError) {
+    ScratchDir place;
+    const std::string loop = place.Path("schleife.txt");
+    ASSERT_EQ(::symlink("schleife.txt", loop.c_str()), 0);
+    struct Case {
+        std::string name;
+        std::string reason;
+        std::string textName;  // CurrentFileName afterwards
+    };
+    const std::string badName = "Der Dateiname enth\xC3\xA4lt Zeichen, die kein Dateiname enthalten kann!";
+    const Case cases[] = {
+        {loop, "Zugriff auf Datei wurde verweigert!", loop},
+        {place.Write("zwei\nZeilen.txt", "Text\n"), badName, ""},
+        {place.Write("mit\tTab.txt", "Text\n"), badName, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptOptions options;
+        options.args = {c.name};
+        const ScriptRun run = RunScript({"click \"OK\"", "dump"}, options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.dumps.size(), 1u);
+        const JsonValue& messages = run.dumps[0]["messages"];
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0]["title"].Str(), "VRK: Meldung");
+        EXPECT_EQ(messages[0]["lines"].Strings(),
+                  (std::vector<std::string>{"Ein Fehler ist beim Laden aufgetreten:", c.reason}));
+        EXPECT_EQ(run.dumps[0]["CurrentFileName"].Str(), c.textName);
+        EXPECT_EQ(run.dumps[0]["settings"]["FILE01"].Str(), c.textName);
+    }
+}
+
+// Under an address-space limit (ulimit -v) a text whose lines fit but
+// whose marks do not: the load ends with the message and an empty text
+// under the file's name, and the program goes on and ends normally.
+TEST(Files, ALoadThatRunsOutOfMemoryEndsWithAMessage) {
+    if (!CanLimitMemory) GTEST_SKIP() << "the address sanitizer takes more address space than the limit leaves";
+    ScriptOptions options;
+    // About 130 MB of lines: with the program's own 90 MB they fit into
+    // the limit, with their marks they do not.
+    std::string text;
+    const std::string line = std::string(31999, 'b') + "\n";
+    text.reserve(4063 * line.size());
+    for (int i = 0; i < 4063; ++i) text += line;
+    options.workFiles["gross.txt"] = std::move(text);
+    options.addressSpaceKb = 300000;
+    options.args = {"gross.txt"};
+    const ScriptRun run = RunScript({"dump", "click \"OK\"", "type abc", "dump"}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u);
+    EXPECT_EQ(run.dumps[0]["dialog"]["title"].Str(), "VRK: Meldung");
+    const JsonValue& messages = run.dumps[1]["messages"];
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]["lines"].Strings(),
+              (std::vector<std::string>{"Ein Fehler ist beim Laden aufgetreten:",
+                                        "Der Arbeitsspeicher reicht f\xC3\xBCr diese Datei nicht aus!"}));
+    EXPECT_EQ(run.dumps[1]["lines"].Strings(), std::vector<std::string>{"abc"});
+    EXPECT_EQ(run.dumps[1]["CurrentFileName"].Str(), run.workDir + "/gross.txt");
 }
 
 TEST(Files, ADirectoryGivenAsTheFileShowsTheLoadErrorBox) {

@@ -7,7 +7,10 @@
 
 #include <csignal>
 #include <filesystem>
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "tests/scratch_dir.h"
 #include "tests/script_runner.h"
@@ -114,6 +117,42 @@ TEST(Rescue, EverySignalIsHandledWhereverTheProgramWaits) {
         ASSERT_EQ(run.dumps.size(), 1u);
         EXPECT_EQ(run.dumps[0]["dialog"].IsNull(), !c.dialogOpen);
     }
+}
+
+// A signal that comes while a long replace runs waits for it: the
+// program ends with the whole text replaced in the rescue file.
+TEST(Rescue, SigtermDuringALongReplaceKeepsTheFinishedText) {
+    ScratchDir state, marks;
+    ScriptOptions options;
+    options.env["XDG_STATE_HOME"] = state.Dir();
+    // 16300 lines of 300 "a": about five million replacements, a second
+    // or more of work.
+    std::string line;
+    for (int i = 0; i < 300; ++i) line += i ? " a" : "a";
+    std::string text;
+    for (int i = 0; i < 16300; ++i) text += line + "\r\n";
+    options.workFiles["lang.txt"] = text;
+    options.args = {"lang.txt"};
+    const std::string started = marks.Path("started");
+    RunningScript running = LaunchScript({"cmd 212", "set edit:1 a", "set edit:2 b", "click \"&sofort Ersetzen\"",
+                                          "write " + started + " x", "click \"&OK\"", "dump", "click \"&OK\""},
+                                         options);
+    // The mark is written just before the dialog's OK starts the run.
+    while (!fs::exists(started)) {
+        ASSERT_TRUE(running.Signal(0)) << "the program ended before the replace";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    ASSERT_TRUE(running.Signal(SIGTERM));
+    const ScriptRun run = running.Finish();
+    ASSERT_EQ(run.exitCode, 143) << run.err;
+    EXPECT_TRUE(run.dumps.empty()) << "nothing after the replace ran";
+    const std::vector<std::string> kept = Names(state.Path("vrk/rescue"));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].substr(0, 9), "lang.txt-");
+    std::string replaced = text;
+    std::replace(replaced.begin(), replaced.end(), 'a', 'b');
+    EXPECT_TRUE(ReadFileBytes(state.Path("vrk/rescue/" + kept[0])) == replaced) << "every occurrence replaced";
 }
 
 // The rescue directory through the real program, as a user's machine may

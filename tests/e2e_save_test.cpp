@@ -110,5 +110,34 @@ TEST(SaveScript, ASaveBeyondTheFileSizeLimitFailsWithItsMessageAndKeepsTheFile) 
     EXPECT_EQ(names, std::vector<std::string>{"brief.txt"});
 }
 
+TEST(SaveScript, TheStatisticsShowTheTimeOfTheLastSave) {
+    struct Case {
+        const char* how;
+        std::vector<std::string> save;
+        std::string savedAt;
+    };
+    const Case cases[] = {
+        {"F2", {"key F2"}, "01.03.2026/10:00:00 Uhr"},
+        {"Save as", {"cmd 106", "set 1152 neu.txt", "click 1"}, "01.03.2026/10:00:00 Uhr"},
+        // The clock moves on with the minutes ticked.
+        {"the autosave", {"tick 6 10"}, "01.03.2026/10:10:00 Uhr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::vector<std::string> script = {"now 2026-03-01 10:00:00", "cmd 114", "dump", "click 1", "type X"};
+        script.insert(script.end(), c.save.begin(), c.save.end());
+        script.insert(script.end(), {"cmd 114", "dump"});
+        const ScriptRun run = RunScript(script, WithBrief("[Benutzer]\r\n"));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.dumps.size(), 2u) << run.out;
+        const JsonValue* before = DialogControl(run.dumps[0]["dialog"], 921);
+        const JsonValue* after = DialogControl(run.dumps[1]["dialog"], 921);
+        ASSERT_TRUE(before && after);
+        const std::string loadedAt = (*before)["text"].Str().substr(0, 23);
+        EXPECT_EQ((*before)["text"].Str(), loadedAt + "  /  (noch nicht)");
+        EXPECT_EQ((*after)["text"].Str(), loadedAt + "  /  " + c.savedAt);
+    }
+}
+
 }  // namespace
 }  // namespace vrk::test

@@ -28,6 +28,9 @@ TEST(ScriptFormat, LineThatCannotBeCarriedOutStopsTheRunNamingIt) {
         {{"type x", "close", "set edit:1 abc"}, 3, "no control edit:1"},
         {{"type x", "close", "mouse down 10 10"}, 3, "a dialog is open"},
         {{"mouse down ten 10"}, 1, "mouse needs an action, X and Y"},
+        {{"mouse down 2147483647 2147483647"}, 1, "mouse coordinates lie from -32768 to 32767"},
+        {{"dump", "mouse move 10 -32769"}, 2, "mouse coordinates lie from -32768 to 32767"},
+        {{"mouse up 32768 10"}, 1, "mouse coordinates lie from -32768 to 32767"},
         {{"dump", "now 2026-02-30 10:00:00"}, 2, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
         {{"now 2026-01-01"}, 1, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
         {{"now 2026-01-01 25:00:00"}, 1, "now needs a moment YYYY-MM-DD HH:MM:SS that the calendar has"},
@@ -52,6 +55,17 @@ TEST(ScriptFormat, LineThatCannotBeCarriedOutStopsTheRunNamingIt) {
         // The actions before the bad line ran, the ones after did not.
         EXPECT_EQ(run.dumps.size(), c.lines[0] == "dump" ? 1u : 0u);
     }
+}
+
+// The farthest coordinates a mouse message carries reach the program
+// without a fault (the sanitizer build reports any).
+TEST(ScriptFormat, MouseAtTheFarthestCoordinatesIsCarriedOut) {
+    const ScriptRun run = RunScript({"type abc", "mouse down 32767 -32768", "mouse move -32768 32767",
+                                     "mouse up -32768 -32768", "mouse dbl 32767 32767", "mouse up 32767 32767",
+                                     "dump"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    EXPECT_EQ(run.dumps[0]["lines"].Strings(), std::vector<std::string>{"abc"});
 }
 
 TEST(ScriptFormat, EndOfScriptEndsTheRunLikeQuit) {

@@ -144,5 +144,35 @@ TEST(CompilerScript, CompileRunsTheTemplatesProgramOnTheSavedFile) {
     EXPECT_TRUE(std::filesystem::exists(run.workDir + "/prog.done")) << argv[1];
 }
 
+// Save as gives the compiler the new name, for a loaded text and for a new
+// one.
+TEST(CompilerScript, CompileAfterSaveAsRunsOnTheNewFile) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {{"a loaded text", {"prog.txt"}}, {"a new text", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptOptions options;
+        options.programFiles = {{"template/T.TPL", "TITEL=Test\r\nTYP=TXT\r\nRUNFORM=touch %.done\r\n"}};
+        options.workFiles = {{"prog.txt", "Text\n"}};
+        options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nSyntaxHighlightning=-1\r\nSyntaxBeiDateiNeu=2\r\n"}};
+        options.args = c.args;
+        const ScriptRun run = RunScript(
+            {"type X", "cmd 106", "set 1152 neu.txt", "click 1", "dump", "cmd 300", "wait 2000", "dump"}, options);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.dumps.size(), 2u) << run.out;
+        EXPECT_EQ(run.dumps[0]["template"]["active"].Str(), "Test");
+        const JsonValue& started = run.dumps[1]["started"];
+        ASSERT_EQ(started.size(), 1u) << run.out;
+        const std::vector<std::string> argv = started[0]["argv"].Strings();
+        ASSERT_EQ(argv.size(), 3u);
+        EXPECT_EQ(argv[2], run.workDir + "/neu.txt");
+        EXPECT_TRUE(std::filesystem::exists(run.workDir + "/neu.done")) << argv[1];
+        EXPECT_FALSE(std::filesystem::exists(run.workDir + "/prog.done"));
+    }
+}
+
 }  // namespace
 }  // namespace vrk::test

@@ -466,6 +466,7 @@ void FakeHost::DestroyWindow(WindowId w) {
 bool FakeHost::WindowExists(WindowId w) const { return windows.count(w) != 0; }
 
 void FakeHost::SetWindowTitle(WindowId w, const std::string& title) {
+    ++titleSets;
     if (Window* win = Find(w)) win->desc.title = title;
 }
 
@@ -771,14 +772,17 @@ void ChangeItems(std::map<WindowId, FakeHost::Menus>& menus, WindowId w, int id,
 }  // namespace
 
 void FakeHost::SetMenuItemCaption(WindowId w, int id, const std::string& caption) {
+    ++menuCalls;
     ChangeItems(menus, w, id, [&caption](MenuItem& m) { m.caption = caption; });
 }
 
 void FakeHost::EnableMenuItem(WindowId w, int id, bool on) {
+    ++menuCalls;
     ChangeItems(menus, w, id, [on](MenuItem& m) { m.enabled = on; });
 }
 
 void FakeHost::CheckMenuItem(WindowId w, int id, bool on) {
+    ++menuCalls;
     ChangeItems(menus, w, id, [on](MenuItem& m) {
         if (m.kind == MenuKind::Item) m.checked = on;
     });
@@ -803,6 +807,7 @@ std::optional<ShownMenuItem> FakeHost::ShownItem(WindowId w, int id) const {
 }
 
 bool FakeHost::GetClipboardText(std::string& text, int* unmappable) {
+    ++clipboardAsks;
     text = hasClipboard ? clipboard : "";
     if (unmappable) *unmappable = hasClipboard ? clipboardUnmappable : 0;
     return hasClipboard;
@@ -851,26 +856,37 @@ void FakeHost::ClipboardChanged() {
         if (!win.desc.mainWindow) continue;
         Message m;
         m.kind = MsgKind::ClipboardUpdate;
+        m.wParam = hasClipboard ? 1 : 0;
         PostMessage(id, m);
         return;
     }
 }
 
 void FakeHost::ShowHelpViewer(const std::string& title, const std::string& text) {
-    helpOpen = true;
-    helpTitle = title;
-    helpText = text;
-    helpMarked.clear();
-    helpClicksTo = 0;
+    HelpPage page;
+    page.title = title;
+    page.text = text;
+    ShowHelpPage(page, {});
 }
 
-void FakeHost::ShowProtocolViewer(const std::string& title, const std::vector<std::string>& lines,
-                                  const std::vector<int>& marked, WindowId notify) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
-    ShowHelpViewer(title, text);
-    helpMarked = marked;
-    helpClicksTo = notify;
+void FakeHost::ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) {
+    helpOpen = true;
+    helpTitle = page.title;
+    helpText = page.text;
+    helpPage = page;
+    helpRequests = std::move(onRequest);
+}
+
+bool FakeHost::FollowHelpLink(const std::string& linkText) {
+    for (const HelpLink& link : helpPage.links) {
+        if (helpPage.text.compare(static_cast<std::size_t>(link.start), static_cast<std::size_t>(link.length),
+                                  linkText) != 0 ||
+            static_cast<int>(linkText.size()) != link.length)
+            continue;
+        AskHelp(HelpRequestKind::Link, std::string(link.target));
+        return true;
+    }
+    return false;
 }
 
 }  // namespace vrk

@@ -286,15 +286,29 @@ public:
     Point caretPos{0, 0};
     int caretWidth = 0, caretHeight = 0;
     std::map<int, bool> keysHeld;
+    // What the program asked the host and handed to it, call by call: the
+    // clipboard's state and text, menu item changes, window titles.
+    int clipboardAsks = 0;
+    int menuCalls = 0;
+    int titleSets = 0;
+    int eventTurns = 0;  // long-work turns taken
     std::string clipboard;          // cp1252, CR LF line breaks
     bool hasClipboard = false;
     int clipboardUnmappable = 0;    // characters of the text that cp1252 lacks
     std::string helpTitle, helpText;
     bool helpOpen = false;
-    // The protocol the viewer shows (cleared by a help topic): its marked
-    // lines and the window its clicks go to.
-    std::vector<int> helpMarked;
-    WindowId helpClicksTo = 0;
+    HelpPage helpPage;                  // the page shown last (ShowHelpViewer: without links)
+    HelpRequestHandler helpRequests;    // what it asks the program for
+    // The user follows the page's link with that text (false: none has it),
+    // presses the contents button, or searches for words.
+    bool FollowHelpLink(const std::string& linkText);
+    void HelpContents() { AskHelp(HelpRequestKind::Contents, ""); }
+    void SearchHelp(const std::string& words) { AskHelp(HelpRequestKind::Search, words); }
+    // A copy answers: the answer replaces the page and its handler.
+    void AskHelp(HelpRequestKind kind, const std::string& text) {
+        const HelpRequestHandler requests = helpRequests;
+        if (requests) requests(kind, text);
+    }
     // The scroll bars' thickness (0: they take no room) and the part of the
     // main window's client area they were given.
     int barExtent = 0;
@@ -352,6 +366,8 @@ public:
     }
     int RunMessageLoop() override;
     void ProcessPendingEvents() override {}
+    // Every call is a turn here (the fake has no clock): counted.
+    void LongWorkTurn(bool) override { ++eventTurns; }
     void DefaultProcessing(WindowId w, const Message& msg) override;
     void DragAcceptFiles(WindowId w, bool on) override;
     void BringWindowToTop(WindowId w) override;
@@ -395,7 +411,10 @@ public:
     std::vector<ShownMenuItem> ShownMenus(WindowId w) const override;
     // The shown item with that id (bar first), nullptr when none.
     std::optional<ShownMenuItem> ShownItem(WindowId w, int id) const;
-    bool ClipboardHasText() override { return hasClipboard; }
+    bool ClipboardHasText() override {
+        ++clipboardAsks;
+        return hasClipboard;
+    }
     bool GetClipboardText(std::string& text, int* unmappable = nullptr) override;
     void SetClipboardText(const std::string& text) override;
     void ClearClipboard() override;
@@ -405,9 +424,8 @@ public:
     // Posts ClipboardUpdate to the main window, as every change does.
     void ClipboardChanged();
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
+    void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) override;
     void CloseHelpViewer() override { helpOpen = false; }
-    void ShowProtocolViewer(const std::string& title, const std::vector<std::string>& lines,
-                            const std::vector<int>& marked, WindowId notify) override;
     bool Scripted() const override { return scripted; }
     void WatchEndSignals(EndSignalHandler handler) override { endSignalHandler = std::move(handler); }
     ProgramStart StartProgram(const std::vector<std::string>& argv, int outputFd, WindowId notify) override;

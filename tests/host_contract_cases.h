@@ -386,8 +386,12 @@ inline void TheClipboardKeepsEveryByteAndTellsTheMainWindow(Hands& h) {
     desc.rect = Rect::At(30, 30, 300, 200);
     desc.mainWindow = true;
     int updates = 0;
+    int said = -1;  // what the last update said: 1 text offered, 0 none
     const WindowId w = host.CreateWindow(desc, [&](const Message& m) {
-        if (m.kind == MsgKind::ClipboardUpdate) ++updates;
+        if (m.kind == MsgKind::ClipboardUpdate) {
+            ++updates;
+            said = m.wParam;
+        }
         return 0;
     });
     ASSERT_NE(w, 0);
@@ -400,6 +404,7 @@ inline void TheClipboardKeepsEveryByteAndTellsTheMainWindow(Hands& h) {
     host.SetClipboardText(text);
     h.Pump();
     EXPECT_GE(updates, 1);
+    EXPECT_EQ(said, 1);
     EXPECT_TRUE(host.ClipboardHasText());
     std::string back;
     int unmappable = -1;
@@ -410,9 +415,11 @@ inline void TheClipboardKeepsEveryByteAndTellsTheMainWindow(Hands& h) {
     // Another program's LF breaks arrive as CR LF; what cp1252 lacks is
     // counted and stands as '?'.
     updates = 0;
+    said = -1;
     h.OtherProgramCopies("gr\xC3\xBC\xC3\x9F\ndich \xE2\x86\x92 \xE2\x82\xAC\n");
     h.Pump();
     EXPECT_GE(updates, 1);
+    EXPECT_EQ(said, 1);
     EXPECT_TRUE(host.GetClipboardText(back, &unmappable));
     EXPECT_EQ(back, "gr\xFC\xDF\r\ndich ? \x80\r\n");
     EXPECT_EQ(unmappable, 1);
@@ -421,8 +428,39 @@ inline void TheClipboardKeepsEveryByteAndTellsTheMainWindow(Hands& h) {
     host.ClearClipboard();
     h.Pump();
     EXPECT_GE(updates, 1);
+    EXPECT_EQ(said, 0);
     EXPECT_FALSE(host.ClipboardHasText());
     EXPECT_FALSE(host.GetClipboardText(back));
+    host.DestroyWindow(w);
+    h.Pump();
+}
+
+// --- long work -------------------------------------------------------------
+
+// A turn taken during long work lets nothing but painting reach the
+// program: a message posted before it arrives with the next loop, once.
+inline void ALongWorkTurnHoldsBackWhatIsNotPainting(Hands& h) {
+    Host& host = h.host();
+    WindowSpec desc;
+    desc.rect = Rect::At(30, 30, 300, 200);
+    desc.mainWindow = true;
+    int notes = 0;
+    const WindowId w = host.CreateWindow(desc, [&](const Message& m) {
+        if (m.kind == MsgKind::User) ++notes;
+        return 0;
+    });
+    ASSERT_NE(w, 0);
+    h.Pump();
+    Message note;
+    note.kind = MsgKind::User;
+    note.wParam = 7;
+    host.PostMessage(w, note);
+    host.Invalidate(w, nullptr, false);
+    host.LongWorkTurn(true);
+    host.LongWorkTurn(true);
+    EXPECT_EQ(notes, 0) << "the posted message waits for the work to end";
+    h.Pump();
+    EXPECT_EQ(notes, 1);
     host.DestroyWindow(w);
     h.Pump();
 }
@@ -462,4 +500,8 @@ inline void TheClipboardKeepsEveryByteAndTellsTheMainWindow(Hands& h) {
     TEST(Suite, TheClipboardKeepsEveryByteAndTellsTheMainWindow) {                                    \
         HandsType h;                                                                                  \
         ::vrk::contract::TheClipboardKeepsEveryByteAndTellsTheMainWindow(h);                          \
+    }                                                                                                 \
+    TEST(Suite, ALongWorkTurnHoldsBackWhatIsNotPainting) {                                            \
+        HandsType h;                                                                                  \
+        ::vrk::contract::ALongWorkTurnHoldsBackWhatIsNotPainting(h);                                  \
     }

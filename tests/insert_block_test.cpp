@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/insert_block.h"
+#include "tests/memory_limit.h"
 #include "tests/load_fixture.h"
 
 namespace vrk {
@@ -132,6 +133,36 @@ TEST_F(InsertBlockTest, AFileThatCannotBeReadShowsTheAccessError) {
     EXPECT_EQ(app.dialogs.shown[0].title, "VRK 0.9724: Fehler");
     EXPECT_EQ(app.dialogs.shown[0].lines[0].rfind("Fehler 2 ", 0), 0u);
     EXPECT_EQ(app.dialogs.shown[0].lines[1], "beim Dateizugriff f\xFCr Block hinzuladen/Clipboard einf\xFCgen!");
+}
+
+// Memory enough for the lines of a large file but not for their marks as
+// well: the lines go again, the text is as it was, the message says so,
+// and the program goes on.
+TEST_F(InsertBlockTest, AFileMemoryCannotHoldLeavesTheTextAsItWas) {
+    if (!test::CanLimitMemory) GTEST_SKIP() << "the address sanitizer takes more address space than any limit";
+    // 40 MB of lines; the marks would take as much again.
+    std::string bytes;
+    const std::string line = std::string(19999, 'x') + "\n";
+    for (int i = 0; i < 2000; ++i) bytes += line;
+    const std::string name = dir.Write("gross.txt", bytes);
+    std::string().swap(bytes);
+    SetLines({"oben", "unten"});
+    CursorOn(2);
+    const std::string verdict = test::RunWithMemoryCut(70 << 20, [&]() -> std::string {
+        if (InsertFileAsBlock(app, name, false)) return "the insert says lines came in";
+        if (Text() != Lines{"oben", "unten"})
+            return "the text changed: " + std::to_string(app.text.LineCount) + " lines";
+        if (app.text.CursorLine != 2) return "the cursor moved";
+        if (app.text.TextModified) return "the text counts as modified";
+        const std::vector<std::string> message = {"Der Arbeitsspeicher ist ersch\xF6pft!",
+                                                  "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert."};
+        if (app.dialogs.shown.size() != 1 || app.dialogs.shown[0].lines != message)
+            return "not the message of memory running out";
+        if (!InsertFileAsBlock(app, Fixture("lf.txt"), false) || app.text.LineCount != 6)
+            return "a small file does not come in afterwards";
+        return "";
+    });
+    EXPECT_EQ(verdict, "");
 }
 
 }  // namespace

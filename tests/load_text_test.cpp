@@ -290,6 +290,34 @@ TEST_F(LoadTextTest, WhatCannotBeReadShowsTheLoadErrorAndKeepsTheName) {
     }
 }
 
+// The files of /proc report 0 bytes: they load what reading gives.
+TEST_F(LoadTextTest, AFileThatReportsNoSizeLoadsWhatReadingGives) {
+    const std::string name = "/proc/self/status";
+    ASSERT_EQ(FileSize(name), 0);
+    LoadTextFile(app, name);
+    EXPECT_TRUE(Shown().empty());
+    ASSERT_GT(app.text.LineCount, 5);
+    EXPECT_EQ(app.text.TextLines[1].rfind("Name:", 0), 0u) << app.text.TextLines[1];
+}
+
+// A name handed over to be loaded (a dropped file, the Top-100 list)
+// that no file can have here: the load message, and the text keeps its
+// name and stays out of the lists.
+TEST_F(LoadTextTest, AHandedOverNameNoFileCanHaveIsRefused) {
+    SetLines({"alt"});
+    app.text.CurrentFileName = dir.Path("alt.txt");
+    app.settings.RecentFiles[0] = dir.Path("alt.txt");
+    app.file.PendingFileName = dir.Write("zwei\nZeilen.txt", "Text\n");
+    OpenCommand(app, false, true);
+    EXPECT_EQ(Text(), Lines{"alt"});
+    EXPECT_EQ(app.text.CurrentFileName, dir.Path("alt.txt"));
+    EXPECT_EQ(app.settings.RecentFiles[0], dir.Path("alt.txt"));
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.shown[0].lines,
+              (std::vector<std::string>{"Ein Fehler ist beim Laden aufgetreten:",
+                                        "Der Dateiname enth\xE4lt Zeichen, die kein Dateiname enthalten kann!"}));
+}
+
 TEST_F(LoadTextTest, ReadingAFifoNeverWaits) {
     ::mkfifo(dir.Path("VRK.INI").c_str(), 0600);
     std::string bytes;
@@ -308,11 +336,58 @@ TEST_F(LoadTextTest, ACommandFileIsCarriedOutAndStartsDatabaseMode) {
     EXPECT_EQ(Text(), Lines{""});
 }
 
+TEST_F(LoadTextTest, ACommandFilesLineIsSplitAndItsSwitchesApplied) {
+    // The program was started with the command file as its one argument,
+    // which is taken whole; the command file's own line never is.
+    app.env.CommandLineIsFileName = true;
+    const std::string longLine = std::string(30, 'a') + " " + std::string(20, 'b');
+    const std::string data = dir.Write("daten.txt", longLine + "\r\n");
+    const Lines wrapped = {std::string(30, 'a') + " ", std::string(20, 'b')};
+    struct Case {
+        std::string line;  // after the marker
+        bool loaded;
+        Lines text;
+        int lineWidth;
+        bool noSettingsWrite, noSaving;
+    };
+    const int wide = TextStore::MaxLineWidth;
+    const Case cases[] = {
+        {data, true, {longLine}, wide, false, false},
+        {" " + data, true, {longLine}, wide, false, false},
+        {data + "  ", true, {longLine}, wide, false, false},
+        // The switches are set before word 1 is loaded.
+        {data + " /Z40", true, wrapped, 40, false, false},
+        {data + " /s /i", true, {longLine}, wide, true, true},
+        // Only word 1 is taken as the file.
+        {"/Z40 " + data, false, {""}, 40, false, false},
+        {" /I", false, {""}, wide, true, false},
+        // A command file written by an editor ends its line with a break.
+        {data + "\r\n", true, {longLine}, wide, false, false},
+        {data + " /Z40\n", true, wrapped, 40, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("[" + c.line + "]");
+        app.text.LineWidth = wide;
+        app.text.CurrentFileName.clear();
+        const std::string command = dir.Write("befehl.cmd", "$C$" + c.line);
+        LoadTextFile(app, command);
+        EXPECT_EQ(app.text.DatabaseModeFile, command);
+        EXPECT_EQ(app.text.CurrentFileName, c.loaded ? data : "");
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_EQ(app.text.LineWidth, c.lineWidth);
+        EXPECT_EQ(app.flags.LineWidthFixed, c.lineWidth != wide);
+        EXPECT_EQ(app.flags.NoSettingsWrite, c.noSettingsWrite);
+        EXPECT_EQ(app.flags.NoSaving, c.noSaving);
+        EXPECT_EQ(app.env.CommandLine, c.line.substr(0, c.line.find_first_of("\r\n")));
+    }
+}
+
 TEST_F(LoadTextTest, ACommandFileNamingItselfEnds) {
     const std::string name = dir.Path("self.cmd");
     dir.Write("self.cmd", "$C$" + name);
-    LoadTextFile(app, name);
+    LoadNamedFile(app, name, true);
     EXPECT_EQ(app.text.DatabaseModeFile, name);
+    EXPECT_EQ(app.text.CurrentFileName, "");
 }
 
 TEST_F(LoadTextTest, LoadingSetsTheTimesAndTheDirectory) {

@@ -192,6 +192,7 @@ TEST(MenuState, PasteFollowsTheClipboardMode) {
         p.app.startup.ClipboardFile = dir.Write("clip.tmp", "JAUS1JAUS\r\nx\r\n");
         p.app.clip.OwnClipboardWritten = c.ownFilled;
         if (c.systemText) p.host.SetClipboardText("Text");
+        p.host.DeliverPosted();  // the change message tells the menus
         RefreshMenuState(p.app);
         EXPECT_EQ(p.Usable(203), c.paste);
         EXPECT_EQ(p.Usable(272), c.paste);

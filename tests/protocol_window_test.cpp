@@ -1,5 +1,5 @@
 // Reading a compiler's protocol for the own window: its lines in cp1252,
-// and the place a line names.
+// and the place a line names (and where in the line it does).
 #include "tools/protocol_window.h"
 
 #include <gtest/gtest.h>
@@ -33,20 +33,21 @@ TEST(ProtocolPlace, TheFormsCompilersWrite) {
         bool found;
         const char* file;
         int line_, col;
+        const char* named;  // the characters that name the place
     };
     const Case cases[] = {
-        {"/src/demo.c:12:5: error: x", true, "/src/demo.c", 12, 5},
-        {"demo.c:3: warning: y", true, "demo.c", 3, 0},
-        {"demo.c:3:", true, "demo.c", 3, 0},
-        {"a b/c d.c:7:2: note", true, "a b/c d.c", 7, 2},
-        {"  File \"/src/t.py\", line 2", true, "/src/t.py", 2, 0},
-        {"  File \"/src/t.py\", line 2, in <module>", true, "/src/t.py", 2, 0},
-        {"/src/demo.c: In function 'main':", false, "", 0, 0},
-        {"    5 |     return x;", false, "", 0, 0},
-        {"demo.c:12 error", false, "", 0, 0},
-        {":12: no name", false, "", 0, 0},
-        {"SyntaxError: invalid syntax", false, "", 0, 0},
-        {"File \"\", line 3", false, "", 0, 0},
+        {"/src/demo.c:12:5: error: x", true, "/src/demo.c", 12, 5, "/src/demo.c:12:5"},
+        {"demo.c:3: warning: y", true, "demo.c", 3, 0, "demo.c:3"},
+        {"demo.c:3:", true, "demo.c", 3, 0, "demo.c:3"},
+        {"a b/c d.c:7:2: note", true, "a b/c d.c", 7, 2, "a b/c d.c:7:2"},
+        {"  File \"/src/t.py\", line 2", true, "/src/t.py", 2, 0, "File \"/src/t.py\", line 2"},
+        {"  File \"/src/t.py\", line 2, in <module>", true, "/src/t.py", 2, 0, "File \"/src/t.py\", line 2"},
+        {"/src/demo.c: In function 'main':", false, "", 0, 0, ""},
+        {"    5 |     return x;", false, "", 0, 0, ""},
+        {"demo.c:12 error", false, "", 0, 0, ""},
+        {":12: no name", false, "", 0, 0, ""},
+        {"SyntaxError: invalid syntax", false, "", 0, 0, ""},
+        {"File \"\", line 3", false, "", 0, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -56,6 +57,8 @@ TEST(ProtocolPlace, TheFormsCompilersWrite) {
         EXPECT_EQ(place.file, c.file);
         EXPECT_EQ(place.line, c.line_);
         EXPECT_EQ(place.col, c.col);
+        EXPECT_EQ(std::string(c.line).substr(static_cast<std::size_t>(place.start), static_cast<std::size_t>(place.length)),
+                  c.named);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/message_dialog.h"
 #include "search/replace.h"
+#include "tests/memory_limit.h"
 #include "tests/search_fixture.h"
 
 namespace vrk::test {
@@ -34,6 +35,39 @@ TEST_F(ReplaceTest, AReplacementHoldingTheTermDoesNotLoop) {
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{
                                   "VRK 0.9724: Meldung: Der Text <a>|wurde insgesamt 3 mal gefunden!|Davon wurden 3 "
                                   "Fundstellen durch|<aa> ersetzt."});
+}
+
+// Memory runs out in the middle of a replace run: the run ends at the
+// occurrence it could not replace, that line and all after it as they
+// were, and says so instead of the summary.
+TEST_F(ReplaceTest, ARunThatRunsOutOfMemoryStopsBeforeTheOccurrence) {
+    if (!test::CanLimitMemory) GTEST_SKIP() << "the address sanitizer takes more address space than any limit";
+    SetText(std::vector<std::string>(3000, "x"));
+    const std::string with(20000, 'y');
+    const std::string verdict = test::RunWithMemoryCut(40 << 20, [&]() -> std::string {
+        app.settings.SofortErsetzen = false;
+        app.settings.GanzWort = false;
+        QueueOk("x", with);
+        QueueAnswer("&OK");  // memory ran out
+        ReplaceCommand(app);
+        // Looked at in place: memory has no room for a copy.
+        const TextStore& t = app.text;
+        if (t.LineCount != 3000) return "the line count changed";
+        int n = 0;
+        while (n < t.LineCount && t.TextLines[n + 1] == with) ++n;
+        if (n == 0 || n == t.LineCount) return "no line or every line was replaced";
+        for (int i = n + 1; i <= t.LineCount; ++i)
+            if (t.TextLines[i] != "x" || t.LineMarks[i] != "0") return "line " + std::to_string(i) + " changed";
+        const std::string stopped = std::to_string(n + 1);
+        const std::vector<std::string> shown = TakeMessages();
+        if (shown.size() != 1 ||
+            shown[0] != "VRK 0.9724: Fehler: Der Arbeitsspeicher ist ersch\xF6pft!|Das Ersetzen endet in Zeile " +
+                            stopped + ": diese Fundstelle|und alle weiteren blieben unver\xE4ndert.")
+            return "not the message of memory running out: " + (shown.empty() ? "" : shown[0]);
+        if (app.search.ReplaceCount != n) return "the count of replacements is off";
+        return "";
+    });
+    EXPECT_EQ(verdict, "");
 }
 
 TEST_F(ReplaceTest, WithoutAskingAProgressWindowShowsHowFar) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -303,6 +304,30 @@ TEST_F(SafeWriteTest, TheFileKeepsItsOwnerAndModeBits) {
         EXPECT_EQ(Names(dir.Dir()), (std::vector<std::string>{"prog"}));
         ::unlink(name.c_str());
     }
+}
+
+// What other programs noted about a file in its user.* extended
+// attributes stays, as its mode does, on the file that replaces it.
+TEST_F(SafeWriteTest, TheFileKeepsItsUserAttributes) {
+    const std::string name = dir.Write("brief.txt", "alt");
+    const std::string binary("a\0b\xFF", 4);
+    if (::setxattr(name.c_str(), "user.xdg.origin.url", "https://example.invalid/", 24, 0) != 0)
+        GTEST_SKIP() << "no user attributes on this file system";
+    ASSERT_EQ(::setxattr(name.c_str(), "user.binary", binary.data(), binary.size(), 0), 0);
+    ASSERT_EQ(::setxattr(name.c_str(), "user.empty", "", 0, 0), 0);
+    const ino_t inode = Inode(name);
+    ASSERT_EQ(WriteFileSafely(name, "neu"), WriteOutcome::Written);
+    EXPECT_NE(Inode(name), inode);  // a new file took the name
+    EXPECT_EQ(dir.Read("brief.txt"), "neu");
+    auto value = [&name](const char* key) {
+        std::string v(64, '\0');
+        const ssize_t n = ::getxattr(name.c_str(), key, v.data(), v.size());
+        return n < 0 ? std::string("(none)") : v.substr(0, static_cast<std::size_t>(n));
+    };
+    EXPECT_EQ(value("user.xdg.origin.url"), "https://example.invalid/");
+    EXPECT_EQ(value("user.binary"), binary);
+    EXPECT_EQ(value("user.empty"), "");
+    EXPECT_EQ(Names(dir.Dir()), (std::vector<std::string>{"brief.txt"}));
 }
 
 // Every way of writing flushes what it wrote: the file, and the directory

@@ -207,7 +207,7 @@ TEST_F(SaveTextTest, SaveShowsTheProgressWindowAndStampsTheTime) {
     EXPECT_EQ(progress.GetText(IdProgressTitle), "Speichere Datei...");
     EXPECT_EQ(progress.GetText(IdProgressValue), "Bislang: 100%");
     EXPECT_FALSE(app.dialogs.ProgressOpen);
-    EXPECT_EQ(app.save.SavedAt, "24.12.2026/18:05:00 Uhr");
+    EXPECT_EQ(app.file.SavedAt, "24.12.2026/18:05:00 Uhr");
     EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [" + dir.Path("brief.txt") + "]");
 }
 
@@ -270,6 +270,125 @@ TEST_F(SaveTextTest, SaveAsCreatesANewFileOrSaysItCannot) {
                                      "(Schreibfehler/Platte voll?)"}));
 }
 
+TEST_F(SaveTextTest, SavingTheTextGivesItsFileTheNewNameAndTheSaveTime) {
+    // A text loaded from alt.txt.
+    const std::string old = dir.Write("alt.txt", "alt\r\n");
+    app.text.CurrentFileName = app.file.ShortFileName = app.file.OemFileName = old;
+    app.file.SavedAt = "(noch nicht)";
+    SaveAsChosen(app, dir.Path("neu.txt"), true);
+    EXPECT_EQ(app.file.OemFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.ShortFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.SavedAt, "24.12.2026/18:05:00 Uhr");
+
+    // Saving a block names nothing; a failed save leaves the names and
+    // the time of the last save that worked.
+    app.file.SavedAt = "zuletzt";
+    SetText({"Block"});
+    app.text.BlockStartLine = app.text.BlockEndLine = 1;
+    app.text.BlockStartCol = 1;
+    app.text.BlockEndCol = TextStore::MaxLineWidth;
+    app.text.BlockActive = true;
+    SaveAsChosen(app, dir.Path("block.txt"), false);
+    EXPECT_EQ(dir.Read("block.txt"), "Block\r\n");
+    host.QueueClickCaption("&Abbruch");
+    EXPECT_FALSE(WriteTextFile(app, dir.Path("fehlt/neu.txt")));
+    EXPECT_EQ(app.file.OemFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.ShortFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(app.file.SavedAt, "zuletzt");
+}
+
+// Every file may hold at most `limit` bytes while this lives: the disk
+// fills up midway through a larger write.
+class DiskFullAfter {
+public:
+    explicit DiskFullAfter(long limit) {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = static_cast<rlim_t>(limit);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~DiskFullAfter() {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int) = nullptr;
+};
+
+// Save as and Save block as to a new name on a disk that fills up: the
+// error is shown and no empty file is left under the new name.
+TEST_F(SaveTextTest, ASaveAsThatFailsOnAFullDiskLeavesNoFileBehind) {
+    for (const bool asText : {true, false}) {
+        SCOPED_TRACE(asText ? "Save as" : "Save block as");
+        app.dialogs.shown.clear();
+        app.text.CurrentFileName = "";
+        SetText(std::vector<std::string>(2000, std::string(60, 'n')));
+        TextStore& t = app.text;
+        t.BlockStartLine = 1;
+        t.BlockEndLine = t.LineCount;
+        t.BlockStartCol = 1;
+        t.BlockEndCol = TextStore::MaxLineWidth;
+        t.BlockActive = true;
+        host.QueueClickCaption("&Abbruch");
+        {
+            DiskFullAfter full(8192);
+            SaveAsChosen(app, dir.Path("neu.txt"), asText);
+        }
+        EXPECT_TRUE(Files().empty());
+        EXPECT_TRUE(app.text.TextModified);
+        ASSERT_EQ(app.dialogs.shown.size(), 1u);
+        EXPECT_EQ(LastShown().lines[0], asText ? "Achtung! Die von Ihnen gew\xE4hlte Datei"
+                                               : "Fehler beim Sichern des Blocks.");
+    }
+}
+
+// A file another program wrote into the new file meanwhile stays.
+TEST_F(SaveTextTest, AFailedSaveAsKeepsWhatAnotherProgramWroteIntoTheNewFile) {
+    app.save.writeHooks.before = [this](WriteStep step) {
+        if (step == WriteStep::MakeTemp) dir.Write("neu.txt", "von anderswo\n");
+        return step != WriteStep::MakeTemp && step != WriteStep::CopyAside;
+    };
+    host.QueueClickCaption("&Abbruch");
+    SaveAsChosen(app, dir.Path("neu.txt"), true);
+    EXPECT_EQ(dir.Read("neu.txt"), "von anderswo\n");
+}
+
+// A name with a line break or another control character cannot name a
+// file here: Save as and Save block as say so before anything is made,
+// and the name enters no list.
+TEST_F(SaveTextTest, SaveAsToANameNoFileCanHaveSaysSo) {
+    // The name is shown with "?" for what a line of the message cannot show.
+    const std::pair<std::string, std::string> names[] = {{dir.Path("brief\n1.txt"), dir.Path("brief?1.txt")},
+                                                         {dir.Path("brief\t1.txt"), dir.Path("brief?1.txt")},
+                                                         {dir.Path("brief\r\x81.txt"), dir.Path("brief??.txt")}};
+    for (const bool asText : {true, false}) {
+        for (const auto& [name, shownName] : names) {
+            SCOPED_TRACE(name);
+            app.dialogs.shown.clear();
+            app.text.CurrentFileName = "";
+            app.text.BlockStartLine = app.text.BlockEndLine = 1;
+            app.text.BlockStartCol = 1;
+            app.text.BlockEndCol = 2;
+            app.text.BlockActive = true;
+            host.QueueClickCaption("&Abbruch");
+            SaveAsChosen(app, name, asText);
+            EXPECT_TRUE(app.save.SaveAbandoned);
+            EXPECT_EQ(app.text.CurrentFileName, "");
+            EXPECT_TRUE(app.text.TextModified);
+            EXPECT_TRUE(Files().empty());
+            ASSERT_EQ(app.dialogs.shown.size(), 1u);
+            EXPECT_EQ(LastShown().title, "VRK 0.9724: Fehler");
+            EXPECT_EQ(LastShown().lines,
+                      (std::vector<std::string>{"Der Dateiname", shownName,
+                                                "enth\xE4lt Zeichen, die in keinem Dateinamen stehen k\xF6nnen.",
+                                                "Die Datei wurde nicht gesichert."}));
+        }
+    }
+}
+
 TEST_F(SaveTextTest, SaveBlockAsWritesTheMarkedColumnsOnly) {
     SetText({"Montag", "Dienstag", "Mi", "Donnerstag"});
     TextStore& t = app.text;
@@ -304,6 +423,19 @@ TEST_F(SaveTextTest, SaveBlockAsWritesTheMarkedColumnsOnly) {
     EXPECT_EQ(LastShown().lines, (std::vector<std::string>{
                                      "Fehler beim Sichern des Blocks.",
                                      "Der Block wurde nicht (vollst\xE4ndig) gesichert!"}));
+}
+
+TEST_F(SaveTextTest, SaveBlockAsWithABlockThatIsNoLongerActiveWritesNothing) {
+    SetText({"Montag", "Dienstag"});
+    TextStore& t = app.text;
+    t.BlockStartLine = 1;
+    t.BlockEndLine = 2;
+    t.BlockStartCol = 1;
+    t.BlockEndCol = 3;
+    t.BlockActive = false;
+    WriteBlockFile(app, dir.Path("block.txt"));
+    EXPECT_FALSE(fs::exists(dir.Path("block.txt")));
+    EXPECT_EQ(t.BlockStartLine, -1);
 }
 
 TEST_F(SaveTextTest, TheMarksFileHoldsOneLineOfDigitsPerLine) {

@@ -155,6 +155,11 @@ RunningScript RunningScript::Start(ScriptRun run, const std::vector<std::string>
             limit.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
+        if (options.addressSpaceKb > 0) {
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(options.addressSpaceKb) * 1024;
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
+        }
         execve(argvp[0], argvp.data(), envp.data());
         _exit(127);
     }

@@ -25,6 +25,7 @@ struct ScriptOptions {
     std::string binary;  // the program to run; "" for the one just built
     long long fileSizeLimit = 0;  // as `ulimit -f`: no file the program writes grows beyond these bytes; 0 none
     int timeoutSeconds = 60;
+    long long addressSpaceKb = 0;  // > 0: the program's address space is limited so (ulimit -v)
 };
 
 class ScratchDirs;

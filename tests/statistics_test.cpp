@@ -8,8 +8,10 @@
 
 #include "app/message_dialog.h"
 #include "files/format_thousands.h"
+#include "files/save_text.h"
 #include "text/block.h"
 #include "tests/editor_fixture.h"
+#include "tests/scratch_dir.h"
 
 namespace vrk {
 namespace {
@@ -151,6 +153,17 @@ TEST_F(StatisticsTest, TheProgressFollowsTheTextLineNumbers) {
         }
     EXPECT_TRUE(progress);
     EXPECT_FALSE(app.dialogs.ProgressOpen);
+}
+
+TEST_F(StatisticsTest, TheTimesShowWhenTheTextWasLoadedAndLastSaved) {
+    ScratchDir dir;
+    SetText({"Hallo"});
+    app.text.CurrentFileName = dir.Path("brief.txt");
+    app.file.LoadedAt = "24.12.2026/17:00:00 Uhr";
+    app.file.SavedAt = "(noch nicht)";
+    EXPECT_EQ(Value(RunStatistics(), IdStatLoadedSaved), "24.12.2026/17:00:00 Uhr  /  (noch nicht)");
+    SaveCommand(app);
+    EXPECT_EQ(Value(RunStatistics(), IdStatLoadedSaved), "24.12.2026/17:00:00 Uhr  /  24.12.2026/18:05:00 Uhr");
 }
 
 TEST_F(StatisticsTest, TheDiskNoteAsksTheFileSystemInSixtyFourBits) {

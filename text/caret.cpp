@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "app/quick_info.h"
 #include "app/status_line.h"
-#include "text/string_helpers.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -37,7 +36,10 @@ std::string PositionStatusText(const TextStore& t) {
     unsigned code = 0;
     if (t.CursorCol >= 1 && static_cast<std::size_t>(t.CursorCol) <= line.size())
         code = static_cast<unsigned char>(line[t.CursorCol - 1]);
-    const std::size_t trimmed = TrimBlanks(line).size();
+    // The length without the blanks at either end, counted in place: the
+    // line is not copied for every key.
+    const std::size_t last = line.find_last_not_of(' ');
+    const std::size_t trimmed = last == std::string::npos ? 0 : last + 1 - line.find_first_not_of(' ');
     char buf[128];
     std::snprintf(buf, sizeof buf, "%d %d (%d) #%03u $%02X [%zu/%zu]", t.CursorCol, t.CursorLine,
                   t.LineCount, code, code, line.size(), trimmed);

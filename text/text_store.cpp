@@ -138,6 +138,13 @@ void ReportNoRoom(App& app, NoRoomVariant variant) {
     ShowMessage(app, MessageKind::Warning, "Fehler", text, "&Hilfe|Fehler: Speicherplatz ersch\xF6pft", "&OK");
 }
 
+void ReportOutOfMemory(App& app, const std::string& german, const std::string& english) {
+    app.host.SetPointer(PointerShape::Arrow);
+    ShowMessage(app, MessageKind::Warning, "Fehler",
+                app.Tr("Der Arbeitsspeicher ist ersch\xF6pft!|" + german, "Out of memory.|" + english),
+                "&Hilfe|Fehler: Speicherplatz ersch\xF6pft", "&OK");
+}
+
 void ResetText(App& app, bool forgetName) {
     TextStore& t = app.text;
     app.host.SetPointer(PointerShape::Hourglass);

@@ -37,6 +37,9 @@ enum class NoRoomVariant {
     WrapInside = 2,  // wrapping inside a full line
 };
 void ReportNoRoom(App& app, NoRoomVariant variant);
+// A command ran out of memory and gave up: the warning, its second line
+// saying what became of the command.
+void ReportOutOfMemory(App& app, const std::string& german, const std::string& english);
 void ResetText(App& app, bool forgetName);
 
 }  // namespace vrk

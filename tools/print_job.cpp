@@ -136,6 +136,9 @@ void NextPrintLine(App& app, PrintDevice& device) {
         p.PrintY = p.PrintLineStep;
     }
     p.PrintY += p.PrintLineStep;
+    // A long text takes a while: the windows (the status line's line
+    // count among them) get painted meanwhile.
+    app.host.LongWorkTurn(false);
 }
 
 bool RunPrintJob(App& app, PrintDevice& device, const PrintOptions& o) {

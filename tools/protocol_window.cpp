@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "app/app.h"
+#include "app/help.h"
 #include "platform/charset.h"
 #include "platform/files.h"
 #include "text/ansi_case.h"
@@ -40,6 +42,7 @@ bool PythonPlace(const std::string& s, ProtocolPlace& place) {
     if (!TakeNumber(s, pos, place.line)) return false;
     place.file = s.substr(head.size(), close - head.size());
     place.col = 0;
+    place.length = static_cast<int>(pos);
     return true;
 }
 
@@ -55,7 +58,11 @@ bool CompilerPlace(const std::string& s, ProtocolPlace& place) {
         place.col = 0;
         std::size_t after = pos + 1;
         int col = 0;
-        if (TakeNumber(s, after, col) && after < s.size() && s[after] == ':') place.col = col;
+        if (TakeNumber(s, after, col) && after < s.size() && s[after] == ':') {
+            place.col = col;
+            pos = after;
+        }
+        place.length = static_cast<int>(pos);
         return true;
     }
     return false;
@@ -113,7 +120,9 @@ bool PlaceOfProtocolLine(const std::string& line, ProtocolPlace& place) {
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos) return false;
     const std::string s = line.substr(first);
-    return PythonPlace(s, place) || CompilerPlace(s, place);
+    if (!PythonPlace(s, place) && !CompilerPlace(s, place)) return false;
+    place.start = static_cast<int>(first);
+    return true;
 }
 
 bool ShowProtocolWindow(App& app, const std::string& file) {
@@ -122,9 +131,20 @@ bool ShowProtocolWindow(App& app, const std::string& file) {
     CompilerState& c = app.compiler;
     c.ShownProtocol = ProtocolLines(bytes);
     const Settings& s = app.settings;
-    app.host.ShowProtocolViewer(app.Tr("Compiler-Protokoll: ", "Compiler protocol: ") + FileNameOf(file),
-                                c.ShownProtocol, LinesWithWords(c.ShownProtocol, s.Cmp_Wort1, s.Cmp_Wort2, s.Cmp_Wort3),
-                                app.mainWnd);
+    HelpPage page;
+    page.title = app.Tr("Compiler-Protokoll: ", "Compiler protocol: ") + FileNameOf(file);
+    page.marked = LinesWithWords(c.ShownProtocol, s.Cmp_Wort1, s.Cmp_Wort2, s.Cmp_Wort3);
+    // The places of the current text are links, their target the line.
+    for (std::size_t i = 0; i < c.ShownProtocol.size(); ++i) {
+        if (i) page.text += '\n';
+        ProtocolPlace place;
+        if (PlaceOfProtocolLine(c.ShownProtocol[i], place) && NamesCurrentText(app, place.file))
+            page.links.push_back({static_cast<int>(page.text.size()) + place.start, place.length, std::to_string(i)});
+        page.text += c.ShownProtocol[i];
+    }
+    ShowPageWithLinks(app, std::move(page), [&app](const std::string& target) {
+        ProtocolLineClicked(app, std::atoi(target.c_str()));
+    });
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The compiler's protocol in the program's own read-only text window (the
 // help viewer): its lines in cp1252, those holding a key word marked, and
-// a click on a line that names a place of the current text taking the
+// where a line names a place of the current text a link that takes the
 // cursor there.
 #pragma once
 
@@ -31,14 +31,15 @@ struct ProtocolPlace {
     std::string file;
     int line = 0;
     int col = 0;
+    int start = 0, length = 0;  // the characters of the line that name it
 };
 bool PlaceOfProtocolLine(const std::string& line, ProtocolPlace& place);
 
 // Shows the protocol file in the window; false when it cannot be read.
 bool ShowProtocolWindow(App& app, const std::string& file);
 
-// A click on line `index` of the protocol the window shows: when the line
-// names a place of the current text, the cursor goes there.
+// The link of line `index` of the protocol the window shows was followed:
+// when the line names a place of the current text, the cursor goes there.
 void ProtocolLineClicked(App& app, int index);
 
 }  // namespace vrk

@@ -51,12 +51,14 @@ QWidget* QtWindowRecord::Top() const {
 
 QtHost::QtHost(bool scripted) : scripted_(scripted) {
     QApplication::setQuitOnLastWindowClosed(false);
-    // The main window hears of every change of the system clipboard.
+    // The main window hears of every change of the system clipboard, and
+    // what it offers now: the one question to the window system per change.
     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
         QObject::connect(clipboard, &QClipboard::dataChanged, this, [this] {
             if (const WindowId main = MainWindowId()) {
                 Message m;
                 m.kind = MsgKind::ClipboardUpdate;
+                m.wParam = ClipboardHasText() ? 1 : 0;
                 PostMessage(main, m);
             }
         });
@@ -361,6 +363,27 @@ void QtHost::ProcessPendingEvents() {
     --pumping_;
 }
 
+void QtHost::LongWorkTurn(bool now) {
+    if (turning_) return;
+    if (!now && sinceTurn_.isValid() && sinceTurn_.elapsed() < LongWorkTurnMs) return;
+    turning_ = true;
+    ++pumping_;  // the script waits too
+    // Input stays queued. The signal pipe's notifier is off meanwhile (not
+    // every event dispatcher keeps notifiers out when asked to): an end
+    // signal waits in the pipe for the next loop, so its handler never
+    // runs in the middle of the work.
+    const bool watching = signalNotifier_ && signalNotifier_->isEnabled();
+    if (watching) signalNotifier_->setEnabled(false);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (watching) signalNotifier_->setEnabled(true);
+    --pumping_;
+    turning_ = false;
+    std::vector<std::pair<WindowId, Message>> held = std::move(held_);
+    held_.clear();
+    for (const auto& [w, m] : held) PostMessage(w, m);
+    sinceTurn_.start();
+}
+
 void QtHost::DefaultProcessing(WindowId w, const Message& msg) {
     switch (msg.kind) {
     case MsgKind::Close: DestroyWindow(w); break;
@@ -466,6 +489,16 @@ int QtHost::Deliver(WindowId w, const Message& msg) {
     if (rec->creating) {
         if (msg.kind == MsgKind::Size) rec->sizePending = true;
         return 0;
+    }
+    if (turning_ && msg.kind != MsgKind::Paint && msg.kind != MsgKind::DrawItem) {
+        // Long work runs: this waits for the next loop. A timer that
+        // fires again meanwhile stays one message.
+        const bool again = msg.kind == MsgKind::Timer &&
+                           std::any_of(held_.begin(), held_.end(), [&](const auto& h) {
+                               return h.first == w && h.second.kind == MsgKind::Timer && h.second.wParam == msg.wParam;
+                           });
+        if (!again) held_.emplace_back(w, msg);
+        return msg.kind == MsgKind::Timer ? 1 : 0;
     }
     WindowProc proc = rec->proc;  // the procedure may destroy its window
     return proc ? proc(msg) : 0;

@@ -3,6 +3,7 @@
 // script mode that drives the real program offscreen.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -94,6 +95,7 @@ public:
     void PostQuit(int exitCode) override;
     int RunMessageLoop() override;
     void ProcessPendingEvents() override;
+    void LongWorkTurn(bool now) override;
     void DefaultProcessing(WindowId w, const Message& msg) override;
     void DragAcceptFiles(WindowId w, bool on) override;
     void BringWindowToTop(WindowId w) override;
@@ -149,9 +151,8 @@ public:
     void SetClipboardText(const std::string& cp1252) override;
     void ClearClipboard() override;
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
+    void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) override;
     void CloseHelpViewer() override;
-    void ShowProtocolViewer(const std::string& title, const std::vector<std::string>& lines,
-                            const std::vector<int>& marked, WindowId notify) override;
 
     bool Scripted() const override { return scripted_; }
     void WatchEndSignals(EndSignalHandler handler) override;
@@ -214,10 +215,13 @@ public:
     bool Pumping() const { return pumping_ > 0; }
     // True once the program has asked for the end of its message loop.
     bool Quitting() const { return quitPosted_; }
-    // The help viewer's title and text when it is open.
-    bool HelpShown(std::string& title, std::string& text) const;
-    // The help viewer when it has been made (nullptr before).
-    HelpViewer* HelpWindow() const { return help_.get(); }
+    // The help viewer while it is open, else null.
+    HelpViewer* OpenHelpViewer() const;
+    // The help viewer while the user works in it (it takes the keys), else
+    // null; from its showing until it closes or the user turns to the
+    // main window.
+    HelpViewer* HelpViewerInUse() const;
+    void UserInMainWindow();
     // Watched programs still running, or ended with their end message not
     // yet handled by the window.
     int WatchedPrograms() const { return watchedPrograms_; }
@@ -274,6 +278,11 @@ private:
     int exitCode_ = 0;
     QEventLoop* mainLoop_ = nullptr;
     int pumping_ = 0;
+    // A long-work turn: what arrives for the program meanwhile (but
+    // painting) is held and posted again once the turn is over.
+    bool turning_ = false;
+    QElapsedTimer sinceTurn_;
+    std::vector<std::pair<WindowId, Message>> held_;
     int beeps_ = 0;
 
     FontCache fonts_;

@@ -11,7 +11,6 @@
 
 #include "platform/charset.h"
 #include "platform/qt/help_viewer.h"
-#include "platform/qt/protocol_view.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_text.h"
@@ -357,36 +356,36 @@ void QtHost::ClearClipboard() {
 }
 
 void QtHost::ShowHelpViewer(const std::string& title, const std::string& text) {
-    if (!help_) help_ = std::make_unique<HelpViewer>();
-    // A help topic is no protocol: no marks, no clicks reported.
-    MarkProtocolLines(help_->View(), {});
-    ReportLineClicks(help_->View(), nullptr);
-    help_->ShowTopic(title, text);
+    HelpPage page;
+    page.title = title;
+    page.text = text;
+    ShowHelpPage(page, {});
 }
 
-void QtHost::ShowProtocolViewer(const std::string& title, const std::vector<std::string>& lines,
-                                const std::vector<int>& marked, WindowId notify) {
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
-    ShowHelpViewer(title, text);
-    MarkProtocolLines(help_->View(), marked);
-    ReportLineClicks(help_->View(), [this, notify](int line) {
-        Message m;
-        m.kind = MsgKind::ViewerLineClicked;
-        m.wParam = line;
-        PostMessage(notify, m);
-    });
+void QtHost::ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) {
+    if (!help_) {
+        help_ = std::make_unique<HelpViewer>();
+        // Closed, the window gives the user back to the main window.
+        help_->SetOnClosed([this] {
+            if (ActiveModalDialog()) return;
+            if (QWidget* main = TopWidget(MainWindowId()); main && main->isVisible()) main->activateWindow();
+        });
+    }
+    // Shown from a modal dialog (a message's help button) the window stays
+    // behind it: the user goes on in the dialog.
+    help_->ShowPage(page, std::move(onRequest), !ActiveModalDialog());
 }
 
 void QtHost::CloseHelpViewer() {
-    if (help_) help_->hide();
+    if (help_) help_->CloseViewer();
 }
 
-bool QtHost::HelpShown(std::string& title, std::string& text) const {
-    if (!help_ || help_->isHidden()) return false;
-    title = help_->Title();
-    text = help_->Text();
-    return true;
+HelpViewer* QtHost::OpenHelpViewer() const { return help_ && help_->isVisible() ? help_.get() : nullptr; }
+
+HelpViewer* QtHost::HelpViewerInUse() const { return help_ && help_->UserHere() ? help_.get() : nullptr; }
+
+void QtHost::UserInMainWindow() {
+    if (help_) help_->SetUserHere(false);
 }
 
 }  // namespace vrk

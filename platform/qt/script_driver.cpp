@@ -24,11 +24,11 @@
 
 #include "platform/charset.h"
 #include "platform/json.h"
+#include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/qt_windows.h"
-#include "platform/qt/script_help.h"
 #include "platform/qt/script_parse.h"
 #include "platform/qt/script_write.h"
 #include "platform/virtual_clock.h"
@@ -40,6 +40,9 @@ Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::Keybo
 
 namespace vrk {
 namespace {
+
+constexpr int MinMouseCoordinate = -32768;
+constexpr int MaxMouseCoordinate = 32767;
 
 void SendKey(QWindow* window, QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text) {
     qt_handleKeyEvent(window, type, key, mods, text);
@@ -117,15 +120,19 @@ void ScriptDriver::ActivateTarget() {
     // new windows only later, which would make runs depend on timing).
     // After `focus out` the user works in another program's window.
     if (focusedOut_) return;
-    QWidget* target = host_.ActiveModalDialog();
-    if (!target) target = host_.TopWidget(host_.MainWindowId());
+    QWidget* target = UsersWindow();
     if (target && target->isVisible() && target->isEnabled() && QApplication::activeWindow() != target)
         QApplication::setActiveWindow(target);
 }
 
+QWidget* ScriptDriver::UsersWindow() const {
+    if (QWidget* dialog = host_.ActiveModalDialog()) return dialog;
+    if (QWidget* help = host_.HelpViewerInUse()) return help;
+    return host_.TopWidget(host_.MainWindowId());
+}
+
 QWindow* ScriptDriver::KeyWindow(std::string& error) const {
-    QWidget* target = host_.ActiveModalDialog();
-    if (!target) target = host_.TopWidget(host_.MainWindowId());
+    QWidget* target = UsersWindow();
     if (!target || !target->isVisible() || !target->windowHandle()) {
         error = "no window is there to take keys";
         return nullptr;
@@ -167,6 +174,8 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
         m.kind = MsgKind::Command;
         m.wParam = id;
         if (!CommandReachable(id, m.kind, error)) return false;
+        host_.UserInMainWindow();  // the menu or toolbar is the main window's
+        ActivateTarget();
         host_.Deliver(host_.MainWindowId(), m);
         return true;
     }
@@ -174,6 +183,10 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
     if (verb == "close") {
         if (QtDialog* d = host_.ActiveModalDialog()) {
             d->close();
+            return true;
+        }
+        if (HelpViewer* help = host_.HelpViewerInUse()) {
+            help->close();
             return true;
         }
         QWidget* main = host_.TopWidget(host_.MainWindowId());
@@ -198,6 +211,10 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
             error = "the size is larger than the screen (" + std::to_string(screen.Width()) + " x " +
                     std::to_string(screen.Height()) + ")";
             return false;
+        }
+        if (HelpViewer* help = host_.HelpViewerInUse(); help && !host_.ActiveModalDialog()) {
+            help->UserResize(w, h);
+            return true;
         }
         if (!host_.MainWindowId()) {
             error = "the main window does not exist";
@@ -253,7 +270,6 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
     if (verb == "screenshot") return Screenshot(rest, error);
     if (verb == "write") return Write(rest, error);
     if (verb == "focus") return Focus(rest, error);
-    if (verb == "help") return HelpAction(host_.HelpWindow(), rest, error);
     if (verb == "quit") Finish(0);
     error = "unknown action";
     return false;
@@ -356,6 +372,13 @@ bool ScriptDriver::Mouse(const std::string& args, std::string& error) {
         error = "mouse needs an action, X and Y";
         return false;
     }
+    // A mouse message carries each coordinate in 16 bits with a sign.
+    if (x < MinMouseCoordinate || x > MaxMouseCoordinate || y < MinMouseCoordinate ||
+        y > MaxMouseCoordinate) {
+        error = "mouse coordinates lie from " + std::to_string(MinMouseCoordinate) + " to " +
+                std::to_string(MaxMouseCoordinate);
+        return false;
+    }
     Qt::KeyboardModifiers mods = Qt::NoModifier;
     for (std::size_t i = 3; i < words.size(); ++i) {
         if (words[i] == "shift") {
@@ -368,6 +391,8 @@ bool ScriptDriver::Mouse(const std::string& args, std::string& error) {
         }
     }
     if (!NeedMainWindow(error)) return false;
+    host_.UserInMainWindow();
+    ActivateTarget();
     ClientWidget* client = host_.Client(host_.MainWindowId());
     const QPointF global = client->mapToGlobal(QPointF(x, y));
     host_.SetScriptPointer({static_cast<int>(global.x()), static_cast<int>(global.y())});
@@ -423,6 +448,8 @@ bool ScriptDriver::Drop(const std::string& args, std::string& error) {
         return false;
     }
     if (!NeedMainWindow(error)) return false;
+    host_.UserInMainWindow();
+    ActivateTarget();
     ClientWidget* client = host_.Client(host_.MainWindowId());
     if (!client->acceptDrops()) return true;  // the window takes no files: nothing happens
     QList<QUrl> urls;
@@ -470,6 +497,9 @@ bool ScriptDriver::InDialog(const std::string& verb, const std::string& rest, st
         if (TakeWord(rest, ref, text) && ParseInt(ref, id))
             if (QtControlSet* bar = host_.ChildControlSet(host_.MainWindowId(), id))
                 return bar->UserSelect(id, text, error);
+    }
+    if (!d && verb == "click") {
+        if (HelpViewer* help = host_.HelpViewerInUse()) return help->UserClick(rest, error);
     }
     if (!d) {
         error = "no dialog is open";
@@ -527,8 +557,7 @@ bool ScriptDriver::Focus(const std::string& args, std::string& error) {
 }
 
 bool ScriptDriver::Screenshot(const std::string& file, std::string& error) {
-    QWidget* target = host_.ActiveModalDialog();
-    if (!target) target = host_.TopWidget(host_.MainWindowId());
+    QWidget* target = UsersWindow();
     if (!target) {
         error = "no window to take a picture of";
         return false;
@@ -598,15 +627,10 @@ void ScriptDriver::Dump() {
         if (!d->isModal() && d->isVisible()) d->WriteJson(out);
     out.EndArray();
     out.Key("help");
-    std::string title, text;
-    if (host_.HelpShown(title, text)) {
-        out.BeginObject();
-        out.Key("title").String(title);
-        out.Key("text").String(text);
-        out.EndObject();
-    } else {
+    if (HelpViewer* help = host_.OpenHelpViewer())
+        help->WriteJson(out);
+    else
         out.Null();
-    }
     const DateTime now = host_.Now();
     out.Key("now").BeginObject();
     out.Key("time").String(FormatDateTime(now));

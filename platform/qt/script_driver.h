@@ -35,8 +35,10 @@
 //                                focus, as on a real activation change
 //
 // In TEXT, \t \r \n and \\ stand for TAB, CR, LF and a backslash. Keys and
-// text go to whatever has the focus: the open dialog's focused control,
-// else the main window. A line that cannot be carried out ends the run
+// text go to whatever has the focus in the window the user works in: the
+// open dialog's focused control, else the help window while it is in use
+// (click, close, resize and screenshot then work there too), else the
+// main window. A line that cannot be carried out ends the run
 // with exit code 2; the end of the script ends it like quit.
 #pragma once
 
@@ -73,7 +75,11 @@ private:
     bool Focus(const std::string& args, std::string& error);
     void Dump();
     void ActivateTarget();
-    // The window that gets keys: the open dialog, else the main window.
+    // The window the user works in: the open modal dialog, else the help
+    // window from its showing until it closes or an action turns to the
+    // main window (cmd, mouse, drop), else the main window.
+    QWidget* UsersWindow() const;
+    // The window that gets keys: the one the user works in.
     QWindow* KeyWindow(std::string& error) const;
     bool NeedMainWindow(std::string& error) const;
     [[noreturn]] void Finish(int code);

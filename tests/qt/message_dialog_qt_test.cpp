@@ -50,9 +50,11 @@ TEST(MessageDialogOnQt, EveryLineShowsWholeAndNothingCoversIt) {
                                                    line->Text());
                 EXPECT_LE(need.height(), line->height());
                 EXPECT_LE(need.width(), line->width());
-                for (QWidget* other : shown)
-                    if (other != w) EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+                for (QWidget* other : shown) {
+                    if (other == w) continue;
+                    EXPECT_FALSE(w->geometry().intersects(other->geometry()))
                         << "covered by " << other->metaObject()->className();
+                }
             }
             std::string error;
             EXPECT_TRUE(d->UserClick(d->FindControl("\"&OK\"", error), error)) << error;

@@ -1,0 +1,133 @@
+// The menu state on a program as start-up builds it (menus, toolbar,
+// status line) on the recording fake host: one refresh, and a whole
+// replace-all command through the dispatcher, from the dialog's OK to the
+// summary's OK, with the host calls it makes.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/app.h"
+#include "app/command_ids.h"
+#include "app/dispatch.h"
+#include "app/main_window.h"
+#include "app/menu_state.h"
+#include "app/menus.h"
+#include "app/message_dialog.h"
+#include "app/quick_info.h"
+#include "app/status_line.h"
+#include "app/toolbar.h"
+#include "search/search_dialog.h"
+#include "tests/fake_host.h"
+#include "text/editor_view.h"
+#include "text/text_store.h"
+
+namespace vrk {
+namespace {
+
+constexpr int Lines = TextStore::MaxLines;
+constexpr int Occurrences = 50000;
+
+// 16300 lines holding 50000 occurrences of "alt", some in capitals.
+void FillText(TextStore& t) {
+    const int withFour = Occurrences - 3 * Lines;
+    for (int i = 1; i <= Lines; ++i) {
+        std::string line = "Zeile " + std::to_string(i) + ": der Wert alt, ALT und alt";
+        if (i <= withFour) line += " (alt)";
+        line += " bleibt so.";
+        t.TextLines[i] = line;
+        t.LineMarks[i] = std::string(line.size(), '0');
+    }
+    t.LineCount = Lines;
+    t.TextModified = false;
+    t.EditCount = 0;
+}
+
+struct Program {
+    FakeHost host;
+    App app{host};
+    Program() {
+        WindowSpec win;
+        win.mainWindow = true;
+        win.rect = Rect::At(30, 30, 1024, 768);
+        app.mainWnd = host.CreateWindow(win, [this](const Message& m) { return MainWindowProc(app, m); });
+        SelectEditorFont(app, 1);
+        CreateToolbar(app);
+        CreateQuickInfo(app);
+        CreateStatusLine(app);
+        BuildMenus(app);
+        LayoutTextArea(app);
+        RefreshMenuState(app);
+        host.DeliverPosted();
+    }
+};
+
+// The steady state: nothing changed since the last refresh.
+void BM_RefreshMenuState(benchmark::State& state) {
+    Program p;
+    for (auto _ : state) RefreshMenuState(p.app);
+    state.counters["clipboardAsks"] = benchmark::Counter(p.host.clipboardAsks, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RefreshMenuState);
+
+// A block marked and cleared in turn: the block items and buttons change
+// on every refresh.
+void BM_RefreshMenuStateBlockToggling(benchmark::State& state) {
+    Program p;
+    TextStore& t = p.app.text;
+    t.BlockStartLine = t.BlockEndLine = 1;
+    t.BlockStartCol = 1;
+    t.BlockEndCol = 3;
+    for (auto _ : state) {
+        t.BlockActive = !t.BlockActive;
+        RefreshMenuState(p.app);
+    }
+    state.counters["menuCalls"] = benchmark::Counter(p.host.menuCalls, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RefreshMenuStateBlockToggling);
+
+// The replace dialog's OK with "alt" -> "neu" at once over the whole
+// text, then the summary's OK.
+void QueueReplaceAll(FakeHost& host) {
+    host.QueueStep([](FakeDialog& d, const auto&) {
+        d.SetText(IdSearchTerm, "alt");
+        d.SetText(IdReplacement, "neu");
+    });
+    host.QueueClick(IdReplaceAtOnce);
+    host.QueueClick(IdOk);
+    host.QueueClickCaption("&OK");
+}
+
+void BM_ReplaceAllCommand(benchmark::State& state) {
+    Program p;
+    long refreshes = 0, menuCalls = 0, titleSets = 0, clipboardAsks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillText(p.app.text);
+        p.app.search = SearchState{};
+        p.app.dialogs.shown.clear();
+        p.host.dialogs.clear();
+        RefreshMenuState(p.app);
+        QueueReplaceAll(p.host);
+        const int menusBefore = p.host.menuCalls, titlesBefore = p.host.titleSets;
+        const int asksBefore = p.host.clipboardAsks;
+        const long refreshesBefore = p.app.menus.refreshes;
+        state.ResumeTiming();
+        DispatchCommand(p.app, CmdReplace);
+        state.PauseTiming();
+        menuCalls += p.host.menuCalls - menusBefore;
+        titleSets += p.host.titleSets - titlesBefore;
+        clipboardAsks += p.host.clipboardAsks - asksBefore;
+        refreshes += p.app.menus.refreshes - refreshesBefore;
+        state.ResumeTiming();
+    }
+    if (p.app.search.ReplaceCount != Occurrences) state.SkipWithError("not every occurrence was replaced");
+    using C = benchmark::Counter;
+    state.counters["refreshes"] = C(static_cast<double>(refreshes), C::kAvgIterations);
+    state.counters["menuCalls"] = C(static_cast<double>(menuCalls), C::kAvgIterations);
+    state.counters["titleSets"] = C(static_cast<double>(titleSets), C::kAvgIterations);
+    state.counters["clipboardAsks"] = C(static_cast<double>(clipboardAsks), C::kAvgIterations);
+}
+BENCHMARK(BM_ReplaceAllCommand)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vrk
