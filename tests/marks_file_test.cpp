@@ -30,6 +30,7 @@ public:
     MarksFileTest() {
         UseTemplate("TYP=TXT\nINT\nKSTART1=#\n");
         app.settings.SyntaxBeiDateiNeu = 1;
+        app.settings.SyntaxMitSpeichern = true;
     }
     void Load(const std::string& name) {
         app.text.CurrentFileName = name;
