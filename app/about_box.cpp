@@ -35,9 +35,9 @@ struct NoticeRow {
 };
 
 constexpr std::array<NoticeRow, 6> Notice{{
-    {111, "2026", "2026", 40},
-    {112, "Das VRK-Projekt", "The VRK project", 70},
-    {113, "Lizenz: siehe README des Projekts", "Licence: see the project's README", 100},
+    {111, "\xA9 2026-2027", "\xA9 2026-2027", 40},
+    {112, "Die VRK-Entwickler", "The VRK developers", 70},
+    {113, "Freie Software unter der MIT-Lizenz", "Free software under the MIT License", 100},
     {114, "Anleitung: README.md beim Quelltext", "Guide: README.md beside the source", 120},
     {115, "Hilfe: VRK.HLP im Programmverzeichnis", "Help: VRK.HLP in the program directory", 140},
     {116, "Quelltext: Repository des VRK-Projekts", "Source: the VRK project's repository", 170},

@@ -10,10 +10,17 @@
 //                          starts; German is shown where a topic has none
 // A topic is found by its title or one of its keys, the exact spelling
 // first, then ignoring case.
+//
+// The viewer shows a topic with links: wherever its text names another
+// topic by its title (as the interface language shows it) as words of
+// their own, the first time it names it. Lists of topics (the search,
+// a key without a topic) are links line by line.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "platform/help_page.h"
 
 namespace vrk {
 
@@ -35,5 +42,26 @@ struct App;
 // no English part).
 std::string TopicTitle(const App& app, const HelpTopic& topic);
 std::string TopicText(const App& app, const HelpTopic& topic);
+
+// The links of text, a page of `topics` (`shown` is the topic the page
+// shows, which gets no link to itself; may be null): each topic's title
+// where the text first names it; a longer title before a shorter one
+// inside it. Each link's target is the topic's title (its key).
+std::vector<HelpLink> FindTopicLinks(const App& app, const std::vector<HelpTopic>& topics,
+                                     const HelpTopic* shown, const std::string& text);
+// A topic as the viewer shows it: title, text and links.
+HelpPage TopicPage(const App& app, const std::vector<HelpTopic>& topics, const HelpTopic& topic);
+// The topics whose title or text (in the interface language) hold every
+// word of `words` (split at blanks), ignoring case; in file order.
+std::vector<const HelpTopic*> SearchHelpTopics(const App& app, const std::vector<HelpTopic>& topics,
+                                               const std::string& words);
+
+// Which help file a page comes from: its links, the contents button and
+// the search of the viewer stay in that file.
+enum class HelpSource { Own, Template };
+// Shows page in the viewer with the captions of the interface language;
+// the viewer's requests go to the help file at path (Own: the program's
+// help file, whatever path says).
+void ShowHelpFilePage(App& app, HelpSource source, const std::string& path, HelpPage page);
 
 }  // namespace vrk

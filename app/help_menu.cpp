@@ -60,14 +60,14 @@ std::string TemplateHelpPath(const App& app) {
     return JoinPath(JoinPath(app.env.ProgramDir, "template"), name);
 }
 
-bool TemplateHelpPage(App& app, const std::string& path, const std::string& keyword, std::string& title,
-                      std::string& text) {
+bool TemplateHelpPage(App& app, const std::string& path, const std::string& keyword, HelpPage& page) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes)) return false;
     const std::vector<HelpTopic> topics = ParseHelpFile(bytes);
+    page = HelpPage();
     if (topics.empty()) {
-        title = FileNameOf(path);
-        text = PlainPage(bytes);
+        page.title = FileNameOf(path);
+        page.text = PlainPage(bytes);
         return true;
     }
     const HelpTopic* topic = nullptr;
@@ -75,14 +75,31 @@ bool TemplateHelpPage(App& app, const std::string& path, const std::string& keyw
     if (!topic && keyword.empty()) topic = FindHelpTopic(topics, "Inhaltsverzeichnis");
     if (!topic && keyword.empty()) topic = &topics.front();
     if (!topic) {
-        title = keyword;
-        text = app.Tr("Zum Stichwort \"" + keyword + "\" hat die Hilfedatei der Vorlage kein Thema.",
-                      "The template's help file has no topic for \"" + keyword + "\".");
+        page.title = keyword;
+        page.text = app.Tr("Zum Stichwort \"" + keyword + "\" hat die Hilfedatei der Vorlage kein Thema.",
+                           "The template's help file has no topic for \"" + keyword + "\".");
         return true;
     }
-    title = TopicTitle(app, *topic);
-    text = TopicText(app, *topic);
+    page = TopicPage(app, topics, *topic);
     return true;
+}
+
+bool TemplateHelpPage(App& app, const std::string& path, const std::string& keyword, std::string& title,
+                      std::string& text) {
+    HelpPage page;
+    if (!TemplateHelpPage(app, path, keyword, page)) return false;
+    title = page.title;
+    text = page.text;
+    return true;
+}
+
+void ShowTemplateHelpTopic(App& app, const std::string& path, const std::string& keyword) {
+    HelpPage page;
+    if (!TemplateHelpPage(app, path, keyword, page)) {
+        ShowAlert(app, MessageKind::Warning, "Die Hilfedatei zur aktuellen Vorlage|existiert leider nicht!", 1, "&Abbruch");
+        return;
+    }
+    ShowHelpFilePage(app, HelpSource::Template, path, std::move(page));
 }
 
 void ShowTemplateHelp(App& app) {
@@ -97,19 +114,18 @@ void ShowTemplateHelp(App& app) {
                   "&Abbruch");
         return;
     }
-    std::string title, text;
-    if (!TemplateHelpPage(app, path, "", title, text)) {
+    HelpPage page;
+    if (!TemplateHelpPage(app, path, "", page)) {
         ShowAlert(app, MessageKind::Error, "Fehler beim Ausf\xFChren der Windows-Hilfe!", 1, "&Abbruch");
         return;
     }
-    app.host.ShowHelpViewer(title, text);
+    ShowHelpFilePage(app, HelpSource::Template, path, std::move(page));
 }
 
 void ShowTemplateKeywordHelp(App& app) {
     const std::string path = TemplateHelpPath(app);
-    std::string title, text;
-    if (path.empty() || !FileExists(app, path) ||
-        !TemplateHelpPage(app, path, Keyword(app.text), title, text)) {
+    HelpPage page;
+    if (path.empty() || !FileExists(app, path) || !TemplateHelpPage(app, path, Keyword(app.text), page)) {
         ShowMessage(app, MessageKind::Warning, "Fehler",
                     app.Tr("Fehler in der Syntax-Vorlage:|Die Hilfedatei zur aktuellen Vorlage ist nicht definiert|"
                            "oder existiert nicht!",
@@ -117,7 +133,7 @@ void ShowTemplateKeywordHelp(App& app) {
                     "&Hilfe|Fehler: Hilfe-Datei zur Vorlage", "&Abbruch");
         return;
     }
-    app.host.ShowHelpViewer(title, text);
+    ShowHelpFilePage(app, HelpSource::Template, path, std::move(page));
 }
 
 }  // namespace vrk

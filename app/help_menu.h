@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/help_page.h"
+
 namespace vrk {
 
 struct App;
@@ -20,6 +22,11 @@ std::string TemplateHelpPath(const App& app);
 // other text is one plain page. False when the file cannot be read.
 bool TemplateHelpPage(App& app, const std::string& path, const std::string& keyword, std::string& title,
                       std::string& text);
+// The same page with its links to the file's other topics.
+bool TemplateHelpPage(App& app, const std::string& path, const std::string& keyword, HelpPage& page);
+// Shows that page in the viewer (the contents for an empty keyword); an
+// alert when the file cannot be read.
+void ShowTemplateHelpTopic(App& app, const std::string& path, const std::string& keyword);
 
 // Item 410.
 void ShowTemplateHelp(App& app);

@@ -10,7 +10,8 @@ packages=(
   fonts-liberation fonts-dejavu-core
   clang
 )
-# More packages a caller needs (the tests: poppler-utils).
+# More packages a caller needs (the tests: poppler-utils, desktop-file-utils,
+# lintian, xvfb, xdotool, xclip).
 read -r -a extra <<< "${VRK_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test (no display, no input needed):
-# the normal suite, the whole suite again built with AddressSanitizer and
-# UBSan, then each fuzz target for a few seconds.
+# the normal suite, the Debian package and its checks, the whole suite
+# again built with AddressSanitizer and UBSan, then each fuzz target for a
+# few seconds.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${VRK_BUILD_DIR:-$here/build}
 asan=${VRK_ASAN_BUILD_DIR:-$here/build-asan}
 bash "$here/scripts/build.sh"
-# The printing tests read the PDF they print back with pdftotext.
-VRK_EXTRA_PACKAGES="poppler-utils" bash "$here/scripts/install-deps.sh"
+# The printing tests read the PDF they print back with pdftotext; the
+# package check needs desktop-file-validate and lintian; the desktop tests
+# run the program in an X server of their own (Xvfb), worked with xdotool,
+# the clipboard read and filled with xclip.
+VRK_EXTRA_PACKAGES="poppler-utils desktop-file-utils lintian xvfb xdotool xclip" bash "$here/scripts/install-deps.sh"
 ctest --test-dir "$build" --output-on-failure -j2 < /dev/null
+
+echo "== The Debian package"
+bash "$here/scripts/check-package.sh"
 
 echo "== The suite with AddressSanitizer and UBSan ($asan)"
 # The same build holds the fuzz targets: the core is built once for both.

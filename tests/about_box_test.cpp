@@ -36,6 +36,8 @@ TEST_F(AboutBoxTest, TheBoxLooksTheSameInBothLanguages) {
             EXPECT_EQ(line.find("Tel"), std::string::npos) << line;
             EXPECT_EQ(line.find("Fax"), std::string::npos) << line;
         }
+        // It names the licence.
+        EXPECT_NE(d.GetText(IdAboutNoticeFirst + 2).find("MIT"), std::string::npos);
         EXPECT_EQ(d.focusId, IdOk);
     }
 }

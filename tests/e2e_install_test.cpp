@@ -117,7 +117,8 @@ protected:
 TEST_F(InstalledProgram, PutsEveryFileInItsPlace) {
     for (const char* name : {"bin/vrk", "share/vrk/VRK.HLP", "share/vrk/CLIPBOOK/C.CBK", "share/vrk/template/C.TPL",
                              "share/applications/vrk.desktop", "share/icons/hicolor/scalable/apps/vrk.svg",
-                             "share/icons/hicolor/48x48/apps/vrk.png", "share/man/man1/vrk.1"}) {
+                             "share/icons/hicolor/48x48/apps/vrk.png", "share/man/man1/vrk.1.gz",
+                             "share/doc/vrk/copyright", "share/doc/vrk/changelog.Debian.gz"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(fs::is_regular_file(prefix.Path(std::string("usr/") + name)));
     }
@@ -128,7 +129,19 @@ TEST_F(InstalledProgram, PutsEveryFileInItsPlace) {
         SCOPED_TRACE(line);
         EXPECT_TRUE(Has(desktop, line));
     }
-    const std::string man = ReadFileBytes(prefix.Path("usr/share/man/man1/vrk.1"));
+    // The licence in Debian's machine-readable form: the text of LICENSE.
+    const std::string copyright = ReadFileBytes(prefix.Path("usr/share/doc/vrk/copyright"));
+    EXPECT_TRUE(Has(copyright, "\nCopyright: 2026-2027 the VRK developers\nLicense: Expat\n")) << copyright;
+    const std::string licence = ReadFileBytes(std::string(VRK_SOURCE_DIR) + "/LICENSE");
+    const std::size_t permission = licence.find("Permission is hereby granted");
+    ASSERT_NE(permission, std::string::npos);
+    for (std::size_t at = permission, end; at < licence.size(); at = end + 1) {
+        end = licence.find('\n', at);
+        const std::string line = licence.substr(at, end - at);
+        EXPECT_TRUE(Has(copyright, "\n " + (line.empty() ? std::string(".") : line) + "\n")) << line;
+    }
+    std::string man;
+    ASSERT_EQ(Capture("gzip -dc " + Quoted(prefix.Path("usr/share/man/man1/vrk.1.gz")), man), 0) << man;
     EXPECT_TRUE(Has(man, std::string("\"VRK ") + VersionText + "\""));
 }
 
@@ -210,16 +223,27 @@ TEST(DebianPackage, HoldsTheProgramItsFilesAndItsDependencies) {
     ASSERT_EQ(Capture("dpkg-deb -c " + Quoted(deb), out), 0) << out;
     for (const char* name : {"./usr/bin/vrk", "./usr/share/applications/vrk.desktop",
                              "./usr/share/icons/hicolor/scalable/apps/vrk.svg",
-                             "./usr/share/icons/hicolor/48x48/apps/vrk.png", "./usr/share/man/man1/vrk.1",
+                             "./usr/share/icons/hicolor/48x48/apps/vrk.png", "./usr/share/man/man1/vrk.1.gz",
+                             "./usr/share/doc/vrk/copyright", "./usr/share/doc/vrk/changelog.Debian.gz",
                              "./usr/share/vrk/VRK.HLP", "./usr/share/vrk/CLIPBOOK/C.CBK",
                              "./usr/share/vrk/template/C.TPL"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(Has(out, std::string(" ") + name + "\n"));
     }
 
-    ASSERT_EQ(Capture("dpkg-deb -f " + Quoted(deb) + " Package Maintainer Depends", out), 0) << out;
+    ASSERT_EQ(Capture("dpkg-deb -f " + Quoted(deb) + " Package Version Maintainer Depends", out), 0) << out;
     EXPECT_TRUE(Has(out, "Package: vrk\n")) << out;
-    EXPECT_TRUE(Has(out, "Maintainer: VRK developers\n")) << out;
+    EXPECT_TRUE(Has(out, "Maintainer: VRK developers <dev@vrk.invalid>\n")) << out;
+    // The changelog's newest entry is this version.
+    const std::string version = std::string(VersionText) + "-1";
+    EXPECT_TRUE(Has(out, "Version: " + version + "\n")) << out;
+    std::string changelog;
+    ASSERT_EQ(Capture("dpkg-deb --fsys-tarfile " + Quoted(deb) +
+                          " | tar -xOf - ./usr/share/doc/vrk/changelog.Debian.gz | gzip -dc",
+                      changelog),
+              0)
+        << changelog;
+    EXPECT_EQ(changelog.rfind("vrk (" + version + ") ", 0), 0u) << changelog;
     for (const char* dependency : {"libqt6widgets6", "nettle", "qt6-qpa-plugins", "fonts-liberation", "fonts-dejavu-core"}) {
         SCOPED_TRACE(dependency);
         EXPECT_TRUE(Has(out, dependency)) << out;

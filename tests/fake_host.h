@@ -295,8 +295,27 @@ public:
     std::string clipboard;          // cp1252, CR LF line breaks
     bool hasClipboard = false;
     int clipboardUnmappable = 0;    // characters of the text that cp1252 lacks
+    bool ownClipboard = false;      // the text is the one SetClipboardText put there
+    std::string primary;            // the primary selection, as the clipboard
+    bool hasPrimary = false;
+    bool ownPrimary = false;
+    int primaryUnmappable = 0;
+    int primaryOffers = 0;          // SetPrimarySelection calls
+    int wheelScrollLines = 3;       // the desktop's wheel step
     std::string helpTitle, helpText;
     bool helpOpen = false;
+    HelpPage helpPage;                  // the page shown last (ShowHelpViewer: without links)
+    HelpRequestHandler helpRequests;    // what it asks the program for
+    // The user follows the page's link with that text (false: none has it),
+    // presses the contents button, or searches for words.
+    bool FollowHelpLink(const std::string& linkText);
+    void HelpContents() { AskHelp(HelpRequestKind::Contents, ""); }
+    void SearchHelp(const std::string& words) { AskHelp(HelpRequestKind::Search, words); }
+    // A copy answers: the answer replaces the page and its handler.
+    void AskHelp(HelpRequestKind kind, const std::string& text) {
+        const HelpRequestHandler requests = helpRequests;
+        if (requests) requests(kind, text);
+    }
     bool scripted = true;
     EndSignalHandler endSignalHandler;  // set by WatchEndSignals
     std::optional<int> signalExitCode;  // the code the program ended with on a signal
@@ -379,6 +398,7 @@ public:
     void ReleaseCapture() override { capture = 0; }
     WindowId Capture() const override { return capture; }
     bool KeyHeld(int virtualKey) const override;
+    int WheelScrollLines() const override { return wheelScrollLines; }
     Rect ScreenRect() const override { return screen; }
     void Beep() override { ++beeps; }
     Canvas& MeasuringCanvas() override { return measure; }
@@ -405,7 +425,15 @@ public:
     void OtherProgramCopies(const std::string& utf8);
     // Posts ClipboardUpdate to the main window, as every change does.
     void ClipboardChanged();
+    bool ClipboardHoldsOwnText() override { return hasClipboard && ownClipboard; }
+    bool GetPrimarySelection(std::string& text, int* unmappable = nullptr) override;
+    void SetPrimarySelection(const std::string& text) override;
+    bool PrimarySelectionHoldsOwnText() override { return hasPrimary && ownPrimary; }
+    // Another program's text (UTF-8, LF line breaks) becomes the primary
+    // selection: the user marked it there.
+    void OtherProgramSelects(const std::string& utf8);
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
+    void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) override;
     void CloseHelpViewer() override { helpOpen = false; }
     bool Scripted() const override { return scripted; }
     void WatchEndSignals(EndSignalHandler handler) override { endSignalHandler = std::move(handler); }

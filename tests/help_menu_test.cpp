@@ -56,6 +56,36 @@ TEST_F(TemplateHelpTest, AHelpFileOpensAtItsContentsOrItsKeyword) {
     EXPECT_FALSE(TemplateHelpPage(app, ::testing::TempDir() + "vrk_no_such.hlp", "", title, text));
 }
 
+// The links, the contents button and the search of a template's help page
+// stay in the template's help file.
+TEST_F(TemplateHelpTest, ItsLinksAndSearchStayInItsFile) {
+    app.env.HelpFile = WriteFile("vrk_own_help.hlp", "#TOPIC Inhaltsverzeichnis\nunser Inhalt\n#TOPIC printf\nunser printf\n");
+    app.syntax.Template.HelpFile = WriteFile("vrk_tpl_links.hlp",
+                                             "#TOPIC Inhaltsverzeichnis\nSiehe printf und puts.\n"
+                                             "#TOPIC printf\nschreibt formatiert, wie puts\n"
+                                             "#TOPIC puts\nschreibt eine Zeile\n");
+    ShowTemplateHelp(app);
+    ASSERT_TRUE(host.helpOpen);
+    EXPECT_EQ(host.helpText, "Siehe printf und puts.");
+    ASSERT_TRUE(host.FollowHelpLink("printf"));
+    EXPECT_EQ(host.helpText, "schreibt formatiert, wie puts");
+    ASSERT_TRUE(host.FollowHelpLink("puts"));
+    EXPECT_EQ(host.helpText, "schreibt eine Zeile");
+    host.HelpContents();
+    EXPECT_EQ(host.helpText, "Siehe printf und puts.");
+    host.SearchHelp("zeile");
+    EXPECT_EQ(host.helpText, "1 Thema enth\xE4lt \"zeile\":\n\n  puts");
+    ASSERT_TRUE(host.FollowHelpLink("puts"));
+    EXPECT_EQ(host.helpText, "schreibt eine Zeile");
+    // The keyword help (Ctrl+F1) leads into the same file.
+    app.text.TextLines[1] = "printf";
+    app.text.CursorCol = 2;
+    ShowTemplateKeywordHelp(app);
+    EXPECT_EQ(host.helpTitle, "printf");
+    ASSERT_TRUE(host.FollowHelpLink("puts"));
+    EXPECT_EQ(host.helpText, "schreibt eine Zeile");
+}
+
 TEST_F(TemplateHelpTest, WithoutATemplateHelpFileNothingStarts) {
     app.settings.GermanUi = false;
     ShowTemplateHelp(app);

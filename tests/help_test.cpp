@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "app/dispatch.h"
 #include "app/help.h"
 #include "app/menu_table.h"
 #include "app/message_dialog.h"
 #include "tests/fake_host.h"
+#include "text/ansi_case.h"
 
 namespace vrk {
 namespace {
@@ -26,6 +29,10 @@ const char* const SmallHelpFile =
     "  zweite Zeile\n"
     "#TOPIC Fehler: Speicherplatz ersch\xF6pft\n"
     "16300 Zeilen.\n";
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
 
 std::string WriteFile(const std::string& name, const std::string& bytes) {
     std::string path = ::testing::TempDir() + name;
@@ -51,10 +58,6 @@ TEST_F(HelpTest, KeysOpenTheirTopics) {
         {true, "BLOCK", "Block", "Ein Block ist markierter Text.\n  zweite Zeile"},
         {true, "bl\xD6" "cke", "Block", "Ein Block ist markierter Text.\n  zweite Zeile"},
         {true, "Fehler: Speicherplatz ersch\xF6pft", "Fehler: Speicherplatz ersch\xF6pft", "16300 Zeilen."},
-        {true, "cmd_SEARCH", "Themenliste",
-         "Alle Themen der Hilfedatei:\n\n  Inhaltsverzeichnis\n  Block\n  Fehler: Speicherplatz ersch\xF6pft"},
-        {false, "cmd_SEARCH", "Topic list",
-         "All topics of the help file:\n\n  Inhaltsverzeichnis\n  Block\n  Fehler: Speicherplatz ersch\xF6pft"},
         {true, "Mausfunktionen", "Mausfunktionen",
          "Zum Stichwort \"Mausfunktionen\" gibt es in der Hilfedatei kein Thema.\n\n"
          "Alle Themen der Hilfedatei:\n\n  Inhaltsverzeichnis\n  Block\n  Fehler: Speicherplatz ersch\xF6pft"},
@@ -181,7 +184,122 @@ TEST_F(HelpTest, TheViewerShowsTheInterfaceLanguage) {
     }
     app.settings.GermanUi = false;
     ShowHelp(app, "cmd_SEARCH");
-    EXPECT_EQ(host.helpText, "All topics of the help file:\n\n  Blocks\n  Nur deutsch\n  Ohne Titel");
+    EXPECT_TRUE(EndsWith(host.helpText, "All topics of the help file:\n\n  Blocks\n  Nur deutsch\n  Ohne Titel"))
+        << host.helpText;
+}
+
+// The texts of a page's links, each with its target.
+std::vector<std::pair<std::string, std::string>> Links(const HelpPage& page) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const HelpLink& l : page.links)
+        out.emplace_back(page.text.substr(static_cast<std::size_t>(l.start), static_cast<std::size_t>(l.length)),
+                         l.target);
+    return out;
+}
+
+using LinkList = std::vector<std::pair<std::string, std::string>>;
+
+TEST_F(HelpTest, ATopicLinksTheOtherTopicsItNames) {
+    const std::vector<HelpTopic> topics = ParseHelpFile(
+        "#TOPIC Block\nBl\xF6" "cke.\n#ENGLISH Blocks\nBlocks.\n"
+        "#TOPIC Block zum Clipbook\nZum Clipbook.\n#ENGLISH Add block\nAdding.\n"
+        "#TOPIC Suchen\nSuchen findet.\n#ENGLISH Search\nSearch finds.\n"
+        "#TOPIC Suchen und Ersetzen\nErsetzt.\n"
+        "#TOPIC \xDC" "bersicht\n"
+        "Block zum Clipbook: ein Block. Blockade, Zeilenblock und Block_1 nicht;\n"
+        "(Block) noch einmal; Suchen und Ersetzen, dann Suchen,\n"
+        "\xDC" "bersicht nicht, SUCHEN nicht, Suchen\n"
+        "#ENGLISH Overview\n"
+        "Blocks, Block, Add block, Search; Suchen und Ersetzen stays German.\n");
+    const HelpTopic& overview = topics.back();
+    struct Case {
+        bool german;
+        LinkList links;
+    } cases[] = {
+        // The longest title first, each topic once, as words of their own,
+        // never the topic shown.
+        {true, {{"Block zum Clipbook", "Block zum Clipbook"}, {"Block", "Block"},
+                {"Suchen und Ersetzen", "Suchen und Ersetzen"}, {"Suchen", "Suchen"}}},
+        // English titles, leading to the topics' keys; a topic without an
+        // English part keeps its German title.
+        {false, {{"Blocks", "Block"}, {"Add block", "Block zum Clipbook"}, {"Search", "Suchen"},
+                 {"Suchen und Ersetzen", "Suchen und Ersetzen"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.german);
+        app.settings.GermanUi = c.german;
+        const HelpPage page = TopicPage(app, topics, overview);
+        EXPECT_EQ(page.title, c.german ? "\xDC" "bersicht" : "Overview");
+        EXPECT_EQ(Links(page), c.links);
+    }
+}
+
+TEST_F(HelpTest, TheViewerFollowsLinksAndGoesToTheContents) {
+    app.env.HelpFile = WriteFile("vrk_help_links.hlp",
+                                 "#TOPIC Inhaltsverzeichnis\nThemen: Block, Suchen\n#ENGLISH Contents\nTopics: Block\n"
+                                 "#TOPIC Block\nSiehe Suchen.\n"
+                                 "#TOPIC Suchen\nText finden.\n");
+    ShowHelp(app, "cmd_CONTENTS");
+    EXPECT_EQ(Links(host.helpPage), (LinkList{{"Block", "Block"}, {"Suchen", "Suchen"}}));
+    ASSERT_TRUE(host.FollowHelpLink("Block"));
+    EXPECT_EQ(host.helpTitle, "Block");
+    ASSERT_TRUE(host.FollowHelpLink("Suchen"));
+    EXPECT_EQ(host.helpTitle, "Suchen");
+    EXPECT_EQ(host.helpText, "Text finden.");
+    app.settings.GermanUi = false;
+    host.HelpContents();
+    EXPECT_EQ(host.helpTitle, "Contents");
+    EXPECT_EQ(host.helpPage.texts.back, "&Back");
+    EXPECT_EQ(host.helpPage.texts.contents, "&Contents");
+    // The file gone meanwhile: the status line says so, the page stays.
+    app.env.HelpFile = ::testing::TempDir() + "no_such_help_file.hlp";
+    EXPECT_TRUE(host.FollowHelpLink("Block"));
+    EXPECT_EQ(host.helpTitle, "Contents");
+    EXPECT_EQ(app.status.MessageText, "*** Die Hilfedatei ist nicht vorhanden! ***");
+}
+
+TEST_F(HelpTest, TheSearchListsTheTopicsHoldingEveryWord) {
+    app.env.HelpFile = WriteFile("vrk_help_search.hlp",
+                                 "#TOPIC Block\nEin markierter Text.\n#ENGLISH Blocks\nA marked text.\n"
+                                 "#TOPIC Suchen\nFindet TEXT im Block.\n#ENGLISH Search\nFinds text.\n"
+                                 "#TOPIC Drucken\nDruckt.\n");
+    ShowHelp(app, "cmd_SEARCH");
+    EXPECT_EQ(host.helpTitle, "Hilfe durchsuchen");
+    EXPECT_TRUE(host.helpPage.focusSearch);
+    EXPECT_EQ(Links(host.helpPage), (LinkList{{"Block", "Block"}, {"Suchen", "Suchen"}, {"Drucken", "Drucken"}}));
+    struct Case {
+        bool german;
+        std::string words, title, text;
+        LinkList links;
+    } cases[] = {
+        // Every word, in the title or the text, upper and lower case alike.
+        {true, "text", "Suchergebnis", "2 Themen enthalten \"text\":\n\n  Block\n  Suchen",
+         {{"Block", "Block"}, {"Suchen", "Suchen"}}},
+        {true, "  BLOCK\ttext ", "Suchergebnis", "2 Themen enthalten \"BLOCK\ttext\":\n\n  Block\n  Suchen",
+         {{"Block", "Block"}, {"Suchen", "Suchen"}}},
+        {true, "markierter text", "Suchergebnis", "1 Thema enth\xE4lt \"markierter text\":\n\n  Block",
+         {{"Block", "Block"}}},
+        {true, "Tinte", "Suchergebnis",
+         "Kein Thema enth\xE4lt \"Tinte\".\n\nVersuchen Sie andere oder weniger W\xF6rter.", {}},
+        // The English text is searched in English.
+        {false, "finds", "Search result", "1 topic holds \"finds\":\n\n  Search", {{"Search", "Suchen"}}},
+        {false, "block", "Search result", "1 topic holds \"block\":\n\n  Blocks", {{"Blocks", "Block"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        app.settings.GermanUi = c.german;
+        host.SearchHelp(c.words);
+        EXPECT_EQ(host.helpTitle, c.title);
+        EXPECT_EQ(host.helpText, c.text);
+        EXPECT_EQ(Links(host.helpPage), c.links);
+        EXPECT_FALSE(host.helpPage.focusSearch);
+    }
+    // No words: the search page again; a result leads to its topic.
+    host.SearchHelp("  ");
+    EXPECT_EQ(host.helpTitle, "Search the help");
+    host.SearchHelp("druckt");
+    ASSERT_TRUE(host.FollowHelpLink("Drucken"));
+    EXPECT_EQ(host.helpText, "Druckt.");
 }
 
 std::vector<HelpTopic> ShippedTopics() {
@@ -247,12 +365,84 @@ TEST(ShippedHelpFile, EveryKeyHasGermanAndEnglishText) {
         EXPECT_TRUE(topic->hasEnglish) << key;
         EXPECT_FALSE(topic->englishText.empty()) << key;
     }
-    // The contents lead to every menu and dialog topic.
+    // Two topics of one title: the second could never be found.
+    for (std::size_t i = 0; i < topics.size(); ++i)
+        for (std::size_t j = i + 1; j < topics.size(); ++j) {
+            EXPECT_NE(LowerCaseAnsi(topics[i].title), LowerCaseAnsi(topics[j].title)) << topics[i].title;
+            EXPECT_NE(topics[i].englishTitle, topics[j].englishTitle) << topics[i].title;
+        }
+}
+
+// The contents lead to every first-steps, menu, key and dialog topic, in
+// each language by that language's title.
+TEST(ShippedHelpFile, TheContentsLinkEveryTopicByItsTitle) {
+    const std::vector<HelpTopic> topics = ShippedTopics();
     const HelpTopic* contents = FindHelpTopic(topics, "Inhaltsverzeichnis");
     ASSERT_NE(contents, nullptr);
-    for (int i = 1; i < 31; ++i) {
-        EXPECT_NE(PlainText(contents->text).find(keys[i]), std::string::npos) << keys[i];
-        EXPECT_NE(PlainText(contents->englishText).find(keys[i]), std::string::npos) << keys[i];
+    FakeHost host;
+    App app{host};
+    for (bool german : {true, false}) {
+        app.settings.GermanUi = german;
+        const HelpPage page = TopicPage(app, topics, *contents);
+        EXPECT_EQ(page.title, german ? "Inhaltsverzeichnis" : "Contents");
+        for (const HelpTopic& t : topics) {
+            // The messages' topics are reached from the error messages' topic.
+            const std::string& title = t.title;
+            if (&t == contents || title.rfind("Fehler:", 0) == 0 || title.rfind("Meldung:", 0) == 0 ||
+                title.rfind("Warnung:", 0) == 0)
+                continue;
+            const std::string shown = TopicTitle(app, t);
+            bool linked = false;
+            for (const HelpLink& l : page.links)
+                linked = linked || (l.target == title && page.text.compare(static_cast<std::size_t>(l.start),
+                                                                           static_cast<std::size_t>(l.length), shown) == 0);
+            EXPECT_TRUE(linked) << german << ": " << shown;
+        }
+    }
+}
+
+// The English help menu's items show the topics under their own words.
+TEST(ShippedHelpFile, TheEnglishHelpMenuOpensTopicsOfItsTitles) {
+    FakeHost host;
+    App app{host};
+    app.env.HelpFile = std::string(VRK_RESOURCE_DIR) + "/VRK.HLP";
+    app.settings.GermanUi = false;
+    const auto bar = MenuBarTable();
+    for (int id : {400, 403, 404, 405, 406, 407, 408}) {
+        auto row = std::find_if(bar.begin(), bar.end(), [id](const MenuTableRow& r) { return r.id == id; });
+        ASSERT_NE(row, bar.end()) << id;
+        DispatchCommand(app, id);
+        EXPECT_EQ(host.helpTitle, Plain(row->en)) << id;
+    }
+}
+
+// The keys and mouse buttons the keyboard and mouse topics only name have
+// a topic of their own in both languages.
+TEST(ShippedHelpFile, KeysAndTheMouseHaveTopicsInBothLanguages) {
+    const std::vector<HelpTopic> topics = ShippedTopics();
+    struct Case {
+        const char* topic;
+        std::vector<std::string> german, english;  // what each text names
+    } cases[] = {
+        {"Zeilenpuffer", {"Strg+O", "Strg+P", "Strg+I"}, {"Ctrl+O", "Ctrl+P", "Ctrl+I"}},
+        {"Auskommentieren", {"Strg+K"}, {"Ctrl+K"}},
+        {"Trennungen zusammenf\xFCgen", {"Strg+B"}, {"Ctrl+B"}},
+        {"Schl\xFCsselwortliste", {"Strg+Tab"}, {"Ctrl+Tab"}},
+        {"Textmarke", {"F11", "F12"}, {"F11", "F12"}},
+        {"Pause-Taste", {"Pause"}, {"Pause"}},
+        {"AltGr-Zeichen", {"AltGr", "Alt+Q   @", "Alt+7   {"}, {"AltGr", "Alt+Q   @", "Alt+7   {"}},
+        {"Mausrad", {"Umschalt", "8", "Block"}, {"Shift", "8", "block"}},
+        {"Mittlere Maustaste", {"Prim\xE4rauswahl", "/C"}, {"primary selection", "/C"}},
+        {"Umstieg von anderen Linux-Editoren", {"Strg+S", "F2", "Spaltenblock", "UTF-8", "Startbild=0", "[Linux]"},
+         {"Ctrl+S", "F2", "column block", "UTF-8", "Startbild=0", "[Linux]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic);
+        const HelpTopic* t = FindHelpTopic(topics, c.topic);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->hasEnglish);
+        for (const std::string& word : c.german) EXPECT_NE(t->text.find(word), std::string::npos) << word;
+        for (const std::string& word : c.english) EXPECT_NE(t->englishText.find(word), std::string::npos) << word;
     }
 }
 

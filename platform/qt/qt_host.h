@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -128,6 +129,7 @@ public:
     void ReleaseCapture() override;
     WindowId Capture() const override;
     bool KeyHeld(int virtualKey) const override;
+    int WheelScrollLines() const override;
 
     Rect ScreenRect() const override;
     void Beep() override;
@@ -148,7 +150,12 @@ public:
     bool GetClipboardText(std::string& cp1252, int* unmappable = nullptr) override;
     void SetClipboardText(const std::string& cp1252) override;
     void ClearClipboard() override;
+    bool ClipboardHoldsOwnText() override;
+    void SetPrimarySelection(const std::string& cp1252) override;
+    bool GetPrimarySelection(std::string& cp1252, int* unmappable = nullptr) override;
+    bool PrimarySelectionHoldsOwnText() override;
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
+    void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) override;
     void CloseHelpViewer() override;
 
     bool Scripted() const override { return scripted_; }
@@ -212,8 +219,13 @@ public:
     bool Pumping() const { return pumping_ > 0; }
     // True once the program has asked for the end of its message loop.
     bool Quitting() const { return quitPosted_; }
-    // The help viewer's title and text when it is open.
-    bool HelpShown(std::string& title, std::string& text) const;
+    // The help viewer while it is open, else null.
+    HelpViewer* OpenHelpViewer() const;
+    // The help viewer while the user works in it (it takes the keys), else
+    // null; from its showing until it closes or the user turns to the
+    // main window.
+    HelpViewer* HelpViewerInUse() const;
+    void UserInMainWindow();
     // Watched programs still running, or ended with their end message not
     // yet handled by the window.
     int WatchedPrograms() const { return watchedPrograms_; }
@@ -283,6 +295,10 @@ private:
     std::vector<QtDialog*> dialogs_;  // open dialogs, in the order they opened
     std::vector<std::unique_ptr<QtDialog>> modeless_;
     std::unique_ptr<HelpViewer> help_;
+    // The texts this program put into the clipboard and the primary
+    // selection; null once the system dropped them (another program's
+    // text took their place).
+    QPointer<QMimeData> ownClipboard_, ownPrimary_;
     std::map<WindowId, std::unique_ptr<QtMenus>> menus_;
     QtMenus* MenusOf(WindowId w);
     std::unique_ptr<ScriptDriver> script_;

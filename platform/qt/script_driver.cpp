@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWindow>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@
 
 #include "platform/charset.h"
 #include "platform/json.h"
+#include "platform/qt/help_viewer.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_keys.h"
 #include "platform/qt/qt_text.h"
@@ -119,15 +121,19 @@ void ScriptDriver::ActivateTarget() {
     // new windows only later, which would make runs depend on timing).
     // After `focus out` the user works in another program's window.
     if (focusedOut_) return;
-    QWidget* target = host_.ActiveModalDialog();
-    if (!target) target = host_.TopWidget(host_.MainWindowId());
+    QWidget* target = UsersWindow();
     if (target && target->isVisible() && target->isEnabled() && QApplication::activeWindow() != target)
         QApplication::setActiveWindow(target);
 }
 
+QWidget* ScriptDriver::UsersWindow() const {
+    if (QWidget* dialog = host_.ActiveModalDialog()) return dialog;
+    if (QWidget* help = host_.HelpViewerInUse()) return help;
+    return host_.TopWidget(host_.MainWindowId());
+}
+
 QWindow* ScriptDriver::KeyWindow(std::string& error) const {
-    QWidget* target = host_.ActiveModalDialog();
-    if (!target) target = host_.TopWidget(host_.MainWindowId());
+    QWidget* target = UsersWindow();
     if (!target || !target->isVisible() || !target->windowHandle()) {
         error = "no window is there to take keys";
         return nullptr;
@@ -169,6 +175,8 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
         m.kind = MsgKind::Command;
         m.wParam = id;
         if (!CommandReachable(id, m.kind, error)) return false;
+        host_.UserInMainWindow();  // the menu or toolbar is the main window's
+        ActivateTarget();
         host_.Deliver(host_.MainWindowId(), m);
         return true;
     }
@@ -176,6 +184,10 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
     if (verb == "close") {
         if (QtDialog* d = host_.ActiveModalDialog()) {
             d->close();
+            return true;
+        }
+        if (HelpViewer* help = host_.HelpViewerInUse()) {
+            help->close();
             return true;
         }
         QWidget* main = host_.TopWidget(host_.MainWindowId());
@@ -187,6 +199,7 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
         return true;
     }
     if (verb == "mouse") return Mouse(rest, error);
+    if (verb == "wheel") return Wheel(rest, error);
     if (verb == "resize") {
         const auto words = SplitWords(rest);
         int w = 0, h = 0;
@@ -200,6 +213,10 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
             error = "the size is larger than the screen (" + std::to_string(screen.Width()) + " x " +
                     std::to_string(screen.Height()) + ")";
             return false;
+        }
+        if (HelpViewer* help = host_.HelpViewerInUse(); help && !host_.ActiveModalDialog()) {
+            help->UserResize(w, h);
+            return true;
         }
         if (!host_.MainWindowId()) {
             error = "the main window does not exist";
@@ -376,6 +393,8 @@ bool ScriptDriver::Mouse(const std::string& args, std::string& error) {
         }
     }
     if (!NeedMainWindow(error)) return false;
+    host_.UserInMainWindow();
+    ActivateTarget();
     ClientWidget* client = host_.Client(host_.MainWindowId());
     const QPointF global = client->mapToGlobal(QPointF(x, y));
     host_.SetScriptPointer({static_cast<int>(global.x()), static_cast<int>(global.y())});
@@ -423,6 +442,44 @@ bool ScriptDriver::Mouse(const std::string& args, std::string& error) {
     return true;
 }
 
+bool ScriptDriver::Wheel(const std::string& args, std::string& error) {
+    const auto words = SplitWords(args);
+    int notches = 0;
+    if (words.size() < 2 || words.size() > 3 || !ParseInt(words[1], notches) || notches < 1 ||
+        (words.size() == 3 && words[2] != "shift")) {
+        error = "wheel needs up, down, left or right, a number of notches and maybe shift";
+        return false;
+    }
+    // One notch is 120 eighths of a degree; a turn to the left is a
+    // positive x, one away from the user (up) a positive y.
+    QPoint delta;
+    const std::string& way = words[0];
+    if (way == "up")
+        delta = QPoint(0, 120);
+    else if (way == "down")
+        delta = QPoint(0, -120);
+    else if (way == "left")
+        delta = QPoint(120, 0);
+    else if (way == "right")
+        delta = QPoint(-120, 0);
+    else {
+        error = "unknown wheel direction " + way;
+        return false;
+    }
+    const Qt::KeyboardModifiers mods = words.size() == 3 ? Qt::ShiftModifier : Qt::NoModifier;
+    if (!NeedMainWindow(error)) return false;
+    // Over the middle of the client area, in the text.
+    ClientWidget* client = host_.Client(host_.MainWindowId());
+    const QPointF local(client->width() / 2.0, client->height() / 2.0);
+    const QPointF global = client->mapToGlobal(local);
+    for (int i = 0; i < notches; ++i) {
+        if (host_.Client(host_.MainWindowId()) != client) break;  // the window went away
+        QWheelEvent e(local, global, QPoint(), delta, held_, mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(client, &e);
+    }
+    return true;
+}
+
 bool ScriptDriver::Drop(const std::string& args, std::string& error) {
     const auto words = SplitWords(args);
     int x = 0, y = 0;
@@ -431,6 +488,8 @@ bool ScriptDriver::Drop(const std::string& args, std::string& error) {
         return false;
     }
     if (!NeedMainWindow(error)) return false;
+    host_.UserInMainWindow();
+    ActivateTarget();
     ClientWidget* client = host_.Client(host_.MainWindowId());
     if (!client->acceptDrops()) return true;  // the window takes no files: nothing happens
     QList<QUrl> urls;
@@ -478,6 +537,9 @@ bool ScriptDriver::InDialog(const std::string& verb, const std::string& rest, st
         if (TakeWord(rest, ref, text) && ParseInt(ref, id))
             if (QtControlSet* bar = host_.ChildControlSet(host_.MainWindowId(), id))
                 return bar->UserSelect(id, text, error);
+    }
+    if (!d && verb == "click") {
+        if (HelpViewer* help = host_.HelpViewerInUse()) return help->UserClick(rest, error);
     }
     if (!d) {
         error = "no dialog is open";
@@ -535,8 +597,7 @@ bool ScriptDriver::Focus(const std::string& args, std::string& error) {
 }
 
 bool ScriptDriver::Screenshot(const std::string& file, std::string& error) {
-    QWidget* target = host_.ActiveModalDialog();
-    if (!target) target = host_.TopWidget(host_.MainWindowId());
+    QWidget* target = UsersWindow();
     if (!target) {
         error = "no window to take a picture of";
         return false;
@@ -606,12 +667,18 @@ void ScriptDriver::Dump() {
         if (!d->isModal() && d->isVisible()) d->WriteJson(out);
     out.EndArray();
     out.Key("help");
-    std::string title, text;
-    if (host_.HelpShown(title, text)) {
-        out.BeginObject();
-        out.Key("title").String(title);
-        out.Key("text").String(text);
-        out.EndObject();
+    if (HelpViewer* help = host_.OpenHelpViewer())
+        help->WriteJson(out);
+    else
+        out.Null();
+    // The system clipboard as other programs read it (LF line breaks).
+    out.Key("clipboard");
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (data && data->hasText()) {
+        std::string text;
+        ToAnsi(clipboard->text(), text);
+        out.String(text);
     } else {
         out.Null();
     }

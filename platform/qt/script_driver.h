@@ -18,6 +18,10 @@
 //   mouse down|up|dbl|rdown|move X Y [shift] [ctrl]
 //                                at a point of the main window's client
 //                                area: to the child window or control there
+//   wheel up|down|left|right N [shift]
+//                                N notches of the mouse wheel (the vertical
+//                                one, or the horizontal one) over the middle
+//                                of the main window's client area
 //   resize W H / tick ID [N] / drop X Y FILE... / clip TEXT
 //   wait MS                      waits (real time, at most MS) until the
 //                                watched compiler has ended and its end
@@ -35,8 +39,10 @@
 //                                focus, as on a real activation change
 //
 // In TEXT, \t \r \n and \\ stand for TAB, CR, LF and a backslash. Keys and
-// text go to whatever has the focus: the open dialog's focused control,
-// else the main window. A line that cannot be carried out ends the run
+// text go to whatever has the focus in the window the user works in: the
+// open dialog's focused control, else the help window while it is in use
+// (click, close, resize and screenshot then work there too), else the
+// main window. A line that cannot be carried out ends the run
 // with exit code 2; the end of the script ends it like quit.
 #pragma once
 
@@ -65,6 +71,7 @@ private:
     bool CommandReachable(int id, MsgKind& kind, std::string& error) const;
     bool TypeChars(const QString& text, std::string& error);
     bool Mouse(const std::string& args, std::string& error);
+    bool Wheel(const std::string& args, std::string& error);
     bool Drop(const std::string& args, std::string& error);
     bool Tick(const std::string& args, std::string& error);
     bool InDialog(const std::string& verb, const std::string& rest, std::string& error);
@@ -73,7 +80,11 @@ private:
     bool Focus(const std::string& args, std::string& error);
     void Dump();
     void ActivateTarget();
-    // The window that gets keys: the open dialog, else the main window.
+    // The window the user works in: the open modal dialog, else the help
+    // window from its showing until it closes or an action turns to the
+    // main window (cmd, mouse, drop), else the main window.
+    QWidget* UsersWindow() const;
+    // The window that gets keys: the one the user works in.
     QWindow* KeyWindow(std::string& error) const;
     bool NeedMainWindow(std::string& error) const;
     [[noreturn]] void Finish(int code);
