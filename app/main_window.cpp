@@ -195,6 +195,9 @@ void OnChar(App& app, const Message& msg) {
 
 void OnMenuSelect(App& app, const Message& msg) {
     app.mainWindow.ActivationClick = true;
+    // The quick info never stands over an open menu.
+    app.status.MenuOpen = !msg.menuClosed;
+    if (!msg.menuClosed) HideQuickInfo(app);
     if (msg.menuClosed) {
         SetStatusText(app, "");
         CreateCaret(app);
@@ -298,7 +301,10 @@ void OnRButtonDown(App& app, const Message& msg) {
     if (!BlockExists(app.text)) return;
     if (app.clipbooks.ClipbookCount > 0) {
         BringMenuStateUpToDate(app);
+        HideQuickInfo(app);
+        app.status.MenuOpen = true;
         app.host.TrackContextMenu(app.mainWnd, app.host.ClientToScreen(app.mainWnd, {msg.x, msg.y}));
+        app.status.MenuOpen = false;
         return;
     }
     ShowMessage(app, MessageKind::Information, "Meldung",

@@ -117,7 +117,14 @@ public:
     virtual int ControlAt(WindowId w, Point screen) const = 0;
 
     // --- scroll bars of the main window -----------------------------------
-    // A bar whose range is empty (min == max) is hidden.
+    // A bar whose range is empty (min == max) is hidden. The bars lie over
+    // the client area, along the right and the bottom edge of the part set
+    // by SetScrollBarArea (the whole client area until then), and take no
+    // room from it: a bar shown or hidden sends the window a Size message
+    // with its size unchanged, for what lies beside the bars to make room.
+    virtual void SetScrollBarArea(WindowId w, const Rect& clientArea) = 0;
+    // The width of the vertical bar, the height of the horizontal one.
+    virtual int ScrollBarExtent(WindowId w) const = 0;
     virtual void SetScrollRange(WindowId w, bool vertical, int min, int max) = 0;
     virtual void SetScrollPos(WindowId w, bool vertical, int pos) = 0;
     virtual int ScrollPos(WindowId w, bool vertical) const = 0;

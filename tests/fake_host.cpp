@@ -650,6 +650,10 @@ void FakeHost::DragAcceptFiles(WindowId w, bool on) {
     if (Window* win = Find(w)) win->acceptsDrops = on;
 }
 
+void FakeHost::SetScrollBarArea(WindowId, const Rect& clientArea) { barArea = clientArea; }
+
+int FakeHost::ScrollBarExtent(WindowId) const { return barExtent; }
+
 void FakeHost::SetScrollRange(WindowId w, bool vertical, int min, int max) {
     Window* win = Find(w);
     if (!win) return;

@@ -316,6 +316,10 @@ public:
         const HelpRequestHandler requests = helpRequests;
         if (requests) requests(kind, text);
     }
+    // The scroll bars' thickness (0: they take no room) and the part of the
+    // main window's client area they were given.
+    int barExtent = 0;
+    Rect barArea;
     bool scripted = true;
     EndSignalHandler endSignalHandler;  // set by WatchEndSignals
     std::optional<int> signalExitCode;  // the code the program ended with on a signal
@@ -377,6 +381,8 @@ public:
     void CreateControls(WindowId w, const std::vector<ControlSpec>& controls) override;
     Controls& WindowControls(WindowId w) override;
     int ControlAt(WindowId w, Point screen) const override;
+    void SetScrollBarArea(WindowId w, const Rect& clientArea) override;
+    int ScrollBarExtent(WindowId w) const override;
     void SetScrollRange(WindowId w, bool vertical, int min, int max) override;
     void SetScrollPos(WindowId w, bool vertical, int pos) override;
     int ScrollPos(WindowId w, bool vertical) const override;

@@ -557,8 +557,19 @@ void QtHost::SetScrollRange(WindowId w, bool vertical, int min, int max) {
     const bool show = state.Shown();
     if (bar->isHidden() == show) {
         bar->setVisible(show);
-        rec->frame->Relayout();  // the client area grows or shrinks: a Size message
+        rec->frame->Relayout();
+        ClientResized(w);  // what lies beside the bars makes room for them
     }
+}
+
+void QtHost::SetScrollBarArea(WindowId w, const Rect& clientArea) {
+    QtWindowRecord* rec = Find(w);
+    if (rec && rec->frame) rec->frame->SetBarArea(ToQRect(clientArea));
+}
+
+int QtHost::ScrollBarExtent(WindowId w) const {
+    const QtWindowRecord* rec = Find(w);
+    return rec && rec->frame ? rec->frame->BarExtent() : 0;
 }
 
 void QtHost::SetScrollPos(WindowId w, bool vertical, int pos) {

@@ -105,6 +105,8 @@ public:
     Controls& WindowControls(WindowId w) override;
     int ControlAt(WindowId w, Point screen) const override;
 
+    void SetScrollBarArea(WindowId w, const Rect& clientArea) override;
+    int ScrollBarExtent(WindowId w) const override;
     void SetScrollRange(WindowId w, bool vertical, int min, int max) override;
     void SetScrollPos(WindowId w, bool vertical, int pos) override;
     int ScrollPos(WindowId w, bool vertical) const override;

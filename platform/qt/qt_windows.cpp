@@ -398,19 +398,32 @@ MainFrame::MainFrame(QtHost& host, WindowId id)
     setFocusProxy(client_);
 }
 
+int MainFrame::BarExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
+
+void MainFrame::SetBarArea(const QRect& area) {
+    if (area == barArea_) return;
+    barArea_ = area;
+    Relayout();
+}
+
 void MainFrame::Relayout() {
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int extent = BarExtent();
     const int w = width();
     const int menuHeight = MenuHeight(w);
     const bool v = !vbar_->isHidden();
     const bool h = !hbar_->isHidden();
-    const int hgt = height();
     menuBar_->setGeometry(0, 0, w, menuHeight);
-    const int clientW = std::max(0, w - (v ? extent : 0));
-    const int clientH = std::max(0, hgt - menuHeight - (h ? extent : 0));
-    client_->setGeometry(0, menuHeight, clientW, clientH);
-    if (v) vbar_->setGeometry(clientW, menuHeight, extent, clientH);
-    if (h) hbar_->setGeometry(0, menuHeight + clientH, clientW, extent);
+    client_->setGeometry(0, menuHeight, w, std::max(0, height() - menuHeight));
+    // Over the client area, within the part given them.
+    const QRect area = (barArea_.isNull() ? client_->rect() : barArea_).translated(0, menuHeight);
+    if (v) {
+        vbar_->setGeometry(area.right() + 1 - extent, area.top(), extent, std::max(0, area.height() - (h ? extent : 0)));
+        vbar_->raise();
+    }
+    if (h) {
+        hbar_->setGeometry(area.left(), area.bottom() + 1 - extent, std::max(0, area.width() - (v ? extent : 0)), extent);
+        hbar_->raise();
+    }
 }
 
 int MainFrame::MenuHeight(int frameWidth) const {
@@ -420,9 +433,7 @@ int MainFrame::MenuHeight(int frameWidth) const {
 }
 
 QSize MainFrame::FrameSizeFor(int clientWidth, int clientHeight) const {
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int frameWidth = clientWidth + (vbar_->isHidden() ? 0 : extent);
-    return QSize(frameWidth, clientHeight + MenuHeight(frameWidth) + (hbar_->isHidden() ? 0 : extent));
+    return QSize(clientWidth, clientHeight + MenuHeight(clientWidth));
 }
 
 bool MainFrame::event(QEvent* e) {

@@ -90,9 +90,10 @@ private:
     QWidget* client_ = nullptr;
 };
 
-// The main window: menu bar on top, the client area, a vertical scroll
-// bar at the right and a horizontal one at the bottom. A bar that is
-// hidden gives its room to the client area.
+// The main window: menu bar on top, the client area below it, and over
+// the client area a vertical scroll bar at the right and a horizontal one
+// at the bottom of the part the program gives them (the whole client area
+// until it does).
 class MainFrame : public QWidget {
 public:
     MainFrame(QtHost& host, WindowId id);
@@ -102,6 +103,10 @@ public:
     QScrollBar* bar(bool vertical) const { return vertical ? vbar_ : hbar_; }
     // Places the menu bar, the client area and the bars for the frame's size.
     void Relayout();
+    // The bars run along the right and bottom edges of this part of the
+    // client area (client coordinates).
+    void SetBarArea(const QRect& area);
+    int BarExtent() const;
     // The frame size that gives the client area this size.
     QSize FrameSizeFor(int clientWidth, int clientHeight) const;
     // The menu bar's height at a frame width (menus may wrap to more rows).
@@ -120,6 +125,7 @@ private:
     ClientWidget* client_;
     QScrollBar* vbar_;
     QScrollBar* hbar_;
+    QRect barArea_;  // null: the whole client area
 };
 
 }  // namespace vrk
