@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -128,6 +129,7 @@ public:
     void ReleaseCapture() override;
     WindowId Capture() const override;
     bool KeyHeld(int virtualKey) const override;
+    int WheelScrollLines() const override;
 
     Rect ScreenRect() const override;
     void Beep() override;
@@ -148,6 +150,10 @@ public:
     bool GetClipboardText(std::string& cp1252, int* unmappable = nullptr) override;
     void SetClipboardText(const std::string& cp1252) override;
     void ClearClipboard() override;
+    bool ClipboardHoldsOwnText() override;
+    void SetPrimarySelection(const std::string& cp1252) override;
+    bool GetPrimarySelection(std::string& cp1252, int* unmappable = nullptr) override;
+    bool PrimarySelectionHoldsOwnText() override;
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
     void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) override;
     void CloseHelpViewer() override;
@@ -289,6 +295,10 @@ private:
     std::vector<QtDialog*> dialogs_;  // open dialogs, in the order they opened
     std::vector<std::unique_ptr<QtDialog>> modeless_;
     std::unique_ptr<HelpViewer> help_;
+    // The texts this program put into the clipboard and the primary
+    // selection; null once the system dropped them (another program's
+    // text took their place).
+    QPointer<QMimeData> ownClipboard_, ownPrimary_;
     std::map<WindowId, std::unique_ptr<QtMenus>> menus_;
     QtMenus* MenusOf(WindowId w);
     std::unique_ptr<ScriptDriver> script_;

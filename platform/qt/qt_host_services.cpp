@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <algorithm>
 #include <ctime>
 
@@ -233,6 +234,8 @@ void QtHost::NoteKey(int virtualKey, bool down) {
         keysDown_.erase(virtualKey);
 }
 
+int QtHost::WheelScrollLines() const { return std::max(1, QGuiApplication::styleHints()->wheelScrollLines()); }
+
 bool QtHost::KeyHeld(int virtualKey) const {
     switch (virtualKey) {
     case vk::Shift: return inputMods_ & Qt::ShiftModifier;
@@ -327,19 +330,29 @@ void QtHost::CloseModelessDialog(Dialog* dialog) {
 
 // --- clipboard and help ----------------------------------------------------------
 
-bool QtHost::ClipboardHasText() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    return data && data->hasText();
+namespace {
+
+// Text as other programs take it: Unicode with LF line breaks, offered as
+// text/plain (which the window system also gives out as UTF8_STRING,
+// STRING and TEXT) and as text/plain;charset=utf-8.
+QMimeData* OfferedText(const std::string& cp1252) {
+    auto* data = new QMimeData;
+    const QString text = FromAnsiLines(cp1252);
+    data->setText(text);
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    return data;
 }
 
-bool QtHost::GetClipboardText(std::string& cp1252, int* unmappable) {
+// The text of a clipboard in the program's character set. Characters it
+// lacks become '?'; the caller learns how many there were, so that none
+// goes unnoticed.
+bool TakeText(QClipboard::Mode mode, std::string& cp1252, int* unmappable) {
     cp1252.clear();
     if (unmappable) *unmappable = 0;
-    if (!ClipboardHasText()) return false;
-    const QString text = QGuiApplication::clipboard()->text();
-    // Characters the program's character set lacks become '?'; the caller
-    // learns how many there were, so that none goes unnoticed.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData(mode) : nullptr;
+    if (!data || !data->hasText()) return false;
+    const QString text = clipboard->text(mode);
     cp1252 = ToAnsiLines(text);
     if (unmappable)
         for (char32_t u : text.toUcs4())
@@ -347,13 +360,60 @@ bool QtHost::GetClipboardText(std::string& cp1252, int* unmappable) {
     return true;
 }
 
+// True while the clipboard still holds the data this program put there.
+bool StillHolds(QClipboard::Mode mode, const QPointer<QMimeData>& own) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard && own && clipboard->mimeData(mode) == own.data();
+}
+
+}  // namespace
+
+bool QtHost::ClipboardHasText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
+}
+
+bool QtHost::GetClipboardText(std::string& cp1252, int* unmappable) {
+    return TakeText(QClipboard::Clipboard, cp1252, unmappable);
+}
+
 void QtHost::SetClipboardText(const std::string& cp1252) {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(FromAnsiLines(cp1252));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    QMimeData* data = OfferedText(cp1252);
+    // The clipboard owns the data from now on and deletes it when another
+    // program's text takes its place.
+    clipboard->setMimeData(data);
+    ownClipboard_ = data;
 }
 
 void QtHost::ClearClipboard() {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
+    ownClipboard_ = nullptr;
 }
+
+bool QtHost::ClipboardHoldsOwnText() { return StillHolds(QClipboard::Clipboard, ownClipboard_); }
+
+void QtHost::SetPrimarySelection(const std::string& cp1252) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !clipboard->supportsSelection()) return;
+    QMimeData* data = OfferedText(cp1252);
+    clipboard->setMimeData(data, QClipboard::Selection);
+    ownPrimary_ = data;
+}
+
+bool QtHost::GetPrimarySelection(std::string& cp1252, int* unmappable) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !clipboard->supportsSelection()) {
+        cp1252.clear();
+        if (unmappable) *unmappable = 0;
+        return false;
+    }
+    return TakeText(QClipboard::Selection, cp1252, unmappable);
+}
+
+bool QtHost::PrimarySelectionHoldsOwnText() { return StillHolds(QClipboard::Selection, ownPrimary_); }
 
 void QtHost::ShowHelpViewer(const std::string& title, const std::string& text) {
     HelpPage page;

@@ -26,6 +26,7 @@ int MouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
     int state = 0;
     if (buttons & Qt::LeftButton) state |= MkLButton;
     if (buttons & Qt::RightButton) state |= MkRButton;
+    if (buttons & Qt::MiddleButton) state |= MkMButton;
     if (mods & Qt::ShiftModifier) state |= MkShift;
     if (mods & Qt::ControlModifier) state |= MkControl;
     return state;
@@ -250,6 +251,8 @@ void ClientWidget::mousePressEvent(QMouseEvent* e) {
         SendMouse(MsgKind::LButtonDown, e);
     else if (e->button() == Qt::RightButton)
         SendMouse(MsgKind::RButtonDown, e);
+    else if (e->button() == Qt::MiddleButton)
+        SendMouse(MsgKind::MButtonDown, e);
 }
 
 void ClientWidget::mouseReleaseEvent(QMouseEvent* e) {
@@ -261,23 +264,38 @@ void ClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
         SendMouse(MsgKind::LButtonDblClk, e);
     else if (e->button() == Qt::RightButton)
         SendMouse(MsgKind::RButtonDown, e);
+    else if (e->button() == Qt::MiddleButton)
+        SendMouse(MsgKind::MButtonDown, e);
 }
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* e) { SendMouse(MsgKind::MouseMove, e); }
 
 void ClientWidget::wheelEvent(QWheelEvent* e) {
-    // The wheel scrolls like clicks on the bar's arrows, three lines a notch.
+    // The main window hears of every whole notch (120 eighths of a degree);
+    // a finer wheel or a touchpad adds its steps up until they make one.
+    // Positive x is a turn to the left, positive y one away from the user.
     const QtWindowRecord* rec = host_.Record(id_);
-    if (!rec || !rec->frame || !rec->vbar.Shown()) return;
-    const int notches = e->angleDelta().y() / 120;
-    for (int i = 0; i < 3 * std::abs(notches); ++i) {
-        Message m;
-        m.kind = MsgKind::VScroll;
-        m.wParam = notches > 0 ? SbLineUp : SbLineDown;
-        m.x = rec->vbar.pos;
-        if (!host_.WindowExists(id_)) return;
-        host_.Deliver(id_, m);
+    if (!rec || !rec->frame) {
+        e->ignore();
+        return;
     }
+    host_.NoteInput(e->modifiers());
+    wheelRest_ += e->angleDelta();
+    const int across = wheelRest_.x() / 120, along = wheelRest_.y() / 120;
+    wheelRest_ -= QPoint(across * 120, along * 120);
+    const QPoint p = e->position().toPoint();
+    auto send = [&](MsgKind kind, int notches) {
+        if (!notches || !host_.WindowExists(id_)) return;
+        Message m;
+        m.kind = kind;
+        m.wParam = notches;
+        m.x = p.x();
+        m.y = p.y();
+        m.buttons = MouseKeyState(e->buttons(), e->modifiers());
+        host_.Deliver(id_, m);
+    };
+    send(MsgKind::MouseWheel, along);
+    send(MsgKind::MouseHWheel, -across);
     e->accept();
 }
 

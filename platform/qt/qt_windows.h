@@ -68,6 +68,7 @@ private:
     bool buffered_ = false;
     QImage surface_;   // what the procedure painted (buffered clients)
     QRegion stale_;    // the part of surface_ that must be painted anew
+    QPoint wheelRest_;  // the wheel's turn not yet a whole notch
 };
 
 // The one-pixel black frame of a bordered child window; its client area
