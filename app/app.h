@@ -21,6 +21,7 @@
 #include "search/search_state.h"
 #include "syntax/syntax_state.h"
 #include "text/mouse_state.h"
+#include "text/text_journal.h"
 #include "text/text_store_state.h"
 #include "text/undo_state.h"
 #include "text/view_state.h"
@@ -34,7 +35,10 @@ inline constexpr const char* ProductAbbrev = "VRK";
 inline constexpr const char* VersionText = "0.9724";
 
 struct App {
-    explicit App(Host& h) : host(h) {}
+    explicit App(Host& h) : host(h) {
+        text.AddObserver(undoFollower);
+        text.AddObserver(journal);
+    }
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -52,6 +56,8 @@ struct App {
     StatusLineState status;
     MenuState menus;
     UndoState undo;
+    UndoFollower undoFollower{*this};  // keeps the slot on its line
+    TextJournal journal;               // the text as a failing message found it
     SystemFileState systemFiles;
     FileInfoState file;
     SearchState search;

@@ -31,7 +31,7 @@ std::string PlainPage(std::string bytes) {
 // The word of WordChars characters at (or just before) the cursor.
 std::string WordAtCursor(const TextStore& t) {
     const int n = t.CursorLine;
-    const std::string& line = t.TextLines[n];
+    const std::string& line = t.TextLines(n);
     int col = t.CursorCol;
     if (!IsWordCharAt(t, n, col) && col > 1 && IsWordCharAt(t, n, col - 1)) --col;
     if (!IsWordCharAt(t, n, col)) return "";
@@ -43,7 +43,7 @@ std::string WordAtCursor(const TextStore& t) {
 
 std::string Keyword(const TextStore& t) {
     if (!BlockExists(t)) return WordAtCursor(t);
-    const std::string& line = t.TextLines[t.CursorLine];
+    const std::string& line = t.TextLines(t.CursorLine);
     const int from = std::max(t.BlockStartCol, 1);
     const int to = std::min(t.BlockEndCol, static_cast<int>(line.size()));
     if (to < from) return "";

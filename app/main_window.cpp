@@ -126,7 +126,7 @@ void OnSize(App& app, const Message& msg) {
             SyncCursor(t);
         }
     }
-    if (t.TopLine != 1 && (t.LineCount < t.VisibleLines + t.TopLine ||
+    if (t.TopLine != 1 && (t.LineCount() < t.VisibleLines + t.TopLine ||
                            !app.view.VerticalBarShown)) {
         // Back to line 1 with the cursor kept on its line (on the last
         // visible row when its line no longer fits).
@@ -135,7 +135,7 @@ void OnSize(App& app, const Message& msg) {
         SyncCursor(t);
         repaint = true;
     }
-    if (repaint) app.host.Invalidate(app.mainWnd, &app.view.TextArea, false);
+    if (repaint) app.host.Invalidate(app.mainWnd, &app.view.TextArea);
     SetScrollRanges(app);
     UpdateCaret(app);
     Focus(app);
@@ -184,10 +184,7 @@ void OnChar(App& app, const Message& msg) {
     }
     TextStore& t = app.text;
     const bool first = t.EditCount == 0;
-    const int lines = t.LineCount;
     HandleChar(app, msg.wParam & 0xFF);
-    // A line split off or joined: the slot's number may name another line.
-    if (t.LineCount != lines) ForgetUndo(app);
     if (app.keys.KeyHandled) t.TextModified = true;
     ++t.EditCount;
     if (first) RefreshMenuState(app);
@@ -243,7 +240,7 @@ void OnVScroll(App& app, const Message& msg) {
     case SbPageDown: HandleKey(app, vk::Next); break;
     case SbThumbTrack: {
         t.CursorRow = 1;
-        const int top = std::clamp(msg.x + 1, 1, std::max(1, t.LineCount));
+        const int top = std::clamp(msg.x + 1, 1, std::max(1, t.LineCount()));
         if (top != t.TopLine) {
             t.TopLine = top;
             SyncCursor(t);
@@ -335,7 +332,7 @@ void OnLButtonUp(App& app, const Message& msg) {
 void OnLButtonDblClk(App& app, const Message& msg) {
     MainWindowState& m = app.mainWindow;
     ShowPointer(app);
-    if (m.CompletionListShown || m.ActivationClick || app.text.LongestLine == 0) return;
+    if (m.CompletionListShown || m.ActivationClick || app.text.LongestLine() == 0) return;
     if (msg.buttons == MkLButton) {
         app.mouse.DragOriginCol = 0;
         app.mouse.PointerShape = PointerOverText;
@@ -427,6 +424,45 @@ void ReportFailure(const Message& msg, const char* what) {
     std::fflush(stderr);
 }
 
+// A message failed part-way: told on standard error, the text put back as
+// the message found it (with the undo slot), and the user told in a box.
+// what: the exception's own text; nullptr for an exception of another type.
+void Recover(App& app, const Message& msg, const char* what, std::size_t mark, const UndoState& undo) {
+    ReportFailure(msg, what ? what : "an exception of an unknown type");
+    // Each step on its own: the service that failed may fail again.
+    auto step = [&](const char* name, const auto& run) {
+        try {
+            run();
+        } catch (const std::exception& e) {
+            ReportFailure(msg, (std::string(name) + " failed too: " + e.what()).c_str());
+        } catch (...) {
+            ReportFailure(msg, (std::string(name) + " failed too").c_str());
+        }
+    };
+    step("putting the text back", [&] {
+        if (mark == TextJournal::NoMark) return;  // it failed before it changed anything
+        if (!app.journal.RollBack(app.text, mark)) {
+            ReportFailure(msg, "the text could not be put back: memory ran out for what it was");
+            return;
+        }
+        app.undo = undo;
+        app.syntax.DeferredLine = 0;
+        RepaintAll(app);
+    });
+    step("the error box", [&] {
+        const std::string cause =
+            what ? what : app.Tr("eine Ausnahme unbekannter Art", "an exception of an unknown type");
+        ShowMessage(app, MessageKind::Error, "Fehler", app.Tr("Interner Fehler: ", "Internal error: ") + cause, "",
+                    "&OK");
+    });
+    step("the refresh", [&] {
+        SetScrollRanges(app);
+        UpdateCaret(app);
+        RefreshTitle(app);
+        RefreshMenuState(app);
+    });
+}
+
 int Route(App& app, const Message& msg) {
     MainWindowState& m = app.mainWindow;
     switch (msg.kind) {
@@ -510,9 +546,14 @@ int MainWindowProc(App& app, const Message& msg) {
     // Messages sent while the window is being created wait for start-up,
     // which lays the window out once it is shown.
     if (!app.mainWnd) return msg.kind == MsgKind::Timer ? 1 : 0;
-    // A failure while one message is handled ends only that message; it
-    // is told on standard error so that it does not pass unseen.
+    // A failure while one message is handled ends only that message and
+    // leaves the text as the message found it; it is told on standard
+    // error and in a box, so that it does not pass unseen.
+    std::size_t mark = TextJournal::NoMark;
+    UndoState undo;
     try {
+        mark = app.journal.Begin(app.text);
+        undo = app.undo;
         // Each message is one unit of work: the menu state follows once,
         // at its end.
         int result = 0;
@@ -523,11 +564,12 @@ int MainWindowProc(App& app, const Message& msg) {
             SyncKeywordHints(app);
             OfferBlockAsPrimary(app);
         });
+        app.journal.End(mark);
         return result;
     } catch (const std::exception& e) {
-        ReportFailure(msg, e.what());
+        Recover(app, msg, e.what(), mark, undo);
     } catch (...) {
-        ReportFailure(msg, "an exception of an unknown type");
+        Recover(app, msg, nullptr, mark, undo);
     }
     return msg.kind == MsgKind::Timer ? 1 : 0;
 }

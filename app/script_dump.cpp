@@ -136,13 +136,13 @@ void WriteAppState(App& app, JsonWriter& out) {
     const TextStore& t = app.text;
     const ViewState& v = app.view;
     out.Key("lines").BeginArray();
-    for (int i = 1; i <= t.LineCount && i <= TextStore::MaxLines; ++i) out.String(t.TextLines[i]);
+    for (int i = 1; i <= t.LineCount() && i <= TextStore::MaxLines; ++i) out.String(t.TextLines(i));
     out.EndArray();
     // The same lines byte for byte, which the texts cannot always show.
     out.Key("linesHex").BeginArray();
-    for (int i = 1; i <= t.LineCount && i <= TextStore::MaxLines; ++i) out.String(LowerHex(t.TextLines[i]));
+    for (int i = 1; i <= t.LineCount() && i <= TextStore::MaxLines; ++i) out.String(LowerHex(t.TextLines(i)));
     out.EndArray();
-    out.Key("LineCount").Int(t.LineCount);
+    out.Key("LineCount").Int(t.LineCount());
     out.Key("CursorLine").Int(t.CursorLine);
     out.Key("CursorCol").Int(t.CursorCol);
     out.Key("TopLine").Int(t.TopLine);
@@ -161,7 +161,7 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("TextModified").Bool(t.TextModified);
     out.Key("EditCount").Int(t.EditCount);
     out.Key("LineWidth").Int(t.LineWidth);
-    out.Key("LongestLine").Int(t.LongestLine);
+    out.Key("LongestLine").Int(t.LongestLine());
     out.Key("CurrentFileName").String(t.CurrentFileName);
     out.Key("CharWidth").Int(v.CharWidth);
     out.Key("LineHeight").Int(v.LineHeight);

@@ -250,7 +250,7 @@ void SaveSettings(App& app) {
     // The command file of database mode learns how many lines came back;
     // whether that works does not matter here.
     if (!t.DatabaseModeFile.empty())
-        WriteWholeFile(t.DatabaseModeFile, std::to_string(t.LineCount) + "\r\n");
+        WriteWholeFile(t.DatabaseModeFile, std::to_string(t.LineCount()) + "\r\n");
     if (app.flags.NoSettingsWrite) return;
     // A new user has no settings directory yet.
     const std::string dir = DirectoryOf(app.env.SettingsFile);

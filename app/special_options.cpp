@@ -140,8 +140,8 @@ void Store(App& app, Dialog& d) {
 void KeepLongestLine(App& app) {
     TextStore& t = app.text;
     RecomputeLongestLine(app);
-    if (t.LineWidth >= t.LongestLine) return;
-    t.LineWidth = std::min(t.LongestLine, static_cast<int>(TextStore::MaxLineWidth));
+    if (t.LineWidth >= t.LongestLine()) return;
+    t.LineWidth = std::min(t.LongestLine(), static_cast<int>(TextStore::MaxLineWidth));
     ShowMessage(app, MessageKind::Warning, app.Tr("Fehler", "Error"),
                 app.Tr("VRK hat den Wert f\xFCr die Zeilenbreite automatisch|auf einen g\xFCltigen Wert angepa\xDFt!",
                        "VRK has adjusted the value for line-width|onto a logical value automatically!"),

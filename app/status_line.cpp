@@ -94,7 +94,7 @@ void SetStatusText(App& app, const std::string& text) {
     s.MessageText = text;
     app.host.WindowControls(s.StatusWnd).SetText(StatusTextField, text);
     // The quick info shows what the message field shows.
-    if (s.QuickInfoShown) app.host.Invalidate(s.QuickInfoWnd, nullptr, true);
+    if (s.QuickInfoShown) app.host.Invalidate(s.QuickInfoWnd, nullptr);
 }
 
 void SetPositionText(App& app, const std::string& text) {

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 #include "transform/block_conversions.h"
@@ -51,11 +52,7 @@ void SortLineBlockForward(benchmark::State& state, const std::vector<std::string
     TextStore& t = app.text;
     for (auto _ : state) {
         state.PauseTiming();
-        for (int i = 0; i < count; ++i) {
-            t.TextLines[i + 1] = lines[i];
-            t.LineMarks[i + 1].assign(lines[i].size(), '0');
-        }
-        t.LineCount = count;
+        test::FillText(t, std::vector<std::string>(lines.begin(), lines.begin() + count));
         t.BlockStartLine = 1;
         t.BlockEndLine = count;
         t.BlockStartCol = 1;
@@ -64,7 +61,7 @@ void SortLineBlockForward(benchmark::State& state, const std::vector<std::string
         state.ResumeTiming();
         ConvertBlock(app, 'G');
     }
-    benchmark::DoNotOptimize(t.TextLines[1].data());
+    benchmark::DoNotOptimize(t.TextLines(1).data());
 }
 
 void BM_SortLineBlockForward(benchmark::State& state) {

@@ -49,9 +49,9 @@ void BM_InsertLongEntry(benchmark::State& state) {
         auto editor = std::make_unique<Editor>(dir.Dir());
         state.ResumeTiming();
         InsertClipbookEntry(editor->app, ":Lang:");
-        benchmark::DoNotOptimize(editor->app.text.LineCount);
+        benchmark::DoNotOptimize(editor->app.text.LineCount());
         state.PauseTiming();
-        if (editor->app.text.LineCount != EntryLines + 1) state.SkipWithError("the entry was not inserted whole");
+        if (editor->app.text.LineCount() != EntryLines + 1) state.SkipWithError("the entry was not inserted whole");
         editor.reset();
         state.ResumeTiming();
     }

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 #include "transform/crypt_commands.h"
@@ -28,12 +29,7 @@ struct Editor {
         app.crypt.DesAvailable = true;
     }
     void Fill(const std::vector<std::string>& lines) {
-        TextStore& t = app.text;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            t.TextLines[i + 1] = lines[i];
-            t.LineMarks[i + 1].assign(lines[i].size(), '0');
-        }
-        t.LineCount = static_cast<int>(lines.size());
+        test::FillText(app.text, lines);
     }
     FakeHost host;
     App app{host};
@@ -59,7 +55,7 @@ void BM_DesEncryptBlock(benchmark::State& state) {
         e.Fill(lines);
         TextStore& t = e.app.text;
         t.BlockStartLine = 1;
-        t.BlockEndLine = t.LineCount;
+        t.BlockEndLine = t.LineCount();
         t.BlockStartCol = 1;
         t.BlockEndCol = TextStore::MaxLineWidth;
         t.BlockActive = true;
@@ -73,7 +69,7 @@ void BM_DesEncryptBlock(benchmark::State& state) {
         state.ResumeTiming();
         RunCryptCommand(e.app, CmdDesEncrypt);
     }
-    benchmark::DoNotOptimize(e.app.text.TextLines[1].data());
+    benchmark::DoNotOptimize(e.app.text.TextLines(1).data());
 }
 BENCHMARK(BM_DesEncryptBlock)->Arg(5000)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +84,7 @@ void BM_WindowsToHtml(benchmark::State& state) {
         state.ResumeTiming();
         RunTextFormatConversion(e.app, FormatWindows, FormatHtml, BreaksKept);
     }
-    benchmark::DoNotOptimize(e.app.text.TextLines[1].data());
+    benchmark::DoNotOptimize(e.app.text.TextLines(1).data());
 }
 BENCHMARK(BM_WindowsToHtml)->Unit(benchmark::kMillisecond);
 

@@ -45,9 +45,9 @@ void Load(benchmark::State& state, bool utf8, bool prose = false) {
     App app{host};
     for (auto _ : state) {
         LoadTextFile(app, name);
-        benchmark::DoNotOptimize(app.text.LineCount);
+        benchmark::DoNotOptimize(app.text.LineCount());
     }
-    if (app.text.LineCount != TextStore::MaxLines || app.file.Form.utf8 != utf8)
+    if (app.text.LineCount() != TextStore::MaxLines || app.file.Form.utf8 != utf8)
         state.SkipWithError("the file was not loaded as it should");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(FileSize(name)));
 }

@@ -12,6 +12,7 @@
 #include "platform/charset.h"
 #include "platform/files.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "tests/scratch_dir.h"
 #include "text/text_store.h"
 
@@ -33,9 +34,9 @@ void BM_LoadFullTabbedFile(benchmark::State& state) {
     App app{host};
     for (auto _ : state) {
         LoadTextFile(app, name);
-        benchmark::DoNotOptimize(app.text.LineCount);
+        benchmark::DoNotOptimize(app.text.LineCount());
     }
-    if (app.text.LineCount != TextStore::MaxLines) state.SkipWithError("not every line was loaded");
+    if (app.text.LineCount() != TextStore::MaxLines) state.SkipWithError("not every line was loaded");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(FileSize(name)));
 }
 BENCHMARK(BM_LoadFullTabbedFile)->Unit(benchmark::kMillisecond);
@@ -64,13 +65,13 @@ void PartialLoad(benchmark::State& state, bool utf8) {
     for (auto _ : state) {
         host.QueueClickCaption("&Laden");
         LoadTextFile(app, name);
-        benchmark::DoNotOptimize(app.text.LineCount);
+        benchmark::DoNotOptimize(app.text.LineCount());
         state.PauseTiming();
         app.dialogs.shown.clear();
         state.ResumeTiming();
     }
-    if (app.text.LineCount != TextStore::MaxLines || app.file.Form.utf8 != utf8 ||
-        app.text.TextLines[TextStore::MaxLines].rfind("Zeile 016300: ", 0) != 0)
+    if (app.text.LineCount() != TextStore::MaxLines || app.file.Form.utf8 != utf8 ||
+        app.text.TextLines(TextStore::MaxLines).rfind("Zeile 016300: ", 0) != 0)
         state.SkipWithError("the first lines were not loaded as they should");
 }
 
@@ -90,16 +91,16 @@ void BM_InsertFileAsBlock(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         TextStore& t = app.text;
-        for (int i = 1; i <= TextStore::MaxLines; ++i) t.TextLines[i].clear();
-        for (int i = 1; i <= 6000; ++i) t.TextLines[i] = "Vorhandene Zeile " + std::to_string(i);
-        t.LineCount = 6000;
+        std::vector<std::string> lines;
+        for (int i = 1; i <= 6000; ++i) lines.push_back("Vorhandene Zeile " + std::to_string(i));
+        test::FillText(t, lines);
         t.TopLine = t.CursorLine = 3000;
         t.CursorRow = 1;
         state.ResumeTiming();
         InsertFileAsBlock(app, name, false);
-        benchmark::DoNotOptimize(t.LineCount);
+        benchmark::DoNotOptimize(t.LineCount());
     }
-    if (app.text.LineCount != 16000) state.SkipWithError("not every line was inserted");
+    if (app.text.LineCount() != 16000) state.SkipWithError("not every line was inserted");
 }
 BENCHMARK(BM_InsertFileAsBlock)->Unit(benchmark::kMillisecond);
 

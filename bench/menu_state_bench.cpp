@@ -18,6 +18,7 @@
 #include "app/toolbar.h"
 #include "search/search_dialog.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -30,14 +31,14 @@ constexpr int Occurrences = 50000;
 // 16300 lines holding 50000 occurrences of "alt", some in capitals.
 void FillText(TextStore& t) {
     const int withFour = Occurrences - 3 * Lines;
+    std::vector<std::string> lines;
     for (int i = 1; i <= Lines; ++i) {
         std::string line = "Zeile " + std::to_string(i) + ": der Wert alt, ALT und alt";
         if (i <= withFour) line += " (alt)";
         line += " bleibt so.";
-        t.TextLines[i] = line;
-        t.LineMarks[i] = std::string(line.size(), '0');
+        lines.push_back(std::move(line));
     }
-    t.LineCount = Lines;
+    test::FillText(t, lines);
     t.TextModified = false;
     t.EditCount = 0;
 }

@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "platform/qt/qt_canvas.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -33,16 +34,17 @@ struct View {
         app.mainWnd = host.CreateWindow(desc, nullptr);
         SelectEditorFont(app, 1);
         TextStore& t = app.text;
+        std::vector<std::string> lines, lineMarks;
         for (int i = 1; i <= 100; ++i) {
             std::string line, marks;
             while (static_cast<int>(line.size()) < t.VisibleCols + 20) {
                 line += "if (x) { y = \"abc\"; } ";
                 marks += "11020202020333322202205";
             }
-            t.TextLines[i] = line;
-            t.LineMarks[i] = coloured ? marks.substr(0, line.size()) : std::string(line.size(), '0');
+            lineMarks.push_back(coloured ? marks.substr(0, line.size()) : std::string(line.size(), '0'));
+            lines.push_back(std::move(line));
         }
-        t.LineCount = 100;
+        test::FillText(t, lines, lineMarks);
         t.BlockStartLine = 5;
         t.BlockEndLine = 20;
         t.BlockStartCol = 10;

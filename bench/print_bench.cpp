@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "tools/print_job.h"
 
 namespace vrk {
@@ -12,9 +13,10 @@ namespace {
 void BM_PrintWrappedNumberedText(benchmark::State& state) {
     FakeHost host;
     App app(host);
+    std::vector<std::string> lines;
     for (int i = 1; i <= TextStore::MaxLines; ++i)
-        app.text.TextLines[i] = "Zeile " + std::to_string(i) + " " + std::string(static_cast<std::size_t>(40 + i % 200), 'x');
-    app.text.LineCount = TextStore::MaxLines;
+        lines.push_back("Zeile " + std::to_string(i) + " " + std::string(static_cast<std::size_t>(40 + i % 200), 'x'));
+    test::FillText(app.text, lines);
     host.printer.width = 4488;
     host.printer.height = 6543;
     host.printer.canvas.cellWidth = 43;  // Courier at 72 pixels

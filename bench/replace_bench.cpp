@@ -8,6 +8,7 @@
 #include "search/replace.h"
 #include "search/search_next.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -22,14 +23,14 @@ constexpr int Occurrences = 50000;
 // whole-word test passes over.
 void FillText(TextStore& t) {
     const int withFour = Occurrences - 3 * Lines;
+    std::vector<std::string> lines;
     for (int i = 1; i <= Lines; ++i) {
         std::string line = "Zeile " + std::to_string(i) + ": der Wert alt, ALT und alt";
         if (i <= withFour) line += " (alt)";
         line += " bleibt ungefaltet.";
-        t.TextLines[i] = line;
-        t.LineMarks[i] = std::string(line.size(), '0');
+        lines.push_back(std::move(line));
     }
-    t.LineCount = Lines;
+    test::FillText(t, lines);
 }
 
 struct Setup {

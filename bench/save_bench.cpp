@@ -9,17 +9,19 @@
 #include "app/app.h"
 #include "files/save_text.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 
 namespace vrk {
 namespace {
 
 void FillFullText(TextStore& t) {
+    std::vector<std::string> lines;
     for (int i = 1; i <= TextStore::MaxLines; ++i) {
         std::string line = "\tZeile " + std::to_string(i) + "\tmit etwas Text, Tabs\tund Umlauten \xE4\xF6\xFC";
         while (line.size() < 62) line += " x";
-        t.TextLines[i] = line;
+        lines.push_back(std::move(line));
     }
-    t.LineCount = TextStore::MaxLines;
+    test::FillText(t, lines);
 }
 
 // dir: where the file goes ($VRK_BENCH_DIR, else the system's temporary
@@ -55,8 +57,7 @@ void BM_GatherTextBytes(benchmark::State& state) {
     App app(host);
     FillFullText(app.text);
     for (auto _ : state) {
-        int longest = 0;
-        std::string bytes = TextFileBytes(app.text, app.file.Form, &longest);
+        std::string bytes = TextFileBytes(app.text, app.file.Form);
         benchmark::DoNotOptimize(bytes.data());
     }
 }

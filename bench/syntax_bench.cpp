@@ -9,6 +9,7 @@
 #include "syntax/line_marks.h"
 #include "syntax/templates.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -43,8 +44,9 @@ const char* const CLines[] = {
 void BM_MarkAllLinesOfACText(benchmark::State& state) {
     Editor e;
     TextStore& t = e.app.text;
-    for (int i = 1; i <= TextStore::MaxLines; ++i) t.TextLines[i] = CLines[(i - 1) % std::size(CLines)];
-    t.LineCount = TextStore::MaxLines;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= TextStore::MaxLines; ++i) lines.push_back(CLines[(i - 1) % std::size(CLines)]);
+    test::FillText(t, lines);
     for (auto _ : state) MarkAllLines(e.app);
     state.SetItemsProcessed(state.iterations() * TextStore::MaxLines);
 }
@@ -53,8 +55,9 @@ BENCHMARK(BM_MarkAllLinesOfACText)->Unit(benchmark::kMillisecond);
 void BM_MarkOneLine(benchmark::State& state) {
     Editor e;
     TextStore& t = e.app.text;
-    t.TextLines[1] = "    for (size_t i = 0; i < length; ++i) { if (line[i] == ' ') inside = 0; /* x */";
-    t.TextLines[1].resize(80, ' ');
+    std::string line = "    for (size_t i = 0; i < length; ++i) { if (line[i] == ' ') inside = 0; /* x */";
+    line.resize(80, ' ');
+    test::FillText(t, {line});
     t.CursorLine = 1;
     t.CursorCol = 40;
     for (auto _ : state) MarkLine(e.app, 1);
@@ -70,7 +73,7 @@ void BM_MarkALineOfBracketPairs(benchmark::State& state) {
     for (int i = 0; i < 2000; ++i) line += "[a] ";
     while (line.size() < TextStore::MaxLineWidth) line += "x = y; ";
     line.resize(TextStore::MaxLineWidth);
-    t.TextLines[1] = line;
+    test::FillText(t, {line, ""});
     t.CursorLine = 2;
     for (auto _ : state) MarkLine(e.app, 1);
 }

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -31,11 +32,9 @@ public:
 };
 
 void Fill(TextStore& t, int count) {
-    for (int i = 1; i <= count; ++i) {
-        t.TextLines[i] = "Zeile " + std::to_string(i) + " mit etwas Text, damit sie lang ist.";
-        t.LineMarks[i] = std::string(t.TextLines[i].size(), '0');
-    }
-    t.LineCount = count;
+    std::vector<std::string> lines;
+    for (int i = 1; i <= count; ++i) lines.push_back("Zeile " + std::to_string(i) + " mit etwas Text, damit sie lang ist.");
+    test::FillText(t, lines);
 }
 
 void BM_InsertAndDeleteAtTopOfFullStore(benchmark::State& state) {
@@ -45,7 +44,7 @@ void BM_InsertAndDeleteAtTopOfFullStore(benchmark::State& state) {
         InsertEmptyLineQuiet(t, 1);
         DeleteLineQuiet(t, 1);
     }
-    benchmark::DoNotOptimize(t.TextLines[1].data());
+    benchmark::DoNotOptimize(t.TextLines(1).data());
 }
 BENCHMARK(BM_InsertAndDeleteAtTopOfFullStore);
 
@@ -58,6 +57,7 @@ void BM_PaintFullScreen(benchmark::State& state) {
     app.mainWnd = host.CreateWindow(desc, nullptr);
     LayoutTextArea(app);
     TextStore& t = app.text;
+    std::vector<std::string> lines, lineMarks;
     for (int i = 1; i <= 200; ++i) {
         std::string line;
         std::string marks;
@@ -65,10 +65,10 @@ void BM_PaintFullScreen(benchmark::State& state) {
             line += "if (x) { y = \"abc\"; } ";
             marks += "11020202020333322202205";
         }
-        t.TextLines[i] = line;
-        t.LineMarks[i] = marks.substr(0, line.size());
+        lineMarks.push_back(marks.substr(0, line.size()));
+        lines.push_back(std::move(line));
     }
-    t.LineCount = 200;
+    test::FillText(t, lines, lineMarks);
     t.BlockStartLine = 5;
     t.BlockEndLine = 20;
     t.BlockStartCol = 10;

@@ -8,6 +8,7 @@
 #include "app/help.h"
 #include "platform/files.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "tools/statistics.h"
 
 namespace vrk {
@@ -20,12 +21,11 @@ void BM_CountFullText(benchmark::State& state) {
     std::string line;
     while (line.size() < 200) line += "wort ";
     line.resize(200);
-    for (int n = 1; n <= TextStore::MaxLines; ++n) t.TextLines[n] = line;
-    t.LineCount = TextStore::MaxLines;
+    test::FillText(t, std::vector<std::string>(TextStore::MaxLines, line));
     long long percent = 0;
     for (auto _ : state) {
         // The progress is asked once per line, as the command does.
-        const TextCounts c = CountText(t, [&](int i) { percent += static_cast<long long>(i) * 100 / t.LineCount; });
+        const TextCounts c = CountText(t, [&](int i) { percent += static_cast<long long>(i) * 100 / t.LineCount(); });
         benchmark::DoNotOptimize(c.words);
     }
     benchmark::DoNotOptimize(percent);

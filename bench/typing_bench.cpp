@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 #include "text/typing.h"
@@ -50,13 +51,13 @@ struct Editor {
         t.LineWidth = 72;
         const std::string& prose = Prose();
         std::size_t from = 0;
+        std::vector<std::string> lines;
         for (int n = 1; n <= TextLinesCount; ++n) {
             std::string line = prose.substr(from % (prose.size() - 200), static_cast<std::size_t>(width));
             from += line.size();
-            t.TextLines[n] = line;
-            t.LineMarks[n].assign(line.size(), '0');
+            lines.push_back(std::move(line));
         }
-        t.LineCount = TextLinesCount;
+        test::FillText(t, lines);
         RecomputeLongestLine(app);
         const int middle = TextLinesCount / 2;
         t.TopLine = middle - t.VisibleLines / 2;
@@ -76,9 +77,9 @@ void TypeProse(benchmark::State& state, int width, int col) {
         auto editor = std::make_unique<Editor>(width, col);
         state.ResumeTiming();
         for (const char c : prose) HandleChar(editor->app, static_cast<unsigned char>(c));
-        benchmark::DoNotOptimize(editor->app.text.LineCount);
+        benchmark::DoNotOptimize(editor->app.text.LineCount());
         state.PauseTiming();
-        state.counters["new_lines"] = editor->app.text.LineCount - TextLinesCount;
+        state.counters["new_lines"] = editor->app.text.LineCount() - TextLinesCount;
         editor.reset();
         state.ResumeTiming();
     }
@@ -105,17 +106,13 @@ void BM_TypeIntoOneLongLine(benchmark::State& state) {
         state.PauseTiming();
         auto editor = std::make_unique<Editor>(0, 1);
         TextStore& t = editor->app.text;
-        for (int i = 1; i <= t.LineCount; ++i) {
-            t.TextLines[i].clear();
-            t.LineMarks[i].clear();
-        }
-        t.LineCount = 1;
+        test::FillText(t, {""});
         t.LineWidth = TextStore::MaxLineWidth;
         t.TopLine = t.CursorRow = t.FirstCol = t.CursorScreenCol = 1;
         SyncCursor(t);
         state.ResumeTiming();
         for (int i = 0; i < n; ++i) HandleChar(editor->app, i % 7 == 6 ? ' ' : 'a' + i % 7);
-        benchmark::DoNotOptimize(t.TextLines[1].size());
+        benchmark::DoNotOptimize(t.TextLines(1).size());
         state.PauseTiming();
         editor.reset();
         state.ResumeTiming();

@@ -89,11 +89,11 @@ std::vector<std::string> BlockLines(const TextStore& t) {
     std::vector<std::string> lines;
     if (t.BlockStartLine < 1 || t.BlockEndLine < 1) return lines;
     const int first = std::min(t.BlockStartLine, t.BlockEndLine);
-    const int last = std::min(std::max(t.BlockStartLine, t.BlockEndLine), t.LineCount);
+    const int last = std::min(std::max(t.BlockStartLine, t.BlockEndLine), t.LineCount());
     const std::size_t from = static_cast<std::size_t>(std::max(std::min(t.BlockStartCol, t.BlockEndCol), 1) - 1);
     const std::size_t to = static_cast<std::size_t>(std::max(t.BlockStartCol, t.BlockEndCol));
     for (int n = first; n <= last; ++n) {
-        const std::string& line = t.TextLines[n];
+        const std::string& line = t.TextLines(n);
         lines.push_back(from < line.size() ? line.substr(from, to - from) : std::string());
     }
     return lines;

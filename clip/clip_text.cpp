@@ -10,7 +10,7 @@ bool BlockInOneLine(const TextStore& t) { return t.BlockStartLine == t.BlockEndL
 
 std::string MarkedPart(const TextStore& t, int n) {
     if (n < 1 || n > TextStore::MaxLines) return "";
-    const std::string& line = t.TextLines[n];
+    const std::string& line = t.TextLines(n);
     const int from = std::min(t.BlockStartCol, t.BlockEndCol);
     const int to = std::max(t.BlockStartCol, t.BlockEndCol);
     if (from < 1 || from > static_cast<int>(line.size())) return "";

@@ -74,9 +74,9 @@ void RemoveMarkedCharacters(App& app) {
     const int n = t.BlockStartLine;
     const auto from = static_cast<std::size_t>(t.BlockStartCol - 1);
     const auto count = static_cast<std::size_t>(t.BlockEndCol - t.BlockStartCol + 1);
-    NoteLineChange(app, n);
-    std::string& line = t.TextLines[n];
+    std::string line = t.TextLines(n);
     if (from < line.size()) line.erase(from, count);
+    EditLine(app, n, std::move(line));
     ClearBlock(app);
     MarkLine(app, n);
     RepaintRow(app, t.CursorRow);
@@ -148,7 +148,7 @@ void ToWindows(App& app, bool cut) {
         RecomputeLongestLine(app);
         UpdateCaret(app);
     }
-    RepaintAllErase(app);
+    RepaintAll(app);
     if (cut) t.TextModified = true;
     RefreshMenuState(app);
 }
@@ -188,10 +188,10 @@ struct DeletedBlock {
 // memory is short, before anything changed.
 void KeepBlock(TextStore& t, DeletedBlock& kept) {
     OrderBlock(t);
-    kept.first = std::min(t.BlockStartLine, t.LineCount);
-    kept.last = std::min(t.BlockEndLine, t.LineCount);
+    kept.first = std::min(t.BlockStartLine, t.LineCount());
+    kept.last = std::min(t.BlockEndLine, t.LineCount());
     kept.lineBlock = IsLineBlock(t);
-    kept.lineCount = t.LineCount;
+    kept.lineCount = t.LineCount();
     kept.modified = t.TextModified;
     kept.startLine = t.BlockStartLine;
     kept.endLine = t.BlockEndLine;
@@ -202,8 +202,8 @@ void KeepBlock(TextStore& t, DeletedBlock& kept) {
     kept.firstCol = t.FirstCol;
     kept.cursorScreenCol = t.CursorScreenCol;
     for (int n = kept.first; n <= kept.last; ++n) {
-        kept.lines.push_back(t.TextLines[n]);
-        kept.marks.push_back(t.LineMarks[n]);
+        kept.lines.push_back(t.TextLines(n));
+        kept.marks.push_back(t.LineMarks(n));
     }
     kept.kept = true;
 }
@@ -214,19 +214,16 @@ void PutBlockBack(App& app, DeletedBlock& kept) {
     TextStore& t = app.text;
     if (!kept.kept) return;
     const int k = kept.last - kept.first + 1;
-    if (kept.lineBlock && kept.lineCount > k) {
-        // The lines after the block move up again to make room.
-        for (int n = t.LineCount; n >= kept.first; --n) {
-            t.TextLines[n + k] = std::move(t.TextLines[n]);
-            t.LineMarks[n + k] = std::move(t.LineMarks[n]);
+    if (kept.lineBlock) {
+        // The lines come in again before the ones after the block; a block
+        // that was the whole text takes the place of the empty line left.
+        const int standIn = kept.lineCount > k ? 0 : t.LineCount();
+        ReplaceLines(t, kept.first, standIn, std::move(kept.lines), std::move(kept.marks), LineChange::Load);
+    } else {
+        for (int j = 0; j < k; ++j) {
+            SetLine(t, kept.first + j, std::move(kept.lines[static_cast<std::size_t>(j)]), LineChange::Load);
+            SetMarks(t, kept.first + j, std::move(kept.marks[static_cast<std::size_t>(j)]));
         }
-        t.LineCount += k;
-    } else if (kept.lineBlock) {
-        t.LineCount = k;  // the block was the whole text
-    }
-    for (int j = 0; j < k; ++j) {
-        t.TextLines[kept.first + j] = std::move(kept.lines[static_cast<std::size_t>(j)]);
-        t.LineMarks[kept.first + j] = std::move(kept.marks[static_cast<std::size_t>(j)]);
     }
     t.TextModified = kept.modified;
     t.BlockStartLine = kept.startLine;
@@ -260,15 +257,6 @@ void TypePiece(App& app, const std::string& piece) {
     RecomputeLongestLine(app);
     RefreshMenuState(app);
     RepaintAll(app);
-}
-
-// Inserts a file's lines before the cursor line; the undo slot's line
-// number no longer holds once lines came in. False when none came in.
-bool InsertLines(App& app, const std::string& file, bool skipFirstLine) {
-    const int lines = app.text.LineCount;
-    const bool inserted = InsertFileAsBlock(app, file, skipFirstLine);
-    if (app.text.LineCount != lines) ForgetUndo(app);
-    return inserted;
 }
 
 }  // namespace
@@ -322,7 +310,8 @@ void PasteOwnForm(App& app, const std::string& file) {
     }
     // Lines after the marker line; a file a multi-line paste from the
     // system clipboard wrote has no marker, and its first line is text.
-    InsertLines(app, file, marker == LinesMarker);
+    // A file that cannot be read is reported by the insert.
+    InsertFileAsBlock(app, file, marker == LinesMarker);
 }
 
 void PasteFromWindows(App& app) {
@@ -383,7 +372,7 @@ OtherTextPasted PasteOtherText(App& app, std::string& text, const std::string& f
             ReportPasteError(app, 4);
             return OtherTextPasted::NotWritten;
         }
-        if (!oneLine) return InsertLines(app, file, false) ? OtherTextPasted::Inserted : OtherTextPasted::NotInserted;
+        if (!oneLine) return InsertFileAsBlock(app, file, false) ? OtherTextPasted::Inserted : OtherTextPasted::NotInserted;
     } catch (const std::bad_alloc&) {
         std::string().swap(text);
         return OtherTextPasted::OutOfMemory;

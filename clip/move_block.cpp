@@ -41,7 +41,7 @@ void RemoveFrom(App& app, const Rectangle& r) {
     MarkAs(t, r);
     DeleteBlock(app);
     RestoreView(t);
-    while (t.CursorLine > t.LineCount && t.CursorLine > 1) CursorUp(app);
+    while (t.CursorLine > t.LineCount() && t.CursorLine > 1) CursorUp(app);
 }
 
 // Types the piece at the cursor, inserting whatever InsertMode is: a move
@@ -63,13 +63,14 @@ void KeepBlock(App& app, const Rectangle& r) {
 // keeps its length, so nothing wraps; the cursor ends after the piece.
 void MoveWithinLine(App& app, const Rectangle& r, const std::string& piece, int dropCol) {
     TextStore& t = app.text;
-    std::string& line = t.TextLines[r.startLine];
+    std::string line = t.TextLines(r.startLine);
     const int w = Len(piece);
     if (w > 0) line.erase(static_cast<std::size_t>(r.startCol - 1), static_cast<std::size_t>(w));
     const bool before = dropCol <= r.startCol;
     const auto at = static_cast<std::size_t>((before ? dropCol : dropCol - w) - 1);
     if (line.size() < at) line.resize(at, ' ');
     line.insert(at, piece);
+    SetLine(t, r.startLine, std::move(line));
     ClearBlock(app);
     if (before)
         for (int i = 0; i < w; ++i) StepRight(app);
@@ -103,7 +104,7 @@ void MoveBlockTo(App& app, int x, int y) {
         const int w = Len(piece);
         // Wrapping the piece into a full line may need lines the store
         // lacks: then nothing moves rather than part of it.
-        if (LineLength(t, dropLine) + w > t.LineWidth && t.LineCount + w > TextStore::MaxLines) {
+        if (LineLength(t, dropLine) + w > t.LineWidth && t.LineCount() + w > TextStore::MaxLines) {
             ReportNoRoom(app, NoRoomVariant::AddLines);
             KeepBlock(app, r);
             return;
@@ -128,18 +129,13 @@ void MoveBlockTo(App& app, int x, int y) {
             return;
         }
         // Lines that did not fit would be lost once the block is taken away.
-        if (t.LineCount + count > TextStore::MaxLines) {
+        if (t.LineCount() + count > TextStore::MaxLines) {
             ReportNoRoom(app, NoRoomVariant::AddLines);
             KeepBlock(app, r);
             return;
         }
-        int at = dropLine;
-        for (const std::string& piece : pieces) {
-            InsertEmptyLineQuiet(t, at);
-            t.TextLines[at] = piece;
-            MarkLine(app, at);
-            ++at;
-        }
+        InsertLines(t, dropLine, pieces);
+        for (int at = dropLine; at < dropLine + count; ++at) MarkLine(app, at);
         Rectangle from = r;
         if (dropLine < r.startLine) {
             from.startLine += count;
@@ -148,6 +144,8 @@ void MoveBlockTo(App& app, int x, int y) {
         RemoveFrom(app, from);
     }
     ClearBlock(app);
+    // The piece typed in at the drop filled the slot as typing does; the
+    // line it left would not come back with it.
     ForgetUndo(app);
     t.EditCount = 0;
     t.TextModified = true;

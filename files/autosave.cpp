@@ -41,7 +41,7 @@ void RunAutosave(App& app) {
     } else {
         // The command file learns how many lines the text has; a failure
         // to tell it is no error of the save.
-        WriteFileSafely(t.DatabaseModeFile, std::to_string(t.LineCount));
+        WriteFileSafely(t.DatabaseModeFile, std::to_string(t.LineCount()));
         SetTitle(app, app.Tr("Datenbank-Modus", "Database-Mode"));
     }
     app.mainWindow.AutosaveMinutes = 0;

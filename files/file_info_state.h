@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "files/file_form.h"
 #include "files/text_digest.h"
@@ -24,6 +25,9 @@ struct FileInfoState {
     std::string SavedAt;          // the same for the last save; "(noch nicht)" after a load
     FileForm Form;                // how the text is written to its file
     bool NeedsMarking = false;    // the whole text still has to be syntax-marked
+    // The marks file's lines by text line while a load is under way; a
+    // line takes them when they still fit it once the load is done.
+    std::vector<std::string> MarksRead;
     std::string AddLoadPrefix;    // the active template's ADDLOAD key, upper case
 
     // The file as it was when the text was loaded from it or saved to it

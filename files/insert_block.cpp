@@ -150,16 +150,7 @@ bool ReadConverted(FileReader& reader, int room, std::vector<std::string>& lines
 void InsertBeforeCursor(TextStore& t, std::vector<std::string>& lines) {
     const int k = static_cast<int>(lines.size());
     if (k == 0) return;
-    const int at = t.CursorLine;
-    for (int i = t.LineCount; i >= at; --i) {
-        t.TextLines[i + k] = std::move(t.TextLines[i]);
-        t.LineMarks[i + k] = std::move(t.LineMarks[i]);
-    }
-    for (int j = 0; j < k; ++j) {
-        t.TextLines[at + j] = std::move(lines[j]);
-        t.LineMarks[at + j].clear();
-    }
-    t.LineCount += k;
+    InsertLines(t, t.CursorLine, std::move(lines));
     t.CursorLine += k;
 }
 
@@ -167,15 +158,7 @@ void InsertBeforeCursor(TextStore& t, std::vector<std::string>& lines) {
 // their marks); no memory is needed for it.
 void TakeBackInserted(TextStore& t, int at, int k) {
     if (k == 0) return;
-    for (int i = at; i + k <= t.LineCount; ++i) {
-        t.TextLines[i] = std::move(t.TextLines[i + k]);
-        t.LineMarks[i] = std::move(t.LineMarks[i + k]);
-    }
-    for (int i = t.LineCount - k + 1; i <= t.LineCount; ++i) {
-        std::string().swap(t.TextLines[i]);
-        std::string().swap(t.LineMarks[i]);
-    }
-    t.LineCount -= k;
+    DeleteLines(t, at, k);
     t.CursorLine -= k;
 }
 
@@ -201,7 +184,7 @@ void ReportFileError(App& app, int code) {
                 app.Tr("&Abbruch", "&Cancel"));
 }
 
-bool InsertLines(App& app, const std::string& name, bool skipFirstLine) {
+bool InsertFileLines(App& app, const std::string& name, bool skipFirstLine) {
     TextStore& t = app.text;
     const std::string temp = BlockTempFileName(app);
     if (!temp.empty() && PathExists(temp)) RemoveFile(temp);
@@ -246,18 +229,20 @@ bool InsertLines(App& app, const std::string& name, bool skipFirstLine) {
     std::vector<std::string> lines;
     long long lost = 0;
     bool readOk = converted.Open(temp);
-    if (readOk) readOk = ReadConverted(converted, TextStore::MaxLines - t.LineCount, lines, lost);
+    if (readOk) readOk = ReadConverted(converted, TextStore::MaxLines - t.LineCount(), lines, lost);
     if (!readOk && lines.empty()) {
         ReportFileError(app, converted.error().code);
         return false;
     }
     const int firstInserted = t.CursorLine;
     const int inserted = static_cast<int>(lines.size());
+    const bool modified = t.TextModified;
     InsertBeforeCursor(t, lines);
     try {
         for (int n = firstInserted; n < firstInserted + inserted; ++n) MarkLine(app, n);
     } catch (const std::bad_alloc&) {
         TakeBackInserted(t, firstInserted, inserted);
+        t.TextModified = modified;
         throw;
     }
     // From here on the lines are in.
@@ -269,7 +254,7 @@ bool InsertLines(App& app, const std::string& name, bool skipFirstLine) {
     }
     FinishInsert(app);
     if (policy == 2 || p == 2) {
-        t.LineWidth = ClampLineWidth(t.LongestLine);
+        t.LineWidth = ClampLineWidth(t.LongestLine());
         LayoutTextArea(app);
     }
     RepaintAll(app);
@@ -290,7 +275,7 @@ bool InsertLines(App& app, const std::string& name, bool skipFirstLine) {
 
 bool InsertFileAsBlock(App& app, const std::string& name, bool skipFirstLine) {
     try {
-        return InsertLines(app, name, skipFirstLine);
+        return InsertFileLines(app, name, skipFirstLine);
     } catch (const std::bad_alloc&) {
         // Memory ran out before the lines were in, or for their marks
         // (then they went again): the text is as it was.

@@ -50,25 +50,15 @@ struct ReadExtent {
     long long size = 0;
 };
 
-// Empties every line of the store, also those a failed read filled
-// beyond LineCount.
-void EmptyStore(TextStore& t, int filled) {
-    for (int i = 1; i <= std::max(filled, t.LineCount) && i <= TextStore::MaxLines; ++i) {
-        std::string().swap(t.TextLines[i]);
-        std::string().swap(t.LineMarks[i]);
-    }
-    t.LineCount = 1;
-}
-
 // After a failed load: one empty line, unmodified, the view at the start.
-void EndFailedLoad(App& app, int filled) {
+void EndFailedLoad(App& app) {
     TextStore& t = app.text;
-    EmptyStore(t, filled);
+    ClearLines(t);
+    app.file.MarksRead.clear();
     t.EditCount = 0;
     t.TextModified = false;
     t.TopLine = t.CursorRow = t.FirstCol = t.CursorScreenCol = 1;
     SyncCursor(t);
-    t.LongestLine = 0;
     ClearBlockQuiet(t);
     // What is there now (or that nothing is) belongs to the empty text.
     RememberDiskStamp(app, ReadDiskStamp(t.CurrentFileName));
@@ -139,12 +129,13 @@ bool ReadUncleanFile(App& app) {
 // has no room for are only counted, for the question, as far as the
 // extent reaches, and the rest estimated from them (counted too when a
 // marks file needs their number). withLast: bytes after the last LF make
-// a line too. filled: the highest line the read wrote.
-ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, bool withLast, int& filled) {
+// a line too.
+ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, bool withLast) {
     TextStore& t = app.text;
     int count = 0;
     long long beyond = 0;  // lines after the first MaxLines
     bool estimated = false;
+    std::vector<std::string> lines;
     std::string line;
     for (;;) {
         const LineEnd end = reader.NextLine(line, TextStore::MaxLineWidth);
@@ -170,9 +161,8 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
             break;
         }
         ++count;
-        t.TextLines[count].swap(line);
-        t.LineMarks[count].clear();
-        filled = count;
+        lines.push_back(std::move(line));
+        line.clear();
         if (end == LineEnd::Last) break;
     }
     reader.Close();
@@ -184,18 +174,15 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
         NewText(app);
         return ReadResult::Cancelled;
     }
-    t.LineCount = std::max(count, 1);
 
     OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
     SetProgressTitle(app, app.Tr("Lade Datei...", "Loading text..."));
-    int longest = t.LongestLine;
-    for (int i = 1; i <= t.LineCount; ++i) {
-        std::string& l = t.TextLines[i];
+    for (int i = 1; i <= count; ++i) {
+        std::string& l = lines[static_cast<std::size_t>(i - 1)];
         if (l.find('\t') != std::string::npos) l = ExpandTabs(l, t.TabSize);
-        longest = std::max(longest, static_cast<int>(l.size()));
-        ShowProgressPercent(app, i, t.LineCount);
+        ShowProgressPercent(app, i, count);
     }
-    t.LongestLine = longest;
+    ReplaceLines(t, 1, t.LineCount(), std::move(lines), {}, LineChange::Load);
     CloseProgress(app);
     return ReadResult::Done;
 }
@@ -223,7 +210,7 @@ void RunCommandFile(App& app, FileReader& reader, const std::string& name) {
     reader.Close();
     if (!read) {
         ShowLoadError(app, reader.error());
-        EndFailedLoad(app, 1);
+        EndFailedLoad(app);
         return;
     }
     // The command file is never the text's own file: unless its line loads
@@ -249,8 +236,8 @@ void RememberAddLoadNames(App& app) {
     const TextStore& t = app.text;
     app.host.SetPointer(PointerShape::Hourglass);
     std::vector<std::string> names;  // the last ten in text order
-    for (int i = 1; i <= t.LineCount; ++i) {
-        const std::string line = UpperCaseAnsi(TrimBlanks(t.TextLines[i]));
+    for (int i = 1; i <= t.LineCount(); ++i) {
+        const std::string line = UpperCaseAnsi(TrimBlanks(t.TextLines(i)));
         if (line.rfind(prefix, 0) != 0) continue;
         names.push_back(TrimBlanks(line.substr(prefix.size())));
         if (names.size() > 10) names.erase(names.begin());
@@ -269,11 +256,11 @@ void RememberAddLoadNames(App& app) {
 // WrapLines breaks them; stops counting beyond `limit`.
 long long WrappedCount(const TextStore& t, long long limit) {
     long long count = 0;
-    for (int i = 1; i <= t.LineCount && count <= limit; ++i) {
-        if (static_cast<int>(t.TextLines[i].size()) <= t.LineWidth)
+    for (int i = 1; i <= t.LineCount() && count <= limit; ++i) {
+        if (static_cast<int>(t.TextLines(i).size()) <= t.LineWidth)
             ++count;
         else
-            count += static_cast<long long>(WrapPieces(t.TextLines[i], t.LineWidth).size());
+            count += static_cast<long long>(WrapPieces(t.TextLines(i), t.LineWidth).size());
     }
     return count;
 }
@@ -283,12 +270,12 @@ void WrapPolicy(App& app) {
     t.LineWidth = std::max(t.LineWidth, static_cast<int>(TextStore::MinLineWidth));
     OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
     SetProgressTitle(app, app.Tr("Analysiere Textumbruch...", "Analizing line-breaks..."));
-    ShowProgressPercent(app, 0, t.LineCount);
+    ShowProgressPercent(app, 0, t.LineCount());
     const long long count = WrappedCount(t, TextStore::MaxLines);
-    ShowProgressPercent(app, t.LineCount, t.LineCount);
+    ShowProgressPercent(app, t.LineCount(), t.LineCount());
     CloseProgress(app);
     if (count <= TextStore::MaxLines) {
-        WrapLines(app, t.LineCount, 1);
+        WrapLines(app, t.LineCount(), 1);
         return;
     }
     // The full count, for the message.
@@ -312,7 +299,7 @@ void WrapPolicy(App& app) {
 // memory of the lines given back before the message.
 void EndLoadOutOfMemory(App& app) {
     CloseProgress(app);
-    EndFailedLoad(app, TextStore::MaxLines);
+    EndFailedLoad(app);
     ReadError error;
     error.failure = ReadFailure::Memory;
     error.code = ENOMEM;
@@ -321,8 +308,8 @@ void EndLoadOutOfMemory(App& app) {
 }
 
 bool HasTooLongLine(const TextStore& t) {
-    for (int i = 1; i <= t.LineCount; ++i)
-        if (static_cast<int>(t.TextLines[i].size()) > t.LineWidth) return true;
+    for (int i = 1; i <= t.LineCount(); ++i)
+        if (static_cast<int>(t.TextLines(i).size()) > t.LineWidth) return true;
     return false;
 }
 
@@ -356,6 +343,7 @@ void ShowLoadError(App& app, const ReadError& error) {
 
 void NewText(App& app) {
     ResetText(app, true);
+    app.file.MarksRead.clear();
     ForgetFile(app);
     app.file.Form = NewTextForm(app.settings.NeueTexte);
     NoteKeptText(app);
@@ -367,7 +355,6 @@ void NewText(App& app) {
 
 void ApplyLongLinePolicy(App& app) {
     TextStore& t = app.text;
-    t.LongestLine = 0;
     int p = app.settings.ZeilenUmbruchImmer;
     if (p == 4 && HasTooLongLine(t)) {
         const int answer = ShowMessage(
@@ -385,17 +372,18 @@ void ApplyLongLinePolicy(App& app) {
     }
     if (p == 3) {
         app.host.SetPointer(PointerShape::Hourglass);
-        for (int i = 1; i <= t.LineCount; ++i)
-            if (static_cast<int>(t.TextLines[i].size()) > t.LineWidth) t.TextLines[i].resize(t.LineWidth);
+        for (int i = 1; i <= t.LineCount(); ++i)
+            if (LineLength(t, i) > t.LineWidth)
+                SetLine(t, i, t.TextLines(i).substr(0, static_cast<std::size_t>(t.LineWidth)), LineChange::Load);
         app.host.SetPointer(PointerShape::Arrow);
         RecomputeLongestLine(app);
     } else if (p == 2) {
         RecomputeLongestLine(app);
-        t.LineWidth = ClampLineWidth(t.LongestLine);
+        t.LineWidth = ClampLineWidth(t.LongestLine());
         LayoutTextArea(app);
         // Expanded tabs can make a line wider than any line the store
         // holds: such a line is wrapped at that width, never kept whole.
-        if (t.LongestLine > TextStore::MaxLineWidth) WrapPolicy(app);
+        if (t.LongestLine() > TextStore::MaxLineWidth) WrapPolicy(app);
     } else if (p == 1) {
         WrapPolicy(app);
     }
@@ -463,11 +451,10 @@ bool LoadTextFile(App& app, std::string name) {
 
     if (!opened) {
         ShowLoadError(app, reader.error());
-        EndFailedLoad(app, 1);
+        EndFailedLoad(app);
         return true;
     }
     RememberDiskStamp(app, reader.stamp());
-    int filled = 1;
     try {
         if (!scanned) throw scanError;
         // The text starts after a byte-order mark; the checks of its end
@@ -496,15 +483,15 @@ bool LoadTextFile(App& app, std::string name) {
             // end (no question), but the bytes after the last LF are a
             // line of the file too: they are kept, not dropped.
             if (clean)
-                result = ReadLines(app, reader, extent, last != '\n', filled);
+                result = ReadLines(app, reader, extent, last != '\n');
             else if (ReadUncleanFile(app))
-                result = ReadLines(app, reader, extent, true, filled);
+                result = ReadLines(app, reader, extent, true);
             if (result == ReadResult::Failed) throw reader.error();
             if (result == ReadResult::Cancelled) return true;
         }
     } catch (const ReadError& error) {
         reader.Close();
-        EndFailedLoad(app, filled);
+        EndFailedLoad(app);
         ShowLoadError(app, error);
         return true;
     } catch (const std::bad_alloc&) {

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/message_dialog.h"
+#include "text/text_store.h"
 
 namespace vrk {
 
@@ -71,48 +72,52 @@ void ShowProgressPercent(App& app, long long done, long long total) {
 
 void WrapLines(App& app, int fromLine, int toLine) {
     TextStore& t = app.text;
-    fromLine = std::min(fromLine, t.LineCount);
+    fromLine = std::min(fromLine, t.LineCount());
     toLine = std::max(toLine, 1);
     if (fromLine < toLine) return;
     OpenProgressNearWindow(app, app.Tr("Text/Block/Clipboard laden", "Load text/block/clipboard"));
     SetProgressTitle(app, app.Tr("Erzeuge Textumbruch...", "Create line-breaks..."));
 
     // The wrapped range, built backwards as the lines are done, then put
-    // in place in one move instead of one insertion per piece.
+    // in place in one move instead of one insertion per piece. The marks
+    // read from a marks file go with their lines; a piece has none.
+    std::vector<std::string>& read = app.file.MarksRead;
     std::vector<std::string> lines, marks;
     for (int i = fromLine; i >= toLine; --i) {
-        ShowProgressPercent(app, t.LineCount - i, t.LineCount);
-        if (static_cast<int>(t.TextLines[i].size()) <= t.LineWidth) {
-            lines.push_back(std::move(t.TextLines[i]));
-            marks.push_back(std::move(t.LineMarks[i]));
+        ShowProgressPercent(app, t.LineCount() - i, t.LineCount());
+        const std::string& line = t.TextLines(i);
+        std::string mark = static_cast<std::size_t>(i) <= read.size() ? std::move(read[i - 1]) : std::string();
+        if (LineLength(t, i) <= t.LineWidth) {
+            lines.push_back(line);
+            marks.push_back(std::move(mark));
             continue;
         }
-        std::vector<std::string> pieces = WrapPieces(t.TextLines[i], t.LineWidth);
-        for (std::size_t k = pieces.size(); k-- > 1;) {
+        std::vector<std::string> pieces = WrapPieces(line, t.LineWidth);
+        for (std::size_t k = pieces.size(); k-- > 0;) {
             lines.push_back(std::move(pieces[k]));
             marks.emplace_back();
         }
-        // The first piece keeps the line's place and its marks.
-        lines.push_back(std::move(pieces[0]));
-        marks.push_back(std::move(t.LineMarks[i]));
     }
     std::reverse(lines.begin(), lines.end());
     std::reverse(marks.begin(), marks.end());
 
-    const int added = static_cast<int>(lines.size()) - (fromLine - toLine + 1);
-    const int newCount = std::min(t.LineCount + added, TextStore::MaxLines);
-    // The lines after the range move down by what was added.
-    if (added > 0) {
-        for (int i = newCount; i > fromLine + added; --i) {
-            t.TextLines[i] = std::move(t.TextLines[i - added]);
-            t.LineMarks[i] = std::move(t.LineMarks[i - added]);
-        }
+    // What lies beyond the store's last line is lost, from the end.
+    const int count = fromLine - toLine + 1;
+    const int after = t.LineCount() - fromLine;
+    int over = toLine - 1 + static_cast<int>(lines.size()) + after - TextStore::MaxLines;
+    if (over > 0 && after > 0) {
+        const int drop = std::min(over, after);
+        DeleteLines(t, t.LineCount() - drop + 1, drop, LineChange::Load);
+        over -= drop;
     }
-    for (std::size_t k = 0; k < lines.size() && toLine + static_cast<int>(k) <= newCount; ++k) {
-        t.TextLines[toLine + k] = std::move(lines[k]);
-        t.LineMarks[toLine + k] = std::move(marks[k]);
+    if (over > 0) lines.resize(lines.size() - static_cast<std::size_t>(over));
+    if (!read.empty()) {
+        std::vector<std::string> kept(read.begin(), read.begin() + std::min<std::size_t>(read.size(), toLine - 1));
+        for (std::size_t k = 0; k < lines.size(); ++k) kept.push_back(std::move(marks[k]));
+        for (std::size_t k = static_cast<std::size_t>(fromLine); k < read.size(); ++k) kept.push_back(std::move(read[k]));
+        read = std::move(kept);
     }
-    t.LineCount = newCount;
+    ReplaceLines(t, toLine, count, std::move(lines), {}, LineChange::Load);
     CloseProgress(app);
 }
 

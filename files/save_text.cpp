@@ -15,6 +15,7 @@
 #include "files/file_info.h"
 #include "files/rescue.h"
 #include "platform/disk_stamp.h"
+#include "platform/file_reader.h"
 #include "platform/files.h"
 #include "platform/safe_write.h"
 #include "syntax/line_marks.h"
@@ -48,8 +49,19 @@ void ShowSaveError(App& app, const std::string& text) {
     ShowMessage(app, MessageKind::Error, "Fehler", text, SaveHelp, "&Abbruch");
 }
 
-void ShowTextNotSaved(App& app, const std::string& name) {
+// code: the system's error number of the failed write; with it the
+// message names the cause instead of the possible ones, as a load error
+// does.
+void ShowTextNotSaved(App& app, const std::string& name, int code) {
     const std::string& current = app.text.CurrentFileName;
+    if (code != 0) {
+        const std::string cause = std::to_string(code) + " (" + SystemErrorText(code) + ")";
+        ShowSaveError(app, app.Tr("Achtung! Die von Ihnen gew\xE4hlte Datei|" + name + "|(" + current +
+                                      ")|konnte nicht gesichert werden!|Fehler " + cause,
+                                  "Attention! The selected file|" + name + "|(" + current +
+                                      ")|couldn't be saved!|Error " + cause));
+        return;
+    }
     ShowSaveError(app, app.Tr("Achtung! Die von Ihnen gew\xE4hlte Datei|" + name + "|(" + current +
                                   ")|konnte nicht gesichert werden. M\xF6gliche Ursachen sind:|"
                                   "Kein Speicherplatz mehr frei. Datentr\xE4ger falsch oder "
@@ -135,22 +147,18 @@ void SaveIntoNewFile(App& app) {
 
 }  // namespace
 
-std::string TextFileBytes(const TextStore& t, const FileForm& form, int* longest) {
+std::string TextFileBytes(const TextStore& t, const FileForm& form) {
     std::size_t size = 3;
-    for (int i = 1; i <= t.LineCount; ++i) size += t.TextLines[i].size() + 2;
+    for (int i = 1; i <= t.LineCount(); ++i) size += t.TextLines(i).size() + 2;
     std::string bytes;
     // Room for the widest UTF-8 form, so that the bytes are never moved.
     bytes.reserve(form.utf8 ? 3 * size : size);
     bytes += BomOf(form);
     const char* const lineBreak = LineBreakOf(form);
-    std::size_t widest = 0;
-    for (int i = 1; i <= t.LineCount; ++i) {
-        const std::string& line = t.TextLines[i];
-        AppendInForm(bytes, line, form);
-        if (i < t.LineCount || form.finalBreak) bytes += lineBreak;
-        widest = std::max(widest, line.size());
+    for (int i = 1; i <= t.LineCount(); ++i) {
+        AppendInForm(bytes, t.TextLines(i), form);
+        if (i < t.LineCount() || form.finalBreak) bytes += lineBreak;
     }
-    if (longest) *longest = static_cast<int>(widest);
     return bytes;
 }
 
@@ -252,16 +260,14 @@ bool WriteTextFile(App& app, const std::string& name) {
     s.SaveStage = 1;
 
     std::string bytes;
-    int longest = 0;
     try {
-        bytes = TextFileBytes(t, app.file.Form, &longest);
+        bytes = TextFileBytes(t, app.file.Form);
     } catch (const std::bad_alloc&) {
         host.SetPointer(PointerShape::Arrow);
         ShowUnknownSaveError(app);
         s.SaveStage = 0;
         return false;
     }
-    t.LongestLine = longest;
 
     if (s.SaveShowsProgress) {
         const Rect frame = app.mainWnd ? host.WindowRect(app.mainWnd) : Rect{};
@@ -270,18 +276,19 @@ bool WriteTextFile(App& app, const std::string& name) {
         // The lines are gathered before the one write, so the bar goes
         // through the lines as they are handed over.
         const std::string label = app.Tr("Bislang:", "Current:");
-        for (int i = 1; i <= t.LineCount; ++i)
-            SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount));
+        for (int i = 1; i <= t.LineCount(); ++i)
+            SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount()));
     }
 
-    const WriteOutcome outcome = WriteFileSafely(name, bytes, backup, HooksOf(app));
+    int error = 0;
+    const WriteOutcome outcome = WriteFileSafely(name, bytes, backup, HooksOf(app), &error);
     if (s.SaveShowsProgress) CloseProgress(app);
     host.SetPointer(PointerShape::Arrow);
     if (outcome != WriteOutcome::Written) {
         if (outcome == WriteOutcome::BadName)
             ShowBadName(app, name);
         else
-            ShowTextNotSaved(app, name);
+            ShowTextNotSaved(app, name, error);
         s.SaveStage = 0;
         return false;
     }
@@ -310,8 +317,8 @@ bool WriteMarkupFile(App& app, const std::string& name) {
     const std::string markup = MarkupFileFor(name);
     if (markup.empty()) return true;  // a text named *.VRK has no marks file
     std::string bytes;
-    for (int i = 1; i <= t.LineCount; ++i) {
-        bytes += t.LineMarks[i];
+    for (int i = 1; i <= t.LineCount(); ++i) {
+        bytes += t.LineMarks(i);
         bytes += "\r\n";
     }
     if (WriteFileSafely(markup, bytes, "", HooksOf(app)) == WriteOutcome::Written) return true;
@@ -332,9 +339,9 @@ bool WriteBlockFile(App& app, const std::string& name) {
     // In the text's encoding and line ends, every line with its break.
     const FileForm& form = app.file.Form;
     std::string bytes = BomOf(form);
-    const int last = std::min(t.BlockEndLine, t.LineCount);
+    const int last = std::min(t.BlockEndLine, t.LineCount());
     for (int i = t.BlockStartLine; i <= last; ++i) {
-        const std::string& line = t.TextLines[i];
+        const std::string& line = t.TextLines(i);
         const std::size_t from = static_cast<std::size_t>(std::max(t.BlockStartCol, 1) - 1);
         if (from < line.size())
             AppendInForm(bytes, std::string_view(line).substr(from, static_cast<std::size_t>(t.BlockEndCol) - from), form);

@@ -46,7 +46,6 @@ bool WriteMarkupFile(App& app, const std::string& name);
 // byte-order mark when the form has one, every line in the form's
 // encoding, followed by its line break (the last line only when the form
 // keeps a final break; an empty text without one is no bytes at all).
-// longest, when given, gets the longest line's length.
-std::string TextFileBytes(const TextStore& t, const FileForm& form, int* longest = nullptr);
+std::string TextFileBytes(const TextStore& t, const FileForm& form);
 
 }  // namespace vrk

@@ -36,9 +36,9 @@ std::uint64_t Finish(std::uint64_t v) {
 
 TextDigest DigestOf(const TextStore& t) {
     Lanes lanes;
-    lanes.Add(0, static_cast<std::uint64_t>(t.LineCount));
-    for (int i = 1; i <= t.LineCount; ++i) {
-        const std::string& line = t.TextLines[i];
+    lanes.Add(0, static_cast<std::uint64_t>(t.LineCount()));
+    for (int i = 1; i <= t.LineCount(); ++i) {
+        const std::string& line = t.TextLines(i);
         const char* p = line.data();
         const std::size_t size = line.size();
         lanes.Add(1, size);

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     editor.SetLines(text);
     TextStore& t = app.text;
     t.BlockStartLine = 1;
-    t.BlockEndLine = t.LineCount;
+    t.BlockEndLine = t.LineCount();
     t.BlockStartCol = columns ? fromCol : 1;
     t.BlockEndCol = columns ? toCol : TextStore::MaxLineWidth;
     t.BlockActive = true;

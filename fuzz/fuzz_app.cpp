@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "clip/clipbook_format.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -79,24 +80,15 @@ void Editor::QueueAnswers(FuzzedDataProvider& input, int count) {
     }
 }
 
-std::vector<std::string> Editor::Lines() const {
-    return {app.text.TextLines.begin() + 1, app.text.TextLines.begin() + 1 + app.text.LineCount};
-}
+std::vector<std::string> Editor::Lines() const { return AllLines(app.text); }
 
 void Editor::SetLines(const std::vector<std::string>& lines) {
-    TextStore& t = app.text;
-    for (int n = 1; n <= TextStore::MaxLines; ++n) {
-        t.TextLines[n].clear();
-        t.LineMarks[n].clear();
-    }
-    int n = 0;
+    std::vector<std::string> kept;
     for (const std::string& line : lines) {
-        if (n == TextStore::MaxLines) break;
-        ++n;
-        t.TextLines[n] = line.substr(0, TextStore::MaxLineWidth);
-        t.LineMarks[n].assign(t.TextLines[n].size(), '0');
+        if (kept.size() == TextStore::MaxLines) break;
+        kept.push_back(line.substr(0, TextStore::MaxLineWidth));
     }
-    t.LineCount = std::max(n, 1);
+    test::FillText(app.text, kept);
     RecomputeLongestLine(app);
 }
 

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RunProgram(app, "");
     if (host.WindowExists(app.mainWnd)) {
         RecordingCanvas canvas;
-        host.Invalidate(app.mainWnd, nullptr, true);
+        host.Invalidate(app.mainWnd, nullptr);
         host.PaintInvalid(app.mainWnd, canvas);
     }
     // Reading fills empty entries with their defaults and trims what it

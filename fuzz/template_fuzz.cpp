@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const TemplateFile& f : std::vector<TemplateFile>(app.syntax.TemplateCatalog)) LoadTemplate(app, f.title);
     editor.SetLines(fuzz::SplitLines(text, 200));
     MarkAllLines(app);
-    for (int i = 1; i <= app.text.LineCount; ++i)
-        if (app.text.LineMarks[i].size() != app.text.TextLines[i].size()) std::abort();
+    for (int i = 1; i <= app.text.LineCount(); ++i)
+        if (app.text.LineMarks(i).size() != app.text.TextLines(i).size()) std::abort();
     for (const char c : typed) {
         Message m;
         m.kind = MsgKind::Char;
@@ -34,13 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         editor.host.Send(app.mainWnd, m);
     }
     RecordingCanvas canvas;
-    editor.host.Invalidate(app.mainWnd, nullptr, true);
+    editor.host.Invalidate(app.mainWnd, nullptr);
     editor.host.PaintInvalid(app.mainWnd, canvas);
 
     // The same bytes parsed directly, with the text's first line as the
     // text mark.
     const TemplateDefinition d = ParseTemplate(bytes, text.substr(0, text.find('\n')));
-    std::string line = text.substr(0, 300);
-    ComputeMarks(d, d.Keywords[0], line);
+    const std::string line = text.substr(0, 300);
+    const MarkedLine marked = MarkAndCorrect(d, d.Keywords[0], line);
+    if (marked.marks != ComputeMarks(d, d.Keywords[0], line) || marked.text.size() != line.size()) std::abort();
     return 0;
 }

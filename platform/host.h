@@ -64,8 +64,9 @@ public:
     virtual bool IsVisible(WindowId w) const = 0;
     virtual void EnableWindow(WindowId w, bool on) = 0;
     virtual bool IsEnabled(WindowId w) const = 0;
-    // Marks an area (null: the whole client area) for painting.
-    virtual void Invalidate(WindowId w, const Rect* area, bool erase) = 0;
+    // Marks an area (null: the whole client area) for painting. The
+    // window's paint covers every pixel of it: nothing is erased first.
+    virtual void Invalidate(WindowId w, const Rect* area) = 0;
     // Paints what is marked, now.
     virtual void UpdateWindow(WindowId w) = 0;
     // Moves the pixels inside area (client coordinates) by dx, dy: what

@@ -17,13 +17,27 @@ namespace {
 
 constexpr int MaxLinks = 40;  // as many links in a row as the kernel follows
 
-bool Allowed(const WriteHooks* hooks, WriteStep step) {
-    return !hooks || !hooks->before || hooks->before(step);
-}
+// One write: its test hooks, and the system's error number of the step
+// that failed last (a way that fails can give way to another).
+struct Job {
+    const WriteHooks* hooks = nullptr;
+    int error = 0;
 
-void Report(const WriteHooks* hooks, const std::string& path) {
-    if (hooks && hooks->synced) hooks->synced(path);
-}
+    bool Allowed(WriteStep step) {
+        if (!hooks || !hooks->before || hooks->before(step)) return true;
+        error = EIO;  // a step a test made fail stands for an I/O error
+        return false;
+    }
+    void Report(const std::string& path) const {
+        if (hooks && hooks->synced) hooks->synced(path);
+    }
+    // Keeps errno as the failure's cause and gives false, for
+    // `return job.Fail();`.
+    bool Fail() {
+        error = errno != 0 ? errno : EIO;
+        return false;
+    }
+};
 
 class FileDescriptor {
 public:
@@ -61,31 +75,31 @@ bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-bool WriteAt(int fd, const char* data, std::size_t size, off_t offset) {
+bool WriteAt(int fd, const char* data, std::size_t size, off_t offset, Job& job) {
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return job.Fail();
         }
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
-bool Flush(int fd, const std::string& path, const WriteHooks* hooks) {
-    if (::fsync(fd) != 0) return false;
-    Report(hooks, path);
+bool Flush(int fd, const std::string& path, Job& job) {
+    if (::fsync(fd) != 0) return job.Fail();
+    job.Report(path);
     return true;
 }
 
 // Flushes the directory entries of the directory holding path (a rename,
 // a new name) to the disk, as far as the file system allows.
-void FlushDirectoryOf(const std::string& path, const WriteHooks* hooks) {
+void FlushDirectoryOf(const std::string& path, Job& job) {
     const std::string dir = DirOf(path);
     FileDescriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid() && ::fsync(fd.get()) == 0) Report(hooks, dir);
+    if (fd.valid() && ::fsync(fd.get()) == 0) job.Report(dir);
 }
 
 // The mode a new file gets: read and write for everyone the umask allows.
@@ -124,8 +138,8 @@ bool FollowLinks(std::string& path) {
 // A new temporary file beside target, named after it or, when that name
 // would be too long, with a short name in the same directory.
 FileDescriptor MakeTempBeside(const std::string& target, std::string& tmp,
-                              const WriteHooks* hooks) {
-    if (!Allowed(hooks, WriteStep::MakeTemp)) return FileDescriptor();
+                              Job& job) {
+    if (!job.Allowed(WriteStep::MakeTemp)) return FileDescriptor();
     for (const std::string& pattern :
          {target + ".vrk-XXXXXX", DirPrefix(target) + ".vrk-XXXXXX"}) {
         tmp = pattern;
@@ -133,6 +147,7 @@ FileDescriptor MakeTempBeside(const std::string& target, std::string& tmp,
         if (fd >= 0) return FileDescriptor(fd);
         if (errno != ENAMETOOLONG) break;
     }
+    job.Fail();
     tmp.clear();
     return FileDescriptor();
 }
@@ -184,20 +199,21 @@ bool KeepUserAttributes(const std::string& from, int to) {
 
 // Copies the content of the open file `from` into `to` (open for
 // writing, empty) and flushes it.
-bool CopyContent(int from, int to, const std::string& toPath, const WriteHooks* hooks) {
+bool CopyContent(int from, int to, const std::string& toPath, Job& job) {
     char buf[65536];
     off_t offset = 0;
     for (;;) {
         const ssize_t n = ::pread(from, buf, sizeof buf, offset);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return job.Fail();
         }
         if (n == 0) break;
-        if (!WriteAt(to, buf, static_cast<std::size_t>(n), offset)) return false;
+        if (!WriteAt(to, buf, static_cast<std::size_t>(n), offset, job)) return false;
         offset += n;
     }
-    return ::ftruncate(to, offset) == 0 && Flush(to, toPath, hooks);
+    if (::ftruncate(to, offset) != 0) return job.Fail();
+    return Flush(to, toPath, job);
 }
 
 // The directory for copies of old contents: $XDG_CACHE_HOME/vrk, else
@@ -229,15 +245,15 @@ std::string CacheDir() {
 // be one, else into a private copy in the cache directory. copy: the
 // copy's name; isBackup: the copy is the backup and stays.
 bool CopyAside(int fd, const struct stat& old, const std::string& backup, std::string& copy,
-               bool& isBackup, const WriteHooks* hooks) {
+               bool& isBackup, Job& job) {
     isBackup = false;
-    if (!Allowed(hooks, WriteStep::CopyAside)) return false;
+    if (!job.Allowed(WriteStep::CopyAside)) return false;
     if (!backup.empty()) {
         ::unlink(backup.c_str());
         FileDescriptor out(
             ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old.st_mode & 0777));
-        if (out.valid() && CopyContent(fd, out.get(), backup, hooks) && out.Close()) {
-            FlushDirectoryOf(backup, hooks);
+        if (out.valid() && CopyContent(fd, out.get(), backup, job) && out.Close()) {
+            FlushDirectoryOf(backup, job);
             copy = backup;
             isBackup = true;
             return true;
@@ -245,12 +261,15 @@ bool CopyAside(int fd, const struct stat& old, const std::string& backup, std::s
         if (out.valid()) ::unlink(backup.c_str());
     }
     const std::string dir = CacheDir();
-    if (dir.empty()) return false;
+    if (dir.empty()) {
+        errno = ENOENT;
+        return job.Fail();
+    }
     copy = dir + "/saved-XXXXXX";
     FileDescriptor out(::mkostemp(copy.data(), O_CLOEXEC));
-    if (!out.valid()) return false;
-    if (CopyContent(fd, out.get(), copy, hooks) && out.Close()) {
-        FlushDirectoryOf(copy, hooks);
+    if (!out.valid()) return job.Fail();
+    if (CopyContent(fd, out.get(), copy, job) && (out.Close() || job.Fail())) {
+        FlushDirectoryOf(copy, job);
         return true;
     }
     ::unlink(copy.c_str());
@@ -261,30 +280,44 @@ bool CopyAside(int fd, const struct stat& old, const std::string& backup, std::s
 // elsewhere; every hard link sees the new content, the owner and mode
 // stay. When the writing fails the old content is put back.
 WriteOutcome WriteInPlace(const std::string& target, const std::string& bytes,
-                          const std::string& backup, const WriteHooks* hooks) {
+                          const std::string& backup, Job& job) {
     FileDescriptor fd(::open(target.c_str(), O_RDWR | O_CLOEXEC));
-    if (!fd.valid()) return WriteOutcome::Failed;
+    if (!fd.valid()) {
+        job.Fail();
+        return WriteOutcome::Failed;
+    }
     struct stat old;
-    if (::fstat(fd.get(), &old) != 0 || !S_ISREG(old.st_mode)) return WriteOutcome::Failed;
+    if (::fstat(fd.get(), &old) != 0) {
+        job.Fail();
+        return WriteOutcome::Failed;
+    }
+    if (!S_ISREG(old.st_mode)) {
+        errno = EINVAL;
+        job.Fail();
+        return WriteOutcome::Failed;
+    }
     std::string copy;
     bool isBackup = false;
-    if (!CopyAside(fd.get(), old, backup, copy, isBackup, hooks)) return WriteOutcome::Failed;
+    if (!CopyAside(fd.get(), old, backup, copy, isBackup, job)) return WriteOutcome::Failed;
 
-    const bool ok = Allowed(hooks, WriteStep::WriteData) &&
-                    WriteAt(fd.get(), bytes.data(), bytes.size(), 0) &&
-                    ::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 &&
-                    Flush(fd.get(), target, hooks);
-    if (ok && fd.Close()) {
+    const bool ok = job.Allowed(WriteStep::WriteData) &&
+                    WriteAt(fd.get(), bytes.data(), bytes.size(), 0, job) &&
+                    (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 || job.Fail()) &&
+                    Flush(fd.get(), target, job);
+    if (ok && (fd.Close() || job.Fail())) {
         if (!isBackup) ::unlink(copy.c_str());
         return WriteOutcome::Written;
     }
-    // Put the old content back; the copy stays unless that worked.
+    // Put the old content back; the copy stays unless that worked. The
+    // write's own failure stays the one told.
+    const int cause = job.error;
     fd.Close();
     FileDescriptor again(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
     FileDescriptor saved(::open(copy.c_str(), O_RDONLY | O_CLOEXEC));
     const bool restored = again.valid() && saved.valid() &&
-                          CopyContent(saved.get(), again.get(), target, hooks) && again.Close();
+                          CopyContent(saved.get(), again.get(), target, job) && again.Close();
     if (restored && !isBackup) ::unlink(copy.c_str());
+    job.error = cause;
     return WriteOutcome::Failed;
 }
 
@@ -296,46 +329,54 @@ enum class NewFile { Written, Failed, Exists };
 // file is created directly; on failure only a file this call created is
 // removed.
 NewFile WriteNewFile(const std::string& target, const std::string& bytes,
-                     const WriteHooks* hooks) {
+                     Job& job) {
     std::string tmp;
-    FileDescriptor fd = MakeTempBeside(target, tmp, hooks);
+    FileDescriptor fd = MakeTempBeside(target, tmp, job);
     if (fd.valid()) {
-        bool ok = Allowed(hooks, WriteStep::WriteData) &&
-                  WriteAt(fd.get(), bytes.data(), bytes.size(), 0) &&
-                  ::fchmod(fd.get(), NewFileMode()) == 0 && Flush(fd.get(), tmp, hooks);
-        ok = fd.Close() && ok;
+        bool ok = job.Allowed(WriteStep::WriteData) &&
+                  WriteAt(fd.get(), bytes.data(), bytes.size(), 0, job) &&
+                  (::fchmod(fd.get(), NewFileMode()) == 0 || job.Fail()) && Flush(fd.get(), tmp, job);
+        ok = (fd.Close() || job.Fail()) && ok;
         if (!ok) {
             ::unlink(tmp.c_str());
             return NewFile::Failed;
         }
         int error = EPERM;
-        const bool linked = Allowed(hooks, WriteStep::Replace) &&
+        const bool linked = job.Allowed(WriteStep::Replace) &&
                             (::link(tmp.c_str(), target.c_str()) == 0 || (error = errno, false));
         ::unlink(tmp.c_str());
         if (linked) {
-            FlushDirectoryOf(target, hooks);
+            FlushDirectoryOf(target, job);
             return NewFile::Written;
         }
         if (error == EEXIST) return NewFile::Exists;
         // A file system without hard links: create the file directly.
-        if (error != EPERM && error != ENOTSUP && error != ENOSYS) return NewFile::Failed;
+        if (error != EPERM && error != ENOTSUP && error != ENOSYS) {
+            errno = error;
+            job.Fail();
+            return NewFile::Failed;
+        }
     }
-    if (!Allowed(hooks, WriteStep::Create)) return NewFile::Failed;
+    if (!job.Allowed(WriteStep::Create)) return NewFile::Failed;
     FileDescriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (!out.valid()) return errno == EEXIST ? NewFile::Exists : NewFile::Failed;
+    if (!out.valid()) {
+        if (errno == EEXIST) return NewFile::Exists;
+        job.Fail();
+        return NewFile::Failed;
+    }
     struct stat made;
     const bool known = ::fstat(out.get(), &made) == 0;
-    bool ok = Allowed(hooks, WriteStep::WriteData) &&
-              WriteAt(out.get(), bytes.data(), bytes.size(), 0) && Flush(out.get(), target, hooks);
-    ok = out.Close() && ok;
+    bool ok = job.Allowed(WriteStep::WriteData) &&
+              WriteAt(out.get(), bytes.data(), bytes.size(), 0, job) && Flush(out.get(), target, job);
+    ok = (out.Close() || job.Fail()) && ok;
     if (!ok) {
         struct stat now;
         if (known && ::lstat(target.c_str(), &now) == 0 && SameFile(now, made))
             ::unlink(target.c_str());
-        FlushDirectoryOf(target, hooks);
+        FlushDirectoryOf(target, job);
         return NewFile::Failed;
     }
-    FlushDirectoryOf(target, hooks);
+    FlushDirectoryOf(target, job);
     return NewFile::Written;
 }
 
@@ -346,12 +387,12 @@ enum class Replaced { Written, Failed, InPlace };
 // rename), the caller writes in place instead; nothing has changed.
 Replaced ReplaceByRename(const std::string& target, const struct stat& old,
                          const std::string& bytes, const std::string& backup,
-                         const WriteHooks* hooks) {
+                         Job& job) {
     std::string tmp;
-    FileDescriptor fd = MakeTempBeside(target, tmp, hooks);
+    FileDescriptor fd = MakeTempBeside(target, tmp, job);
     if (!fd.valid()) return Replaced::InPlace;
-    if (!Allowed(hooks, WriteStep::WriteData) ||
-        !WriteAt(fd.get(), bytes.data(), bytes.size(), 0)) {
+    if (!job.Allowed(WriteStep::WriteData) ||
+        !WriteAt(fd.get(), bytes.data(), bytes.size(), 0, job)) {
         fd.Close();
         ::unlink(tmp.c_str());
         return Replaced::Failed;
@@ -361,15 +402,15 @@ Replaced ReplaceByRename(const std::string& target, const struct stat& old,
     struct stat made;
     bool owner = ::fstat(fd.get(), &made) == 0;
     if (owner && (made.st_uid != old.st_uid || made.st_gid != old.st_gid))
-        owner = Allowed(hooks, WriteStep::KeepOwner) &&
+        owner = job.Allowed(WriteStep::KeepOwner) &&
                 ::fchown(fd.get(), old.st_uid, old.st_gid) == 0;
     if (!owner || !KeepUserAttributes(target, fd.get())) {
         fd.Close();
         ::unlink(tmp.c_str());
         return Replaced::InPlace;
     }
-    bool ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0 && Flush(fd.get(), tmp, hooks);
-    ok = fd.Close() && ok;
+    bool ok = (::fchmod(fd.get(), old.st_mode & 07777) == 0 || job.Fail()) && Flush(fd.get(), tmp, job);
+    ok = (fd.Close() || job.Fail()) && ok;
     if (!ok) {
         ::unlink(tmp.c_str());
         return Replaced::Failed;
@@ -384,15 +425,15 @@ Replaced ReplaceByRename(const std::string& target, const struct stat& old,
     }
     int error = EPERM;
     bool renamed = false;
-    if (Allowed(hooks, WriteStep::Replace)) {
+    if (job.Allowed(WriteStep::Replace)) {
         if (!backup.empty() && !linkedBackup)
             movedBackup = ::rename(target.c_str(), backup.c_str()) == 0;
         renamed = ::rename(tmp.c_str(), target.c_str()) == 0;
         if (!renamed) error = errno;
     }
     if (renamed) {
-        FlushDirectoryOf(target, hooks);
-        if (!backup.empty() && DirOf(backup) != DirOf(target)) FlushDirectoryOf(backup, hooks);
+        FlushDirectoryOf(target, job);
+        if (!backup.empty() && DirOf(backup) != DirOf(target)) FlushDirectoryOf(backup, job);
         return Replaced::Written;
     }
     ::unlink(tmp.c_str());
@@ -402,17 +443,31 @@ Replaced ReplaceByRename(const std::string& target, const struct stat& old,
     if (linkedBackup) ::unlink(backup.c_str());
     // A directory that refuses the rename (a sticky one, a file we do not
     // own there): write in place.
-    return error == EPERM || error == EACCES ? Replaced::InPlace : Replaced::Failed;
+    if (error == EPERM || error == EACCES) return Replaced::InPlace;
+    errno = error;
+    job.Fail();
+    return Replaced::Failed;
 }
 
 }  // namespace
 
-WriteOutcome WriteFileSafely(const std::string& ansiName, const std::string& bytes,
-                             const std::string& backupName, const WriteHooks* hooks) {
+namespace {
+
+WriteOutcome Write(const std::string& ansiName, const std::string& bytes, const std::string& backupName,
+                   Job& job) {
     std::string hostName;
     if (ansiName.empty() || !AnsiToHost(ansiName, hostName)) return WriteOutcome::BadName;
     std::string target = HostNameForWriting(ansiName);
-    if (target.empty() || !FollowLinks(target)) return WriteOutcome::Failed;
+    if (target.empty()) {
+        errno = ENOENT;
+        job.Fail();
+        return WriteOutcome::Failed;
+    }
+    if (!FollowLinks(target)) {
+        if (errno == 0 || errno == ENOENT) errno = ELOOP;
+        job.Fail();
+        return WriteOutcome::Failed;
+    }
     std::string backup = backupName.empty() ? "" : HostNameForWriting(backupName);
 
     // Twice at most: a file another program creates while a new one is
@@ -420,23 +475,41 @@ WriteOutcome WriteFileSafely(const std::string& ansiName, const std::string& byt
     for (int attempt = 0; attempt < 2; ++attempt) {
         struct stat st;
         if (::lstat(target.c_str(), &st) != 0) {
-            if (errno != ENOENT) return WriteOutcome::Failed;
-            const NewFile made = WriteNewFile(target, bytes, hooks);
+            if (errno != ENOENT) {
+                job.Fail();
+                return WriteOutcome::Failed;
+            }
+            const NewFile made = WriteNewFile(target, bytes, job);
             if (made == NewFile::Exists) continue;
             return made == NewFile::Written ? WriteOutcome::Written : WriteOutcome::Failed;
         }
-        if (!S_ISREG(st.st_mode)) return WriteOutcome::Failed;
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            job.Fail();
+            return WriteOutcome::Failed;
+        }
         // A backup name that is the file itself (saving X.BAK) makes none.
         struct stat b;
         if (!backup.empty() && ::stat(backup.c_str(), &b) == 0 && SameFile(b, st)) backup.clear();
         if (st.st_nlink == 1) {
-            const Replaced r = ReplaceByRename(target, st, bytes, backup, hooks);
+            const Replaced r = ReplaceByRename(target, st, bytes, backup, job);
             if (r != Replaced::InPlace)
                 return r == Replaced::Written ? WriteOutcome::Written : WriteOutcome::Failed;
         }
-        return WriteInPlace(target, bytes, backup, hooks);
+        return WriteInPlace(target, bytes, backup, job);
     }
     return WriteOutcome::Failed;
+}
+
+}  // namespace
+
+WriteOutcome WriteFileSafely(const std::string& ansiName, const std::string& bytes,
+                             const std::string& backupName, const WriteHooks* hooks, int* error) {
+    Job job{hooks};
+    errno = 0;
+    const WriteOutcome outcome = Write(ansiName, bytes, backupName, job);
+    if (error) *error = outcome == WriteOutcome::Failed ? job.error : 0;
+    return outcome;
 }
 
 bool CreateEmptyFile(const std::string& ansiName) {
@@ -446,7 +519,8 @@ bool CreateEmptyFile(const std::string& ansiName) {
     if (!fd.valid()) return false;
     const bool ok = ::fsync(fd.get()) == 0;
     if (!fd.Close() || !ok) return false;
-    FlushDirectoryOf(target, nullptr);
+    Job job;
+    FlushDirectoryOf(target, job);
     return true;
 }
 
@@ -459,7 +533,8 @@ void RemoveCreatedFile(const std::string& ansiName, const DiskStamp& made) {
     if (static_cast<unsigned long long>(st.st_dev) != made.device ||
         static_cast<unsigned long long>(st.st_ino) != made.inode)
         return;
-    if (::unlink(target.c_str()) == 0) FlushDirectoryOf(target, nullptr);
+    Job job;
+    if (::unlink(target.c_str()) == 0) FlushDirectoryOf(target, job);
 }
 
 }  // namespace vrk

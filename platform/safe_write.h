@@ -46,10 +46,12 @@ struct WriteHooks {
 // stays); a link whose target cannot be resolved is refused. The file
 // keeps its owner, mode bits and user.* extended attributes. backupName (cp1252, "" for none): the
 // old content ends up under that name (an older file there is replaced);
-// a failure to make the backup does not stop the write.
+// a failure to make the backup does not stop the write. error, when
+// given, gets the system's error number of a failed write (0 when it is
+// not known, and after a write that did not fail).
 WriteOutcome WriteFileSafely(const std::string& ansiName, const std::string& bytes,
                              const std::string& backupName = "",
-                             const WriteHooks* hooks = nullptr);
+                             const WriteHooks* hooks = nullptr, int* error = nullptr);
 
 // Creates a new empty file (never replacing one); false when it exists
 // already or cannot be made.

@@ -78,7 +78,7 @@ int FindInRange(const TextStore& t, SearchState& s, const std::string& term, boo
                 bool wholeWord) {
     auto lineAt = [&t](int n) -> const std::string& {
         static const std::string none;
-        return n >= 1 && n <= t.LineCount ? t.TextLines[n] : none;
+        return n >= 1 && n <= t.LineCount() ? t.TextLines(n) : none;
     };
     int p = FindInLine(lineAt(s.SearchLine), term, s.SearchCol, caseSensitive, wholeWord);
     while (p == 0 && s.SearchLine < s.SearchEndLine) {

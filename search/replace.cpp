@@ -29,20 +29,23 @@ void ReplaceOccurrence(App& app, int L, int p) {
     SearchState& s = app.search;
     const std::string& term = app.settings.SuchenNach;
     const std::string& with = app.settings.ErsetzenMit;
-    std::string& line = t.TextLines[L];
+    const std::string& line = t.TextLines(L);
     std::string replaced = line.substr(0, static_cast<std::size_t>(p - 1)) + with;
     const std::size_t after = static_cast<std::size_t>(p - 1) + term.size();
     if (after < line.size()) replaced.append(line, after, std::string::npos);
 
     if (Len(replaced) <= t.LineWidth) {
         // The old line and marks stay at hand until the new marks are made.
-        std::string oldMarks = t.LineMarks[L];
-        std::string old = std::exchange(line, std::move(replaced));
+        std::string oldMarks = t.LineMarks(L);
+        std::string old = line;
+        const bool modified = t.TextModified;
+        SetLine(t, L, std::move(replaced));
         try {
             MarkLine(app, L);
         } catch (const std::bad_alloc&) {
-            line = std::move(old);
-            t.LineMarks[L] = std::move(oldMarks);
+            SetLine(t, L, std::move(old));
+            SetMarks(t, L, std::move(oldMarks));
+            t.TextModified = modified;
             throw;
         }
         ++s.ReplaceCount;
@@ -50,17 +53,19 @@ void ReplaceOccurrence(App& app, int L, int p) {
         const std::size_t width = static_cast<std::size_t>(t.LineWidth);
         std::string tail = replaced.substr(width);
         replaced.resize(width);
-        std::string oldMarks = t.LineMarks[L];
-        InsertEmptyLineQuiet(t, L + 1);
-        std::string old = std::exchange(t.TextLines[L], std::move(replaced));
-        t.TextLines[L + 1] = std::move(tail);
+        std::string oldMarks = t.LineMarks(L);
+        std::string old = line;
+        const bool modified = t.TextModified;
+        InsertLines(t, L + 1, {std::move(tail)});
+        SetLine(t, L, std::move(replaced));
         try {
             MarkLine(app, L);
             MarkLine(app, L + 1);
         } catch (const std::bad_alloc&) {
             DeleteLineQuiet(t, L + 1);
-            t.TextLines[L] = std::move(old);
-            t.LineMarks[L] = std::move(oldMarks);
+            SetLine(t, L, std::move(old));
+            SetMarks(t, L, std::move(oldMarks));
+            t.TextModified = modified;
             throw;
         }
         ++s.SearchEndLine;
@@ -151,7 +156,7 @@ void ReplaceRun(App& app) {
     SearchState& s = app.search;
     const bool ask = app.settings.SofortErsetzen;
     const bool caseSensitive = app.settings.GrossKlein;
-    const int linesBefore = t.LineCount;
+    const int linesBefore = t.LineCount();
     bool changed = false;
     if (!ask) {
         const Rect main = app.host.WindowRect(app.mainWnd);
@@ -184,9 +189,9 @@ void ReplaceRun(App& app) {
         // Lines grew and the text may have gained lines: the scroll ranges
         // and the position field follow.
         RecomputeLongestLine(app);
-        if (t.LineCount != linesBefore) UpdateCaret(app);
+        if (t.LineCount() != linesBefore) UpdateCaret(app);
     }
-    RepaintAllErase(app);
+    RepaintAll(app);
 
     if (!ask) CloseProgress(app);
     if (t.TextModified) RefreshMenuState(app);

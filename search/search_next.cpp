@@ -22,7 +22,7 @@ void SetSearchRange(App& app, bool setCol) {
     } else if (o.TextAnfang) {
         if (setCol) s.SearchCol = 1;
         s.SearchLine = 1;
-        s.SearchEndLine = t.LineCount;
+        s.SearchEndLine = t.LineCount();
         t.TopLine = 1;
         t.CursorRow = 1;
         SyncCursor(t);
@@ -30,7 +30,7 @@ void SetSearchRange(App& app, bool setCol) {
         SyncCursor(t);
         if (setCol) s.SearchCol = t.CursorCol;
         s.SearchLine = t.CursorLine;
-        s.SearchEndLine = t.LineCount;
+        s.SearchEndLine = t.LineCount();
     }
 }
 
@@ -44,7 +44,7 @@ void SearchNext(App& app) {
     }
     if (!app.settings.TextAnfang && s.SearchLine != t.CursorLine) {
         s.SearchLine = t.CursorLine;
-        s.SearchEndLine = t.LineCount;
+        s.SearchEndLine = t.LineCount();
         s.HitCount = 0;
     }
     if (app.settings.GrossKlein)
@@ -59,7 +59,7 @@ void ShowFoundLine(App& app, int n) {
     if (!(t.CursorLine < n && n < t.CursorLine + t.VisibleLines)) {
         t.CursorRow = 1;
         t.TopLine = n;
-        while (t.TopLine + t.VisibleLines - 1 > t.LineCount && t.TopLine > 1) --t.TopLine;
+        while (t.TopLine + t.VisibleLines - 1 > t.LineCount() && t.TopLine > 1) --t.TopLine;
         t.TopLine = std::max(t.TopLine, 1);
         t.CursorScreenCol = 1;
         t.FirstCol = 1;

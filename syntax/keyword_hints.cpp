@@ -48,7 +48,7 @@ void ShowKeywordHints(App& app) {
     SetStatusText(app, "");
     HideKeywordHints(app);
     const TextStore& t = app.text;
-    const std::string& line = t.TextLines[static_cast<std::size_t>(t.CursorLine)];
+    const std::string& line = t.TextLines(t.CursorLine);
     int from = std::min(t.CursorCol - 1, static_cast<int>(line.size()));
     const int end = from;
     while (from > 0 && IsWordPart(line[static_cast<std::size_t>(from - 1)])) --from;

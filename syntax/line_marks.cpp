@@ -10,6 +10,7 @@
 #include "syntax/templates.h"
 #include "text/ansi_case.h"
 #include "text/editor_view.h"
+#include "text/text_store.h"
 
 namespace vrk {
 
@@ -90,11 +91,13 @@ void MarkPair(std::string& w, int len, std::string& m, char open, char close) {
     }
 }
 
-}  // namespace
-
-std::string ComputeMarks(const TemplateDefinition& d, const std::string& textMark, std::string& line,
-                         int caretCol, bool* deferred) {
+// The marks of the line; with `corrected`, also the line with the
+// keyword forms written into it (the marks are those of the line as
+// given either way).
+std::string Scan(const TemplateDefinition& d, const std::string& textMark, const std::string& line, int caretCol,
+                 std::string* corrected, bool* deferred) {
     if (deferred) *deferred = false;
+    if (corrected) *corrected = line;
     const int n = static_cast<int>(line.size());
     const int len = n + 2;
     // S: the upper-case line between two blanks at positions 1..len, with
@@ -130,7 +133,6 @@ std::string ComputeMarks(const TemplateDefinition& d, const std::string& textMar
             }
         }
     }
-    const std::string before = line;
     if (d.KeywordLineCount > 0) {
         const CharSet& ident = IdentifierChars();
         int q = 0;
@@ -148,12 +150,12 @@ std::string ComputeMarks(const TemplateDefinition& d, const std::string& textMar
                 if (d.WholeWords && !whole) continue;
                 if (q % 2 == 1) continue;
                 const std::string& form = d.KeywordForms[static_cast<std::size_t>(j)];
-                if (!form.empty() && whole) {
+                if (corrected && !form.empty() && whole) {
                     if (caretCol > 0 && p - 1 + k == caretCol) {
                         if (deferred) *deferred = true;
                     } else {
                         const std::size_t count = std::min(static_cast<std::size_t>(k), form.size());
-                        line.replace(static_cast<std::size_t>(p - 2), count, form, 0, count);
+                        corrected->replace(static_cast<std::size_t>(p - 2), count, form, 0, count);
                     }
                 }
                 std::memset(m.data() + p, '1', static_cast<std::size_t>(k));
@@ -185,8 +187,9 @@ std::string ComputeMarks(const TemplateDefinition& d, const std::string& textMar
                 if (!e.empty()) end = p + le - 1;
                 std::memset(m.data() + start, '5', static_cast<std::size_t>(end - start + 1));
                 // Corrections never reach into a comment.
-                for (int i = std::max(start, 2); i <= std::min(end, n + 1); ++i)
-                    line[static_cast<std::size_t>(i - 2)] = before[static_cast<std::size_t>(i - 2)];
+                if (corrected)
+                    for (int i = std::max(start, 2); i <= std::min(end, n + 1); ++i)
+                        (*corrected)[static_cast<std::size_t>(i - 2)] = line[static_cast<std::size_t>(i - 2)];
                 start = 0;
                 if (!e.empty()) p += le - 1;
             }
@@ -201,21 +204,37 @@ std::string ComputeMarks(const TemplateDefinition& d, const std::string& textMar
     return m.substr(2, static_cast<std::size_t>(n));
 }
 
+}  // namespace
+
+std::string ComputeMarks(const TemplateDefinition& tpl, const std::string& textMark, const std::string& line) {
+    return Scan(tpl, textMark, line, 0, nullptr, nullptr);
+}
+
+MarkedLine MarkAndCorrect(const TemplateDefinition& tpl, const std::string& textMark, const std::string& line,
+                          int caretCol) {
+    MarkedLine out;
+    out.marks = Scan(tpl, textMark, line, caretCol, &out.text, &out.deferred);
+    return out;
+}
+
 namespace {
 
 // caret: the caret's column when line n is the one being typed, else 0.
 void MarkOne(App& app, int n, int caret) {
     TextStore& t = app.text;
-    if (n < 1 || n > TextStore::MaxLines) return;
-    std::string& line = t.TextLines[static_cast<std::size_t>(n)];
-    std::string& marks = t.LineMarks[static_cast<std::size_t>(n)];
+    // A line beyond the text is "" with no marks.
+    if (n < 1 || n > t.LineCount()) return;
+    const std::string& line = t.TextLines(n);
     if (!HighlightingActive(app)) {
-        marks.assign(line.size(), '0');
+        SetMarks(t, n, std::string(line.size(), '0'));
         return;
     }
     SyntaxState& s = app.syntax;
-    bool deferred = false;
-    marks = ComputeMarks(s.Template, app.settings.TextMarke, line, caret, &deferred);
+    MarkedLine marked = MarkAndCorrect(s.Template, app.settings.TextMarke, line, caret);
+    // The forms go in as autocorrection: the text counts as unchanged.
+    SetLine(t, n, std::move(marked.text), LineChange::Autocorrection);
+    SetMarks(t, n, std::move(marked.marks));
+    const bool deferred = marked.deferred;
     if (deferred) {
         s.DeferredLine = n;
         s.DeferredCol = t.CursorCol;
@@ -230,12 +249,12 @@ void ForAllLines(App& app, const std::string& text, bool mark) {
     TextStore& t = app.text;
     OpenProgressNearWindow(app, app.Tr("Syntax-Markierung", "Syntax-marks"));
     SetProgressTitle(app, text);
-    for (int i = 1; i <= t.LineCount; ++i) {
-        ShowProgressPercent(app, i, t.LineCount);
+    for (int i = 1; i <= t.LineCount(); ++i) {
+        ShowProgressPercent(app, i, t.LineCount());
         if (mark)
             MarkOne(app, i, 0);  // the whole text: no line is being typed
         else
-            t.LineMarks[static_cast<std::size_t>(i)].assign(t.TextLines[static_cast<std::size_t>(i)].size(), '0');
+            SetMarks(t, i, std::string(t.TextLines(i).size(), '0'));
     }
     CloseProgress(app);
     RepaintAll(app);
@@ -265,20 +284,20 @@ void MarkLineLeftByCaret(App& app) {
     if (s.DeferredLine != 0 && (s.DeferredLine != t.CursorLine || s.DeferredCol != t.CursorCol)) {
         const int line = s.DeferredLine;
         s.DeferredLine = 0;
-        if (line <= t.LineCount) {
+        if (line <= t.LineCount()) {
             MarkLine(app, line);
             repaint = true;
         }
     }
     if (t.CursorLine != s.WatchedLine) {
-        if (!app.settings.ParseOnTheFly && s.WatchedLine >= 1 && s.WatchedLine <= t.LineCount &&
-            t.TextLines[static_cast<std::size_t>(s.WatchedLine)] != s.WatchedText) {
+        if (!app.settings.ParseOnTheFly && s.WatchedLine >= 1 && s.WatchedLine <= t.LineCount() &&
+            t.TextLines(s.WatchedLine) != s.WatchedText) {
             MarkLine(app, s.WatchedLine);
             repaint = true;
         }
         s.WatchedLine = t.CursorLine;
         s.WatchedText = t.CursorLine >= 1 && t.CursorLine <= TextStore::MaxLines
-                            ? t.TextLines[static_cast<std::size_t>(t.CursorLine)]
+                            ? t.TextLines(t.CursorLine)
                             : std::string();
     }
     if (repaint) RepaintAll(app);

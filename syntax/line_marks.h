@@ -11,17 +11,26 @@ namespace vrk {
 struct App;
 struct TemplateDefinition;
 
-// The marks of one line by a template; the preferred forms of the
-// keywords found are written into the line (never inside a comment or a
-// string). With WholeWords off a keyword inside a word is coloured but
-// only a whole word is corrected. caretCol > 0: the caret's column on
-// this line while it is typed; a keyword ending right before it is not
-// corrected yet (the next key shows whether the word ended), and
-// *deferred tells so.
-std::string ComputeMarks(const TemplateDefinition& tpl, const std::string& textMark, std::string& line,
-                         int caretCol = 0, bool* deferred = nullptr);
+// The marks of one line by a template.
+std::string ComputeMarks(const TemplateDefinition& tpl, const std::string& textMark, const std::string& line);
 
-// Recomputes the marks of line n (never sets TextModified).
+// The marks of a line and the line with the autocorrection: the
+// preferred forms of the keywords found written into it (never inside a
+// comment or a string). With WholeWords off a keyword inside a word is
+// coloured but only a whole word is corrected. caretCol > 0: the caret's
+// column on this line while it is typed; a keyword ending right before
+// it is not corrected yet (the next key shows whether the word ended),
+// and `deferred` tells so. The marks are those of the line as given.
+struct MarkedLine {
+    std::string marks;
+    std::string text;  // the corrected line
+    bool deferred = false;
+};
+MarkedLine MarkAndCorrect(const TemplateDefinition& tpl, const std::string& textMark, const std::string& line,
+                          int caretCol = 0);
+
+// Recomputes the marks of line n and writes the keyword forms into it
+// through the store, as autocorrection: TextModified is never set.
 void MarkLine(App& app, int n);
 // Recomputes the marks of every line, with the progress window.
 void MarkAllLines(App& app);

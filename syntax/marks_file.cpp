@@ -1,11 +1,14 @@
 #include "syntax/marks_file.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/message_dialog.h"
 #include "files/backup.h"
 #include "platform/files.h"
 #include "syntax/line_marks.h"
 #include "syntax/templates.h"
+#include "text/text_store.h"
 
 namespace vrk {
 
@@ -29,6 +32,7 @@ bool ReadsMarksFile(const App& app) {
 }
 
 void ReadMarksFile(App& app, int lineCount) {
+    app.file.MarksRead.clear();
     if (!app.settings.SyntaxMitSpeichern || app.syntax.Template.KeywordLineCount < 1) return;
     const std::string name = MarkupFileFor(app.text.CurrentFileName);
     if (name.empty()) return;  // a text named *.VRK has no marks file
@@ -40,11 +44,10 @@ void ReadMarksFile(App& app, int lineCount) {
         return;
     }
     const bool read = ReadWholeFile(name, bytes);
-    const std::vector<std::string> lines = SplitFileLines(bytes);
-    TextStore& t = app.text;
+    std::vector<std::string> lines = SplitFileLines(bytes);
     const int count = static_cast<int>(lines.size());
-    for (int i = 1; i <= count && i <= lineCount && i <= TextStore::MaxLines; ++i)
-        t.LineMarks[static_cast<std::size_t>(i)] = lines[static_cast<std::size_t>(i - 1)];
+    lines.resize(static_cast<std::size_t>(std::min({count, lineCount, TextStore::MaxLines})));
+    app.file.MarksRead = std::move(lines);
     if (read && count == lineCount) {
         app.file.NeedsMarking = false;
         return;
@@ -54,9 +57,10 @@ void ReadMarksFile(App& app, int lineCount) {
 
 void MarkLoadedText(App& app) {
     TextStore& t = app.text;
+    const std::vector<std::string> read = std::move(app.file.MarksRead);
+    app.file.MarksRead.clear();
     if (!HighlightingActive(app)) {
-        for (int i = 1; i <= t.LineCount; ++i)
-            t.LineMarks[static_cast<std::size_t>(i)].assign(t.TextLines[static_cast<std::size_t>(i)].size(), '0');
+        for (int i = 1; i <= t.LineCount(); ++i) SetMarks(t, i, std::string(t.TextLines(i).size(), '0'));
         return;
     }
     if (app.file.NeedsMarking) {
@@ -64,9 +68,13 @@ void MarkLoadedText(App& app) {
         return;
     }
     // A marks file is trusted line by line only.
-    for (int i = 1; i <= t.LineCount; ++i)
-        if (!FitsLine(t.LineMarks[static_cast<std::size_t>(i)], t.TextLines[static_cast<std::size_t>(i)]))
+    for (int i = 1; i <= t.LineCount(); ++i) {
+        const std::size_t k = static_cast<std::size_t>(i - 1);
+        if (k < read.size() && FitsLine(read[k], t.TextLines(i)))
+            SetMarks(t, i, read[k]);
+        else
             MarkLine(app, i);
+    }
 }
 
 }  // namespace vrk

@@ -7,7 +7,8 @@ namespace vrk {
 struct App;
 
 // Reads the marks file of the text being loaded (lineCount lines were
-// read) when the marks are kept and the template has keywords; clears
+// read) into MarksRead when the marks are kept and the template has
+// keywords; clears
 // NeedsMarking when the file has as many lines as the text.
 void ReadMarksFile(App& app, int lineCount);
 // ReadMarksFile will read a marks file for the text being loaded, and

@@ -40,7 +40,7 @@ void FindNextTextMark(App& app) {
     o.GrossKlein = true;
     o.GanzWort = o.SofortErsetzen = o.Bereich = o.TextAnfang = false;
     s.SearchLine = t.CursorLine;
-    s.SearchEndLine = t.LineCount;
+    s.SearchEndLine = t.LineCount();
     s.SearchContinues = true;
     s.HitCount = 0;
     // One column right of the cursor: F11 walks from mark to mark.

@@ -12,6 +12,7 @@
 #include "files/save_text.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 
 namespace vrk {
 namespace {
@@ -28,9 +29,7 @@ protected:
         app.env.ProgramDir = program.Dir();
         app.settings.AutoSave = true;
         app.settings.AutoSaveMinuten = 2;
-        app.text.TextLines[1] = "eins";
-        app.text.TextLines[2] = "zwei";
-        app.text.LineCount = 2;
+        test::FillText(app.text, {"eins", "zwei"});
     }
     // Minutes pass on the main window's minute timer.
     void Minutes(int n) {
@@ -66,7 +65,7 @@ TEST_F(AutosaveTest, ANamedTextIsWrittenEveryPeriodChangedOrNotWithItsBackup) {
     Minutes(2);
     EXPECT_EQ(work.Read("brief.txt"), "eins\r\nzwei\r\n");
     EXPECT_EQ(work.Read("brief.DUP"), "geladen\r\n");
-    app.text.TextLines[2] = "drei";
+    SetLine(app.text, 2, "drei");
     Minutes(2);
     EXPECT_EQ(work.Read("brief.txt"), "eins\r\ndrei\r\n");
     EXPECT_EQ(work.Read("brief.DUP"), "eins\r\nzwei\r\n");
@@ -77,7 +76,7 @@ TEST_F(AutosaveTest, ANamedTextIsWrittenEveryPeriodChangedOrNotWithItsBackup) {
 TEST_F(AutosaveTest, InDatabaseModeTheCommandFileGetsTheLineCount) {
     app.text.CurrentFileName = work.Path("daten.txt");
     app.text.DatabaseModeFile = work.Write("befehl.cmd", "$C$ /L daten.txt");
-    app.text.LineCount = 1234;
+    test::FillText(app.text, std::vector<std::string>(1234, ""));
     Minutes(2);
     EXPECT_EQ(work.Read("befehl.cmd"), "1234");
     EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [Datenbank-Modus]");
@@ -106,8 +105,7 @@ TEST_F(AutosaveTest, ATextLoadedThroughACommandFileIsSavedIntoItsOwnFileAndTheCo
         LoadNamedFile(app, command, true);
         ASSERT_EQ(app.text.CurrentFileName, data);
         EXPECT_EQ(app.text.DatabaseModeFile, command);
-        app.text.TextLines[3] = "drei";
-        app.text.LineCount = 3;
+        InsertLines(app.text, 3, {"drei"});
         app.text.TextModified = true;
         switch (c.way) {
         case Way::Autosave: Minutes(2); break;
@@ -127,7 +125,7 @@ TEST_F(AutosaveTest, ACommandFileThatLoadsNoFileLeavesTheTextUnnamed) {
     LoadNamedFile(app, command, true);
     EXPECT_EQ(app.text.CurrentFileName, "");
     EXPECT_EQ(app.text.DatabaseModeFile, command);
-    app.text.TextLines[1] = "neu";
+    SetLine(app.text, 1, "neu");
     Minutes(2);
     EXPECT_EQ(program.Read("AUTOSAVE.TXT"), "neu\n");
     EXPECT_EQ(work.Read("befehl.cmd"), "1");
@@ -149,7 +147,7 @@ TEST_F(AutosaveTest, AnAutosaveDueWhileADialogIsOpenIsSkippedForAFullPeriod) {
 
     // The progress window counts as a dialog too.
     OpenProgress(app, -1, -1, "Datei laden");
-    app.text.TextLines[1] = "neu";
+    SetLine(app.text, 1, "neu");
     Minutes(2);
     CloseProgress(app);
     EXPECT_EQ(work.Read("brief.txt"), "eins\r\nzwei\r\n");

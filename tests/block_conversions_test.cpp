@@ -183,8 +183,8 @@ TEST_F(BlockFrameTest, TheCursorComesToABlockAboveTheView) {
     EXPECT_EQ(app.text.TopLine, 10);
     EXPECT_EQ(app.text.CursorLine, 10);
     EXPECT_EQ(app.text.CursorCol, 1);
-    EXPECT_EQ(app.text.TextLines[10], "TEXT");
-    EXPECT_EQ(app.text.TextLines[13], "text");
+    EXPECT_EQ(app.text.TextLines(10), "TEXT");
+    EXPECT_EQ(app.text.TextLines(13), "text");
 }
 
 TEST_F(BlockFrameTest, CharacterItemsMarkTheirLinesAgain) {
@@ -228,7 +228,7 @@ TEST_F(BlockFrameTest, DeletingLinesAgainDoesNotReachBelowTheText) {
     ConvertBlock(app, 'K');
     ConvertBlock(app, 'I');
     EXPECT_EQ(Lines(), (std::vector<std::string>{"        abc"}));
-    EXPECT_EQ(app.text.TextLines[2], "");
+    EXPECT_EQ(app.text.TextLines(2), "");
     EXPECT_EQ(app.text.CursorLine, 1);
 }
 
@@ -250,7 +250,7 @@ TEST_F(BlockFrameTest, MenuIdsRunTheirItems) {
         SetLines({id == 268 ? "Ae" : id == 267 ? "\xC4" : id == 250 ? "ABC" : "abc"});
         MarkBlock(Lines1to1);
         DispatchCommand(app, id);
-        EXPECT_EQ(app.text.TextLines[1], result) << id;
+        EXPECT_EQ(app.text.TextLines(1), result) << id;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -32,16 +33,7 @@ protected:
 
     // The text, with every line's marks "0" per character unless given.
     void SetLines(const std::vector<std::string>& lines, const std::vector<std::string>& marks = {}) {
-        TextStore& t = app.text;
-        for (int i = 1; i <= TextStore::MaxLines; ++i) {
-            t.TextLines[i].clear();
-            t.LineMarks[i].clear();
-        }
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            t.TextLines[i + 1] = lines[i];
-            t.LineMarks[i + 1] = i < marks.size() ? marks[i] : std::string(lines[i].size(), '0');
-        }
-        t.LineCount = lines.empty() ? 1 : static_cast<int>(lines.size());
+        test::FillText(app.text, lines, marks);
     }
 
     void MarkBlock(const BlockRect& b) {
@@ -54,13 +46,11 @@ protected:
     }
 
     // Lines 1..LineCount.
-    std::vector<std::string> Lines() const {
-        const TextStore& t = app.text;
-        return {t.TextLines.begin() + 1, t.TextLines.begin() + t.LineCount + 1};
-    }
+    std::vector<std::string> Lines() const { return AllLines(app.text); }
     std::vector<std::string> Marks() const {
-        const TextStore& t = app.text;
-        return {t.LineMarks.begin() + 1, t.LineMarks.begin() + t.LineCount + 1};
+        std::vector<std::string> marks;
+        for (int i = 1; i <= app.text.LineCount(); ++i) marks.push_back(app.text.LineMarks(i));
+        return marks;
     }
 
     FakeHost host;

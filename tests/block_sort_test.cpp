@@ -99,8 +99,8 @@ TEST_F(BlockSortTest, AColumnSortLosesNoCharacter) {
         std::sort(after.begin(), after.end());
         EXPECT_EQ(after, before) << item;
         // Outside the block every column keeps its character.
-        EXPECT_EQ(app.text.TextLines[2].substr(6), "gh") << item;
-        EXPECT_EQ(app.text.TextLines[5].substr(6), "YZ123") << item;
+        EXPECT_EQ(app.text.TextLines(2).substr(6), "gh") << item;
+        EXPECT_EQ(app.text.TextLines(5).substr(6), "YZ123") << item;
     }
 }
 

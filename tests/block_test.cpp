@@ -37,7 +37,7 @@ TEST_P(DeleteBlockTest, GoesToTheStartAndRemovesTheBlock) {
     EXPECT_EQ(Where(), c.where);
     EXPECT_EQ(BlockText(), "none");
     EXPECT_TRUE(app.text.TextModified);
-    EXPECT_EQ(app.text.LongestLine, [&] {
+    EXPECT_EQ(app.text.LongestLine(), [&] {
         int longest = 0;
         for (const std::string& l : c.want) longest = std::max(longest, static_cast<int>(l.size()));
         return longest;
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DeleteBlockTest, DeletingEmptiesTheUndoSlot) {
     SetText(Text);
-    NoteLineChange(app, 2);
+    EditLine(app, 2, app.text.TextLines(2));
     Block(2, 1, 2, 3);
     GoToBlockStart(app);
     DeleteBlock(app);

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 
 namespace vrk {
@@ -36,8 +37,7 @@ class StatusTextTest : public CaretTest, public ::testing::WithParamInterface<St
 TEST_P(StatusTextTest, DescribesTheCursorPosition) {
     const StatusCase& c = GetParam();
     TextStore& t = app.text;
-    for (std::size_t i = 0; i < c.lines.size(); ++i) t.TextLines[i + 1] = c.lines[i];
-    t.LineCount = static_cast<int>(c.lines.size());
+    test::FillText(t, c.lines);
     t.TopLine = c.topLine;
     t.CursorRow = c.cursorRow;
     t.FirstCol = c.firstCol;
@@ -64,9 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{{""}, 1, 1, 1, 1, "1 1 (1) #000 $00 [0/0]"}));
 
 TEST_F(CaretTest, CaretFollowsTheCursorCell) {
-    app.text.TextLines[1] = "abc";
-    app.text.TextLines[2] = "defg";
-    app.text.LineCount = 2;
+    test::FillText(app.text, {"abc", "defg"});
     CreateCaret(app);
     EXPECT_TRUE(host.caretCreated);
     EXPECT_TRUE(host.caretShown);

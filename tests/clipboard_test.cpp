@@ -377,21 +377,21 @@ TEST_F(ClipboardTest, ALargeTextFromTheSystemClipboardGoesInAsLines) {
     PlaceCursor(1, 1);
     PasteBlock(app);
     // The reader takes at most 32000 characters as one line.
-    EXPECT_EQ(app.text.LineCount, 7);
-    EXPECT_EQ(app.text.TextLines[1], std::string(30000, 'x'));
-    EXPECT_EQ(app.text.TextLines[2], std::string(2000, 'x'));
-    EXPECT_EQ(app.text.TextLines[3], std::string(759, 'x'));
-    EXPECT_EQ(app.text.TextLines[4], "Hallo Welt");
+    EXPECT_EQ(app.text.LineCount(), 7);
+    EXPECT_EQ(app.text.TextLines(1), std::string(30000, 'x'));
+    EXPECT_EQ(app.text.TextLines(2), std::string(2000, 'x'));
+    EXPECT_EQ(app.text.TextLines(3), std::string(759, 'x'));
+    EXPECT_EQ(app.text.TextLines(4), "Hallo Welt");
     // One byte less is typed into the line (and wrapped there).
     SetLines(Text);
     app.text.LineWidth = TextStore::MaxLineWidth;
     host.OtherProgramCopies(std::string(32758, 'y'));
     PlaceCursor(4, 1);
     PasteBlock(app);
-    EXPECT_EQ(app.text.TextLines[3], "dritte");
-    EXPECT_EQ(app.text.TextLines[4].substr(0, 3), "yyy");
+    EXPECT_EQ(app.text.TextLines(3), "dritte");
+    EXPECT_EQ(app.text.TextLines(4).substr(0, 3), "yyy");
     std::size_t typed = 0;
-    for (int n = 4; n <= app.text.LineCount; ++n) typed += app.text.TextLines[n].size();
+    for (int n = 4; n <= app.text.LineCount(); ++n) typed += app.text.TextLines(n).size();
     EXPECT_EQ(typed, 32758u + std::string("vierte Zeile").size());
 }
 
@@ -412,7 +412,7 @@ TEST_F(ClipboardTest, AClipboardFileThatCannotBeWrittenLosesNothing) {
     app.settings.ClipFormat = 2;
     SetBlock(2, 1, 3, TextStore::MaxLineWidth);
     CutBlock(app);
-    EXPECT_EQ(app.text.LineCount, 4);
+    EXPECT_EQ(app.text.LineCount(), 4);
     EXPECT_EQ(host.beeps, 1);
 }
 

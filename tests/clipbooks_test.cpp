@@ -344,9 +344,7 @@ TEST_F(ClipbookTest, AddedBlocksComeBackUnchanged) {
         ASSERT_TRUE(Messages().empty());
         ActivateClipbook(app, app.settings.AktivesClipbbook);
         EXPECT_EQ(Items(ClipbookEntryList), (std::vector<std::string>{"Rund", "vorher"}));
-        app.text.TextLines[1].clear();
-        for (int n = 2; n <= app.text.LineCount; ++n) app.text.TextLines[n].clear();
-        app.text.LineCount = 1;
+        SetText({""});
         app.text.BlockActive = false;
         app.text.BlockStartLine = app.text.BlockEndLine = app.text.BlockStartCol = app.text.BlockEndCol = -1;
         Cursor(1, 1);

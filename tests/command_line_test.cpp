@@ -12,6 +12,7 @@
 #include "files/load_text.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "text/text_store.h"
 
 namespace vrk {
 namespace {
@@ -29,10 +30,7 @@ protected:
         app.env.CommandLine = line;
         InterpretCommandLine(app);
     }
-    std::vector<std::string> Lines() const {
-        return {app.text.TextLines.begin() + 1,
-                app.text.TextLines.begin() + 1 + app.text.LineCount};
-    }
+    std::vector<std::string> Lines() const { return AllLines(app.text); }
 
     ScratchDir dir;
     std::string file;
@@ -90,7 +88,7 @@ TEST_F(CommandLineTest, NameRelativeToTheStartDirectoryIsMadeFull) {
     Interpret("brief.txt");
     EXPECT_EQ(app.env.CommandArgs[1], "brief.txt");
     EXPECT_EQ(app.text.CurrentFileName, file);
-    EXPECT_EQ(app.text.LineCount, 2);
+    EXPECT_EQ(app.text.LineCount(), 2);
 }
 
 TEST_F(CommandLineTest, OnlyWordOneIsTakenAsTheFile) {

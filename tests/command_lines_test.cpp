@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 #include "text/ansi_case.h"
 #include "text/string_helpers.h"
 
@@ -106,11 +107,9 @@ TEST_F(CommandLinesTest, OtherLinesAndFailingListingsDoNothing) {
 // scratch file to the block insertion.
 TEST_F(CommandLinesTest, TheTypedLineAboveBecomesTheListingInTheScratchFile) {
     TextStore& t = app.text;
-    t.TextLines[1] = "  #dir *.txt ";
-    t.TextLines[2] = "";
-    t.LineCount = 2;
+    test::FillText(t, {"  #dir *.txt ", ""});
     t.CursorLine = 2;
-    RunCommandLine(app, UpperCaseAnsi(TrimBlanks(t.TextLines[1])));
+    RunCommandLine(app, UpperCaseAnsi(TrimBlanks(t.TextLines(1))));
     ASSERT_FALSE(app.startup.CommandTempFile.empty());
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(app.startup.CommandTempFile, bytes));
@@ -119,10 +118,10 @@ TEST_F(CommandLinesTest, TheTypedLineAboveBecomesTheListingInTheScratchFile) {
     EXPECT_NE(std::find(app.startup.TempFiles.begin(), app.startup.TempFiles.end(), app.startup.CommandTempFile),
               app.startup.TempFiles.end());
     // The listing stands before the cursor line.
-    EXPECT_EQ(t.LineCount, 4);
-    EXPECT_EQ(t.TextLines[2], "Brief.txt");
-    EXPECT_EQ(t.TextLines[3], "notiz.TXT");
-    EXPECT_EQ(t.TextLines[4], "");
+    EXPECT_EQ(t.LineCount(), 4);
+    EXPECT_EQ(t.TextLines(2), "Brief.txt");
+    EXPECT_EQ(t.TextLines(3), "notiz.TXT");
+    EXPECT_EQ(t.TextLines(4), "");
     for (const std::string& name : app.startup.TempFiles) RemoveFile(name);
 }
 

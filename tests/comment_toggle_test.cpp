@@ -91,11 +91,12 @@ TEST_F(JoinKeyTest, JoinsTheCursorLineAndMarksBothLines) {
 }
 
 TEST_F(JoinKeyTest, TheLastLineOfAFullStoreReadsNothingBeyond) {
-    SetLines(std::vector<std::string>(TextStore::MaxLines, "x"));
-    app.text.TextLines[TextStore::MaxLines] = "Ende-";
+    std::vector<std::string> lines(TextStore::MaxLines, "x");
+    lines.back() = "Ende-";
+    SetLines(lines);
     JoinHyphenatedLineAt(app, TextStore::MaxLines, true);
-    EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "Ende");
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "Ende");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
 }
 
 TEST_F(JoinKeyTest, ALineWithoutHyphenOnlyLosesItsTrailingBlanks) {

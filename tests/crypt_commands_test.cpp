@@ -104,8 +104,7 @@ TEST_F(CryptTest, AfterEncryptingOrEncodingUndoBringsNothingPlainBack) {
         SCOPED_TRACE(id);
         SetLines({"Geheime Zeile", "zweite"});
         // Typed into line 1 before: the slot holds its plain text.
-        NoteLineChange(app, 1);
-        app.text.TextLines[1] += "!";
+        EditLine(app, 1, app.text.TextLines(1) + "!");
         ASSERT_TRUE(app.undo.Filled);
         MarkBlock({1, 2, 1, WholeLine});
         if (id == CmdDesEncrypt || id == CmdXorEncrypt) {

@@ -19,6 +19,7 @@
 #include "platform/disk_stamp.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "text/text_store.h"
 
 namespace vrk {
 namespace {
@@ -105,13 +106,13 @@ protected:
         app.dialogs.shown.clear();
     }
     void Edit(const std::string& line) {
-        app.text.TextLines[1] = line;
+        SetLine(app.text, 1, line);
         app.text.TextModified = true;
         app.text.EditCount = 1;
     }
     Lines Text() const {
         Lines lines;
-        for (int i = 1; i <= app.text.LineCount; ++i) lines.push_back(app.text.TextLines[i]);
+        for (int i = 1; i <= app.text.LineCount(); ++i) lines.push_back(app.text.TextLines(i));
         return lines;
     }
     // The main window gets the focus back from another program.

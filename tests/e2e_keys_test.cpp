@@ -164,6 +164,33 @@ TEST(E2eKeys, GoToLine) {
     EXPECT_EQ(run.dumps[4]["beeps"].Int(), 1);
 }
 
+// The slot keeps the last line as it was before "X" was typed; the sort
+// rewrites that line, so Ctrl+Z has nothing left to put back and every
+// line stays.
+TEST(E2eKeys, UndoAfterASortLosesNoLine) {
+    const ScriptRun run = RunScript({
+        "type c\\rb\\ra",
+        "type X",
+        "dump",
+        "key Ctrl+A",
+        "cmd 256",  // G: sort ascending
+        "dump",
+        "key Ctrl+Z",
+        "dump",
+    });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 3u) << run.dumpError;
+    EXPECT_EQ(run.dumps[0]["lines"].Strings(), (std::vector<std::string>{"c", "b", "aX"}));
+    const JsonValue* typed = MenuItemOf(run.dumps[0], 200);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_TRUE((*typed)["enabled"].Bool());
+    EXPECT_EQ(run.dumps[1]["lines"].Strings(), (std::vector<std::string>{"aX", "b", "c"}));
+    const JsonValue* sorted = MenuItemOf(run.dumps[1], 200);
+    ASSERT_NE(sorted, nullptr);
+    EXPECT_FALSE((*sorted)["enabled"].Bool());
+    EXPECT_EQ(run.dumps[2]["lines"].Strings(), (std::vector<std::string>{"aX", "b", "c"}));
+}
+
 TEST(E2eKeys, UndoPutsTheLineBack) {
     const ScriptRun run = RunScript({
         "type abc def",

@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/main_window.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -30,16 +31,7 @@ public:
     }
 
     void SetText(const std::vector<std::string>& lines) {
-        TextStore& t = app.text;
-        for (int n = 1; n <= TextStore::MaxLines; ++n) {
-            t.TextLines[n].clear();
-            t.LineMarks[n].clear();
-        }
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            t.TextLines[i + 1] = lines[i];
-            t.LineMarks[i + 1].assign(lines[i].size(), '0');
-        }
-        t.LineCount = std::max<int>(1, static_cast<int>(lines.size()));
+        FillText(app.text, lines);
         RecomputeLongestLine(app);
     }
     // The view and the cursor as the user would set them, then in step.
@@ -80,9 +72,7 @@ public:
         return s + std::to_string(t.BlockStartLine) + "," + std::to_string(t.BlockStartCol) + "-" +
                std::to_string(t.BlockEndLine) + "," + std::to_string(t.BlockEndCol);
     }
-    std::vector<std::string> Lines() const {
-        return {app.text.TextLines.begin() + 1, app.text.TextLines.begin() + 1 + app.text.LineCount};
-    }
+    std::vector<std::string> Lines() const { return AllLines(app.text); }
 
     int Send(MsgKind kind, int wParam = 0, int x = 0, int y = 0, int buttons = 0) {
         Message m;

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/caret.h"
 
 namespace vrk {
@@ -27,12 +28,7 @@ protected:
     }
 
     void SetLines(const std::vector<std::string>& lines, const std::vector<std::string>& marks) {
-        TextStore& t = app.text;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            t.TextLines[i + 1] = lines[i];
-            t.LineMarks[i + 1] = i < marks.size() ? marks[i] : "";
-        }
-        t.LineCount = static_cast<int>(lines.size());
+        test::FillText(app.text, lines, marks);
     }
 
     // A canvas whose grid rows are the screen rows (row 1 is grid row 0)
@@ -126,9 +122,8 @@ TEST_F(EditorViewTest, SelectEditorFontMeasuresTheWidestAndTallestCell) {
 }
 
 TEST_F(EditorViewTest, PaintsClassColoursTheBlockAndTheTextMark) {
-    // Class 0 plain, 1 keyword, 5 comment, 6 the text mark; the second
-    // line's marks are one short, so "z" keeps the colour before it.
-    SetLines({"ab cd", "xyz", "q6"}, {"00016", "56", "06"});
+    // Class 0 plain, 1 keyword, 5 comment, 6 the text mark.
+    SetLines({"ab cd", "xyz", "q6"}, {"00016", "560", "06"});
     Block(1, 2, 2, 3);
     RecordingCanvas canvas = Canvas();
     PaintText(app, canvas);
@@ -138,10 +133,10 @@ TEST_F(EditorViewTest, PaintsClassColoursTheBlockAndTheTextMark) {
     EXPECT_EQ(Text(canvas, 1, 8), "\xBB" "ab cd   ");
     EXPECT_EQ(Fg(canvas, 1, 8), "kkkkbkwww");
     EXPECT_EQ(Bg(canvas, 1, 8), "gwllwmwww");
-    // A text mark inside the block is magenta on black; "z" has no mark
-    // and keeps that text colour on the block's grey.
+    // A text mark inside the block is magenta on black; plain "z" is black
+    // on the block's grey.
     EXPECT_EQ(Text(canvas, 2, 5), "\xBB" "xyz  ");
-    EXPECT_EQ(Fg(canvas, 2, 5), "kdmmww");
+    EXPECT_EQ(Fg(canvas, 2, 5), "kdmkww");
     EXPECT_EQ(Bg(canvas, 2, 5), "gwklww");
     // Outside the block it is black on magenta; the next line starts in
     // the plain colour again.
@@ -301,8 +296,9 @@ TEST_F(EditorViewTest, ScrollRangesHideABarWhoseTextFits) {
     TextStore& t = app.text;
     ASSERT_EQ(t.VisibleLines, 27);
     ASSERT_EQ(t.VisibleCols, 77);
-    t.LineCount = 27;
-    t.LongestLine = 77;
+    std::vector<std::string> lines(27, "");
+    lines[0].assign(77, 'x');
+    test::FillText(t, lines);
     SetScrollRanges(app);
     EXPECT_FALSE(app.view.VerticalBarShown);
     EXPECT_FALSE(app.view.HorizontalBarShown);
@@ -310,8 +306,8 @@ TEST_F(EditorViewTest, ScrollRangesHideABarWhoseTextFits) {
     EXPECT_FALSE(host.ScrollBarShown(app.mainWnd, false));
 
     // One line more than fits: the bar reaches the last line on the last row.
-    t.LineCount = 28;
-    t.LongestLine = 100;
+    lines.emplace_back(100, 'x');
+    test::FillText(t, lines);
     t.TopLine = 2;
     t.FirstCol = 4;
     SetScrollRanges(app);

@@ -554,7 +554,7 @@ bool FakeHost::IsEnabled(WindowId w) const {
     return it != windows.end() && it->second.enabled;
 }
 
-void FakeHost::Invalidate(WindowId w, const Rect* area, bool) {
+void FakeHost::Invalidate(WindowId w, const Rect* area) {
     Window* win = Find(w);
     if (!win) return;
     ++win->invalidations;

@@ -236,12 +236,14 @@ TEST_F(FileFormRoundTrip, APartialLoadTellsTheFormFromWhatItReadsAndSavesTheKept
         host.QueueClickCaption("&Laden");
         LoadTextFile(app, name);
         EXPECT_EQ(Shown().size(), static_cast<std::size_t>(c.questions));
-        ASSERT_EQ(app.text.LineCount, TextStore::MaxLines);
+        ASSERT_EQ(app.text.LineCount(), TextStore::MaxLines);
         const std::string bare = c.line.substr(0, c.line.find_first_of("\r\n"));
         std::string first = bare;
-        if (c.utf8) ASSERT_TRUE(Utf8ToAnsi(bare, first));
-        EXPECT_EQ(app.text.TextLines[1], first);
-        EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], first);
+        if (c.utf8) {
+            ASSERT_TRUE(Utf8ToAnsi(bare, first));
+        }
+        EXPECT_EQ(app.text.TextLines(1), first);
+        EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), first);
         const FileForm& f = app.file.Form;
         EXPECT_EQ(f.utf8, c.utf8);
         EXPECT_EQ(f.crlf, c.crlf);

@@ -98,14 +98,12 @@ TEST_F(GoToLineTest, EnteredNumbers) {
 TEST_F(GoToLineTest, GoingToALineEndsTheEditRun) {
     SetLines({"a", "b"});
     PlaceCursor(1, 2);
-    NoteLineChange(app, 1);
-    app.text.TextLines[1] = "ax";
+    EditLine(app, 1, "ax");
     QueueEnter("1");
     Press("C+G");
-    NoteLineChange(app, 1);
-    app.text.TextLines[1] = "axy";
+    EditLine(app, 1, "axy");
     Press("C+Z");
-    EXPECT_EQ(app.text.TextLines[1], "ax");
+    EXPECT_EQ(app.text.TextLines(1), "ax");
 }
 
 }  // namespace

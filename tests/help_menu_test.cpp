@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "app/message_dialog.h"
 #include "tests/fake_host.h"
+#include "text/text_store.h"
 
 namespace vrk {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(TemplateHelpTest, ItsLinksAndSearchStayInItsFile) {
     ASSERT_TRUE(host.FollowHelpLink("puts"));
     EXPECT_EQ(host.helpText, "schreibt eine Zeile");
     // The keyword help (Ctrl+F1) leads into the same file.
-    app.text.TextLines[1] = "printf";
+    SetLine(app.text, 1, "printf");
     app.text.CursorCol = 2;
     ShowTemplateKeywordHelp(app);
     EXPECT_EQ(host.helpTitle, "printf");

@@ -465,7 +465,7 @@ inline void ALongWorkTurnHoldsBackWhatIsNotPainting(Hands& h) {
     note.kind = MsgKind::User;
     note.wParam = 7;
     host.PostMessage(w, note);
-    host.Invalidate(w, nullptr, false);
+    host.Invalidate(w, nullptr);
     host.LongWorkTurn(true);
     host.LongWorkTurn(true);
     EXPECT_EQ(notes, 0) << "the posted message waits for the work to end";

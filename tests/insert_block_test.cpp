@@ -86,10 +86,10 @@ TEST_F(InsertBlockTest, LinesBeyondTheStoreAreCountedAndReported) {
     SetLines(text);
     CursorOn(16000);
     InsertFileAsBlock(app, NumberedFile("many.txt", 30000), false);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines[16000], "Zeile 1");
-    EXPECT_EQ(app.text.TextLines[16299], "Zeile 300");
-    EXPECT_EQ(app.text.TextLines[16300], "alt");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(16000), "Zeile 1");
+    EXPECT_EQ(app.text.TextLines(16299), "Zeile 300");
+    EXPECT_EQ(app.text.TextLines(16300), "alt");
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].lines[0], "Beim Einf\xFCgen des Blocks / Clipboards konnten 29700 Zeilen");
 }
@@ -151,14 +151,14 @@ TEST_F(InsertBlockTest, AFileMemoryCannotHoldLeavesTheTextAsItWas) {
     const std::string verdict = test::RunWithMemoryCut(70 << 20, [&]() -> std::string {
         if (InsertFileAsBlock(app, name, false)) return "the insert says lines came in";
         if (Text() != Lines{"oben", "unten"})
-            return "the text changed: " + std::to_string(app.text.LineCount) + " lines";
+            return "the text changed: " + std::to_string(app.text.LineCount()) + " lines";
         if (app.text.CursorLine != 2) return "the cursor moved";
         if (app.text.TextModified) return "the text counts as modified";
         const std::vector<std::string> message = {"Der Arbeitsspeicher ist ersch\xF6pft!",
                                                   "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert."};
         if (app.dialogs.shown.size() != 1 || app.dialogs.shown[0].lines != message)
             return "not the message of memory running out";
-        if (!InsertFileAsBlock(app, Fixture("lf.txt"), false) || app.text.LineCount != 6)
+        if (!InsertFileAsBlock(app, Fixture("lf.txt"), false) || app.text.LineCount() != 6)
             return "a small file does not come in afterwards";
         return "";
     });

@@ -16,6 +16,7 @@
 #include "app/toolbar.h"
 #include "platform/message.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -46,13 +47,7 @@ protected:
     }
 
     void SetLines(const std::vector<std::string>& lines) {
-        TextStore& t = app.text;
-        for (int i = 1; i <= t.LineCount; ++i) t.TextLines[i].clear();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            t.TextLines[i + 1] = lines[i];
-            t.LineMarks[i + 1].assign(lines[i].size(), '0');
-        }
-        t.LineCount = std::max(1, static_cast<int>(lines.size()));
+        FillText(app.text, lines);
         RecomputeLongestLine(app);
     }
     // n lines "Zeile1" .. "Zeile<n>".
@@ -130,7 +125,7 @@ protected:
     std::string Describe() const {
         const TextStore& t = app.text;
         std::ostringstream out;
-        for (int i = 1; i <= t.LineCount; ++i) out << (i > 1 ? "|" : "") << t.TextLines[i];
+        for (int i = 1; i <= t.LineCount(); ++i) out << (i > 1 ? "|" : "") << t.TextLines(i);
         out << " @" << t.CursorLine << ":" << t.CursorCol << " top=" << t.TopLine << " block";
         if (t.BlockActive)
             out << "[" << t.BlockStartLine << ":" << t.BlockStartCol << "-" << t.BlockEndLine << ":"

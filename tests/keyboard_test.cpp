@@ -243,11 +243,11 @@ TEST_F(KeyboardTest, CtrlIBeyondTheLineWidthOnlyBeeps) {
     PlaceCursor(1, 1);
     const int beeps = host.beeps;
     EXPECT_TRUE(Press("C+I"));  // 10 + 10: just fits
-    EXPECT_EQ(app.text.TextLines[1], "01234567890123456789");
+    EXPECT_EQ(app.text.TextLines(1), "01234567890123456789");
     EXPECT_EQ(host.beeps, beeps);
     PlaceCursor(2, 1);
     EXPECT_TRUE(Press("C+I"));  // 11 + 10: one too many
-    EXPECT_EQ(app.text.TextLines[2], "abcdefghijk");
+    EXPECT_EQ(app.text.TextLines(2), "abcdefghijk");
     EXPECT_EQ(host.beeps, beeps + 1);
 }
 
@@ -266,12 +266,12 @@ TEST_F(KeyboardTest, LineCommandsMarkTheTextEdited) {
 
 TEST_F(KeyboardTest, CtrlUWithAFullTextDoesNothing) {
     TextStore& t = app.text;
-    t.LineCount = TextStore::MaxLines;
+    SetLines(std::vector<std::string>(TextStore::MaxLines, ""));
     PlaceCursor(1, 1);
     app.keys.DeletedLine = "zur\xFC""ck";
     EXPECT_TRUE(Press("C+U"));
-    EXPECT_EQ(t.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(t.TextLines[1], "");
+    EXPECT_EQ(t.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(t.TextLines(1), "");
 }
 
 TEST_F(KeyboardTest, F2SavesOnlyAChangedText) {
@@ -320,7 +320,7 @@ TEST_F(KeyboardTest, ACharacterWithoutAKeyDownIsJudgedByItsOwnModifiers) {
     host.keysHeld = {{vk::Menu, true}};
     Send(MsgKind::Char, 'z');
     host.keysHeld.clear();
-    EXPECT_EQ(app.text.TextLines[1], "\xE9\xA7\xB0Xabc");
+    EXPECT_EQ(app.text.TextLines(1), "\xE9\xA7\xB0Xabc");
 }
 
 TEST_F(KeyboardTest, EveryKeyShowsThePointerAgain) {

@@ -67,8 +67,8 @@ TEST_F(TextMarkTest, F12TypesTheMarkAndF11WalksFromMarkToMark) {
     SetText({"ab", "x [VRKMARKE] y [VRKMARKE]", "[VRKMARKE]"});
     View(1, 1, 1, 3);
     KeyDown(vk::F1 + 11);
-    EXPECT_EQ(app.text.TextLines[1], "ab[VRKMARKE]");
-    EXPECT_EQ(app.text.LineMarks[1], "006666666666");
+    EXPECT_EQ(app.text.TextLines(1), "ab[VRKMARKE]");
+    EXPECT_EQ(app.text.LineMarks(1), "006666666666");
 
     app.settings.SuchenNach = "keep";
     View(1, 1, 1, 1);
@@ -90,7 +90,7 @@ TEST_F(TextMarkTest, NearTheLineWidthOnlyABeep) {
     SetText({"0123456789012"});
     View(1, 1, 1, 12);
     InsertTextMark(app);
-    EXPECT_EQ(app.text.TextLines[1], "0123456789012");
+    EXPECT_EQ(app.text.TextLines(1), "0123456789012");
     EXPECT_EQ(host.beeps, 1);
 }
 

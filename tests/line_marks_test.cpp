@@ -39,11 +39,12 @@ TEST(LineMarks, FastMarkingEqualsThePlainPassesOnRandomLines) {
             const int length = static_cast<int>(rng() % 40);
             for (int i = 0; i < length; ++i) line += alphabet[rng() % alphabet.size()];
             if (rng() % 10 == 0) line.insert(rng() % (line.size() + 1), "[mark]");
-            std::string fast = line, plain = line;
-            const std::string fastMarks = ComputeMarks(d, "[MARK]", fast);
+            std::string plain = line;
+            const MarkedLine fast = MarkAndCorrect(d, "[MARK]", line);
             const std::string plainMarks = test::ReferenceMarks(d, "[MARK]", plain);
-            ASSERT_EQ(fastMarks, plainMarks) << "line: " << line;
-            ASSERT_EQ(fast, plain) << "line: " << line;
+            ASSERT_EQ(fast.marks, plainMarks) << "line: " << line;
+            ASSERT_EQ(fast.text, plain) << "line: " << line;
+            ASSERT_EQ(ComputeMarks(d, "[MARK]", line), plainMarks) << "line: " << line;
         }
     }
 }
@@ -90,14 +91,14 @@ TEST_F(MarkCases, EachPass) {
         SCOPED_TRACE(std::string(c.tpl) + " | " + c.line);
         UseTemplate(c.tpl);
         EXPECT_EQ(Marks(c.line), c.marks);
-        EXPECT_EQ(app.text.TextLines[1], c.corrected ? c.corrected : c.line);
+        EXPECT_EQ(app.text.TextLines(1), c.corrected ? c.corrected : c.line);
     }
 }
 
 TEST_F(MarkCases, ShortFormsReplaceTheirOwnLength) {
     UseTemplate("ABCD;x\n");
     Marks("abcd");
-    EXPECT_EQ(app.text.TextLines[1], "xbcd");
+    EXPECT_EQ(app.text.TextLines(1), "xbcd");
 }
 
 TEST_F(MarkCases, WithoutHighlightingOrTemplatesEveryMarkIsZero) {
@@ -121,7 +122,7 @@ TEST_F(MarkCases, MarkingNeverSetsTheModifiedState) {
     SetText({"if a"});
     app.text.TextModified = false;
     MarkAllLines(app);
-    EXPECT_EQ(app.text.TextLines[1], "If a");
+    EXPECT_EQ(app.text.TextLines(1), "If a");
     EXPECT_FALSE(app.text.TextModified);
 }
 
@@ -130,23 +131,23 @@ TEST_F(MarkCases, TypingDoesNotCorrectAKeywordBeforeTheNextKeyShowsTheWordEnded)
     SetText({""});
     View(1, 1, 1, 1);
     for (const char c : std::string("iffy")) Send(MsgKind::Char, static_cast<unsigned char>(c));
-    EXPECT_EQ(app.text.TextLines[1], "iffy");
-    EXPECT_EQ(app.text.LineMarks[1], "0000");
+    EXPECT_EQ(app.text.TextLines(1), "iffy");
+    EXPECT_EQ(app.text.LineMarks(1), "0000");
 
     SetText({""});
     View(1, 1, 1, 1);
     for (const char c : std::string("if")) Send(MsgKind::Char, static_cast<unsigned char>(c));
-    EXPECT_EQ(app.text.TextLines[1], "if");
-    EXPECT_EQ(app.text.LineMarks[1], "11");
+    EXPECT_EQ(app.text.TextLines(1), "if");
+    EXPECT_EQ(app.text.LineMarks(1), "11");
     Send(MsgKind::Char, ' ');
-    EXPECT_EQ(app.text.TextLines[1], "If ");
+    EXPECT_EQ(app.text.TextLines(1), "If ");
 
     // Leaving the word without typing corrects it too.
     SetText({"", ""});
     View(1, 1, 1, 1);
     for (const char c : std::string("if")) Send(MsgKind::Char, static_cast<unsigned char>(c));
     KeyDown(vk::Down);
-    EXPECT_EQ(app.text.TextLines[1], "If");
+    EXPECT_EQ(app.text.TextLines(1), "If");
 }
 
 TEST_F(MarkCases, WithParseOnTheFlyOffAChangedLineIsMarkedWhenTheCaretLeavesIt) {
@@ -155,9 +156,10 @@ TEST_F(MarkCases, WithParseOnTheFlyOffAChangedLineIsMarkedWhenTheCaretLeavesIt) 
     SetText({"", "x"});
     View(1, 1, 1, 1);
     for (const char c : std::string("int")) Send(MsgKind::Char, static_cast<unsigned char>(c));
-    EXPECT_EQ(app.text.LineMarks[1], "");
+    // Until the line is marked its new characters count as plain text.
+    EXPECT_EQ(app.text.LineMarks(1), "000");
     KeyDown(vk::Down);
-    EXPECT_EQ(app.text.LineMarks[1], "111");
+    EXPECT_EQ(app.text.LineMarks(1), "111");
 }
 
 }  // namespace

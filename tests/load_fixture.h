@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 
 namespace vrk {
 
@@ -24,16 +25,8 @@ protected:
 
     static std::string Fixture(const std::string& name) { return std::string(VRK_TEST_DATA) + "/load/" + name; }
 
-    std::vector<std::string> Text() const {
-        std::vector<std::string> lines;
-        for (int i = 1; i <= app.text.LineCount; ++i) lines.push_back(app.text.TextLines[i]);
-        return lines;
-    }
-    void SetLines(const std::vector<std::string>& lines) {
-        for (int i = 1; i <= TextStore::MaxLines; ++i) app.text.TextLines[i].clear();
-        for (std::size_t i = 0; i < lines.size(); ++i) app.text.TextLines[i + 1] = lines[i];
-        app.text.LineCount = static_cast<int>(lines.size());
-    }
+    std::vector<std::string> Text() const { return AllLines(app.text); }
+    void SetLines(const std::vector<std::string>& lines) { test::FillText(app.text, lines); }
     // The first lines of every message and alert shown since the last call.
     std::vector<std::string> Shown() {
         std::vector<std::string> out;

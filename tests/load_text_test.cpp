@@ -63,7 +63,7 @@ TEST_F(LoadTextTest, EveryReadingPathGivesItsLines) {
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_FALSE(app.text.TextModified);
         EXPECT_EQ(app.text.EditCount, 0);
-        EXPECT_EQ(app.text.TextLines[app.text.LineCount + 1], "");
+        EXPECT_EQ(app.text.TextLines(app.text.LineCount() + 1), "");
     }
 }
 
@@ -155,15 +155,15 @@ TEST_F(LoadTextTest, WrappingBeyondTheStoreLoadsNothing) {
 TEST_F(LoadTextTest, MoreLinesThanTheStoreHoldsAskForAPartialLoad) {
     const std::string exact = NumberedFile("exact.txt", TextStore::MaxLines);
     LoadTextFile(app, exact);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
     EXPECT_TRUE(Shown().empty());
 
     const std::string more = NumberedFile("more.txt", TextStore::MaxLines + 1);
     app.text.CurrentFileName = more;
     host.QueueClickCaption("&Laden");
     LoadTextFile(app, more);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "Zeile 16300");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "Zeile 16300");
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].lines.back(), "Die letzte Zeile fehlt dann. 'Abbruch' l\xE4""dt die Datei nicht.");
     EXPECT_EQ(Shown(), (std::vector<std::string>{"VRK 0.9724: Fehler: Die Datei " + more}));
@@ -212,8 +212,8 @@ TEST_F(LoadTextTest, ThePartialLoadQuestionNamesItsButtonsAndTheLinesLeftOut) {
         ASSERT_EQ(app.dialogs.shown.size(), 2u);
         EXPECT_EQ(app.dialogs.shown[1].lines, c.lines);
         EXPECT_EQ(app.dialogs.shown[1].buttons, c.buttons);
-        EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-        EXPECT_EQ(app.text.TextLines[TextStore::MaxLines], "Zeile 16300");
+        EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+        EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "Zeile 16300");
     }
 }
 
@@ -259,7 +259,7 @@ TEST_F(LoadTextTest, TheLinesLeftOutAreCountedAsTheReaderWouldDeliverThem) {
         ASSERT_EQ(app.dialogs.shown.size(), 1u);
         EXPECT_EQ(app.dialogs.shown[0].lines.back(), "Die letzten " + std::to_string(c.leftOut) +
                                                         " Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
-        EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+        EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
     }
 }
 
@@ -276,7 +276,7 @@ TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
     }
     host.QueueClickCaption("&Laden");
     LoadTextFile(app, name);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].lines.back(),
               "Die letzten etwa 52 000 000 Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
@@ -309,7 +309,7 @@ TEST_F(LoadTextTest, TheLinesLeftOutBeyondWhatIsReadAreEstimated) {
         EXPECT_EQ(app.dialogs.shown[0].lines.back(), c.missing);
         EXPECT_EQ(app.file.Form.utf8, c.utf8);
         EXPECT_TRUE(app.file.Form.crlf);
-        ASSERT_EQ(app.text.LineCount, TextStore::MaxLines);
+        ASSERT_EQ(app.text.LineCount(), TextStore::MaxLines);
         const std::string kept = SameLengthLines(1, TextStore::MaxLines, tail);
         Lines expected;
         for (std::size_t at = 0; at < kept.size();) {
@@ -355,8 +355,8 @@ TEST_F(LoadTextTest, AFileThatReportsNoSizeLoadsWhatReadingGives) {
     ASSERT_EQ(FileSize(name), 0);
     LoadTextFile(app, name);
     EXPECT_TRUE(Shown().empty());
-    ASSERT_GT(app.text.LineCount, 5);
-    EXPECT_EQ(app.text.TextLines[1].rfind("Name:", 0), 0u) << app.text.TextLines[1];
+    ASSERT_GT(app.text.LineCount(), 5);
+    EXPECT_EQ(app.text.TextLines(1).rfind("Name:", 0), 0u) << app.text.TextLines(1);
 }
 
 // A name handed over to be loaded (a dropped file, the Top-100 list)

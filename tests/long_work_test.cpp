@@ -18,6 +18,7 @@
 #include "search/search_next.h"
 #include "syntax/line_marks.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 #include "tests/toolbar_fixture.h"
 #include "text/text_store.h"
 #include "tools/printing.h"
@@ -37,11 +38,9 @@ protected:
     // n lines with three occurrences of "alt" each; unmodified.
     void Fill(int n) {
         TextStore& t = app.text;
-        for (int i = 1; i <= n; ++i) {
-            t.TextLines[i] = "Zeile " + std::to_string(i) + ": alt, ALT und alt";
-            t.LineMarks[i] = std::string(t.TextLines[i].size(), '0');
-        }
-        t.LineCount = n;
+        std::vector<std::string> lines;
+        for (int i = 1; i <= n; ++i) lines.push_back("Zeile " + std::to_string(i) + ": alt, ALT und alt");
+        test::FillText(t, lines);
         t.TextModified = false;
         t.EditCount = 0;
         RefreshMenuState(app);
@@ -88,7 +87,7 @@ TEST_F(LongWorkTest, EveryStepOfALongOperationOffersTheHostATurn) {
              std::string bytes;
              for (int i = 1; i <= Lines; ++i) bytes += "Zeile\tmit Tab\r\n";
              ASSERT_TRUE(LoadTextFile(app, dir.Write("in.txt", bytes)));
-             ASSERT_EQ(app.text.LineCount, Lines);
+             ASSERT_EQ(app.text.LineCount(), Lines);
          }},
         {"text format", [this] { RunTextFormatConversion(app, FormatMsDos, FormatWindows, BreaksKept); }},
         {"printing",

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/command_ids.h"
 #include "app/main_window.h"
+#include "app/message_dialog.h"
 #include "text/editor_view.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -41,8 +44,9 @@ protected:
         Send(MsgKind::Size, SizeRestored, w, h);
     }
     void SetLines(int count, const std::string& text = "Zeile") {
-        for (int i = 1; i <= count; ++i) app.text.TextLines[i] = text + std::to_string(i);
-        app.text.LineCount = count;
+        std::vector<std::string> lines;
+        for (int i = 1; i <= count; ++i) lines.push_back(text + std::to_string(i));
+        test::FillText(app.text, lines);
         SetScrollRanges(app);
     }
     void PlaceCursor(int top, int row, int screenCol) {
@@ -81,8 +85,8 @@ TEST_F(MainWindowTest, ShrinkingBelowTheMinimumSnapsBack) {
 
 TEST_F(MainWindowTest, ShrinkingKeepsTheCursorVisibleAndInItsLine) {
     SetLines(40);
-    app.text.TextLines[12] = "abc";
-    app.text.TextLines[20] = "0123456789ABCDEF";
+    SetLine(app.text, 12, "abc");
+    SetLine(app.text, 20, "0123456789ABCDEF");
     PlaceCursor(1, 20, 10);
     Resize(640, 240);  // 12 rows
     EXPECT_EQ(app.text.TopLine, 1);
@@ -215,14 +219,14 @@ TEST_F(MainWindowTest, CtrlOrAltWithACharacterTypesNothing) {
         host.keysHeld = {{key, true}};
         Send(MsgKind::KeyDown, 'A');
         Type('a');
-        EXPECT_EQ(app.text.TextLines[1], "");
+        EXPECT_EQ(app.text.TextLines(1), "");
         EXPECT_FALSE(app.text.TextModified);
         EXPECT_EQ(app.text.EditCount, 0);
     }
     host.keysHeld.clear();
     Send(MsgKind::KeyDown, 'A');
     Type('a');
-    EXPECT_EQ(app.text.TextLines[1], "a");
+    EXPECT_EQ(app.text.TextLines(1), "a");
     EXPECT_TRUE(app.text.TextModified);
     EXPECT_EQ(app.text.EditCount, 1);
     EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [(bearbeitet) ]");
@@ -232,22 +236,22 @@ TEST_F(MainWindowTest, TypingInsertsSplitsAndDeletes) {
     for (int c : {'a', 'b', 'c'}) Type(c);
     Send(MsgKind::KeyDown, vk::Left);
     Type(13);  // Enter splits before "c"
-    EXPECT_EQ(app.text.LineCount, 2);
-    EXPECT_EQ(app.text.TextLines[1], "ab");
-    EXPECT_EQ(app.text.TextLines[2], "c");
+    EXPECT_EQ(app.text.LineCount(), 2);
+    EXPECT_EQ(app.text.TextLines(1), "ab");
+    EXPECT_EQ(app.text.TextLines(2), "c");
     EXPECT_EQ(app.text.CursorLine, 2);
     EXPECT_EQ(app.text.CursorCol, 1);
 
     const int beeps = host.beeps;
     Type(8);  // Backspace in column 1 only beeps
     EXPECT_EQ(host.beeps, beeps + 1);
-    EXPECT_EQ(app.text.LineCount, 2);
+    EXPECT_EQ(app.text.LineCount(), 2);
 
     Send(MsgKind::KeyDown, vk::Up);
     Send(MsgKind::KeyDown, vk::End);
     Type(127);  // Delete after the last character joins the next line
-    EXPECT_EQ(app.text.LineCount, 1);
-    EXPECT_EQ(app.text.TextLines[1], "ab c");
+    EXPECT_EQ(app.text.LineCount(), 1);
+    EXPECT_EQ(app.text.TextLines(1), "ab c");
     EXPECT_EQ(app.text.EditCount, 6);
 }
 
@@ -361,12 +365,102 @@ TEST(MainWindowFailure, AFailureEndsOnlyItsMessageAndIsToldOnStandardError) {
         EXPECT_EQ(host.Send(app.mainWnd, timer), 1);  // the timer's own result all the same
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
     }
+    // The user is told as well.
+    ASSERT_EQ(app.dialogs.shown.size(), 2u);
+    EXPECT_EQ(app.dialogs.shown[0].kind, static_cast<int>(MessageKind::Error));
+    EXPECT_EQ(app.dialogs.shown[0].lines, (std::vector<std::string>{"Interner Fehler: Zeile 16301 gibt es nicht"}));
+    EXPECT_EQ(app.dialogs.shown[1].lines,
+              (std::vector<std::string>{"Interner Fehler: eine Ausnahme unbekannter Art"}));
     // The program goes on.
     Message ch;
     ch.kind = MsgKind::Char;
     ch.wParam = 'a';
     host.Send(app.mainWnd, ch);
-    EXPECT_EQ(app.text.TextLines[1], "a");
+    EXPECT_EQ(app.text.TextLines(1), "a");
+}
+
+// A message that fails after it changed the text leaves the text, the
+// cursor, the block, the modified state and the undo slot as the message
+// found them.
+TEST(MainWindowFailure, AMessageThatFailsPartWayLeavesTheTextAsItWas) {
+    struct Case {
+        const char* what;
+        MsgKind kind;
+        int wParam;
+        bool ctrl;
+        int blockEnd;  // lines 1..blockEnd marked; 0: no block
+    };
+    const Case cases[] = {
+        {"Enter splits a line", MsgKind::Char, 13, false, 0},
+        {"Ctrl+Y deletes a line", MsgKind::KeyDown, 'Y', true, 0},
+        {"the block conversion H sorts every line", MsgKind::Command, CmdBlockH, false, 40},
+        {"typing deletes the marked lines first", MsgKind::Char, 'a', false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FailingHost host;
+        App app{host};
+        WindowSpec win;
+        win.mainWindow = true;
+        win.rect = Rect::At(30, 30, 640, 480);
+        app.mainWnd = host.CreateWindow(win, [&app](const Message& msg) { return MainWindowProc(app, msg); });
+        SelectEditorFont(app, 1);
+        host.SetClientSize(app.mainWnd, 640, 480);
+        Message size;
+        size.kind = MsgKind::Size;
+        size.wParam = SizeRestored;
+        size.x = 640;
+        size.y = 480;
+        host.Send(app.mainWnd, size);
+        std::vector<std::string> lines;
+        for (int i = 1; i <= 40; ++i) lines.push_back("Zeile " + std::to_string(i));
+        test::FillText(app.text, lines);
+        TextStore& t = app.text;
+        t.CursorScreenCol = 8;
+        t.CursorRow = 1;
+        SyncCursor(t);
+        Message typed;
+        typed.kind = MsgKind::Char;
+        typed.wParam = 'X';
+        host.Send(app.mainWnd, typed);
+        ASSERT_TRUE(app.undo.Filled);
+        if (c.blockEnd > 0) {
+            t.BlockStartLine = 1;
+            t.BlockEndLine = c.blockEnd;
+            t.BlockStartCol = 1;
+            t.BlockEndCol = TextStore::MaxLineWidth;
+            t.BlockActive = true;
+        }
+        const std::vector<std::string> before = AllLines(t);
+        const int editCount = t.EditCount;
+
+        host.failure = 1;
+        host.keysHeld[vk::Control] = c.ctrl;
+        Message m;
+        m.kind = c.kind;
+        m.wParam = c.wParam;
+        ::testing::internal::CaptureStderr();
+        host.Send(app.mainWnd, m);
+        EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+        host.failure = 0;
+        host.keysHeld.clear();
+
+        EXPECT_EQ(AllLines(t), before);
+        for (int i = 1; i <= t.LineCount(); ++i) EXPECT_EQ(t.LineMarks(i).size(), t.TextLines(i).size());
+        EXPECT_EQ(t.LongestLine(), 8);
+        EXPECT_EQ(t.CursorLine, 1);
+        EXPECT_EQ(t.CursorCol, 9);
+        EXPECT_EQ(t.BlockActive, c.blockEnd > 0);
+        EXPECT_EQ(t.BlockEndLine, c.blockEnd > 0 ? c.blockEnd : -1);
+        EXPECT_TRUE(t.TextModified);
+        EXPECT_EQ(t.EditCount, editCount);
+        EXPECT_TRUE(app.undo.Filled);
+        EXPECT_EQ(app.undo.UndoLine, 1);
+        EXPECT_EQ(app.undo.UndoText, "Zeile 1");
+        ASSERT_FALSE(app.dialogs.shown.empty());
+        EXPECT_EQ(app.dialogs.shown.back().lines,
+                  (std::vector<std::string>{"Interner Fehler: Zeile 16301 gibt es nicht"}));
+    }
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ TEST_F(MarksFileTest, FittingLinesAreTakenOthersAreMarkedAnew) {
     // line 2 is too short, line 3 holds a digit that is no mark.
     dir.Write("a.VRK", "00011\r\n11\r\n559\r\n");
     Load(text);
-    EXPECT_EQ(app.text.LineMarks[1], "00011");
-    EXPECT_EQ(app.text.LineMarks[2], "11100");
-    EXPECT_EQ(app.text.LineMarks[3], "555");
+    EXPECT_EQ(app.text.LineMarks(1), "00011");
+    EXPECT_EQ(app.text.LineMarks(2), "11100");
+    EXPECT_EQ(app.text.LineMarks(3), "555");
     EXPECT_TRUE(app.dialogs.shown.empty());
 }
 
@@ -57,8 +57,8 @@ TEST_F(MarksFileTest, AWrongLineCountIsReportedAndTheTextMarked) {
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].title, "Fehler beim Laden");
     EXPECT_EQ(app.dialogs.shown[0].kind, 3);
-    EXPECT_EQ(app.text.LineMarks[1], "11100");
-    EXPECT_EQ(app.text.LineMarks[2], "11100");
+    EXPECT_EQ(app.text.LineMarks(1), "11100");
+    EXPECT_EQ(app.text.LineMarks(2), "11100");
 }
 
 // A partial load reads no further than it needs, but a marks file is
@@ -80,8 +80,8 @@ TEST_F(MarksFileTest, APartialLoadCountsTheLinesItLeavesOutForItsMarksFile) {
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].lines.back(),
               "Die letzten " + std::to_string(beyond) + " Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
-    EXPECT_EQ(app.text.LineMarks[1], mark);
-    EXPECT_EQ(app.text.LineMarks[TextStore::MaxLines], mark);
+    EXPECT_EQ(app.text.LineMarks(1), mark);
+    EXPECT_EQ(app.text.LineMarks(TextStore::MaxLines), mark);
 }
 
 TEST_F(MarksFileTest, SavingWritesTheMarksButNeverOverATextNamedVrk) {
@@ -107,13 +107,13 @@ TEST_F(MarksFileTest, AMissingFileIsReportedOnlyWhenAsked) {
     Load(text);
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].kind, 4);
-    EXPECT_EQ(app.text.LineMarks[1], "111");
+    EXPECT_EQ(app.text.LineMarks(1), "111");
 }
 
 TEST_F(MarksFileTest, ATextNamedVrkIsNotReadAsItsOwnMarks) {
     const std::string text = dir.Write("f.VRK", "int\n");
     Load(text);
-    EXPECT_EQ(app.text.LineMarks[1], "111");
+    EXPECT_EQ(app.text.LineMarks(1), "111");
 }
 
 }  // namespace

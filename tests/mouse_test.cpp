@@ -129,7 +129,7 @@ class SelectWordTest : public test::EditorTest, public ::testing::WithParamInter
 TEST_P(SelectWordTest, MarksTheRunUnderThePointer) {
     const WordCase& c = GetParam();
     SetText({"Hallo Welt, hier", "ab   cd", "s = \"ein Text\";"});
-    app.text.LineMarks[3] = "002043333333342";
+    SetMarks(app.text, 3, "002043333333342");
     app.settings.SyntaxHighlightning = c.syntax;
     app.settings.SyntaxIntelliBlock = true;
     DoubleClick(Cell(c.row, c.col));

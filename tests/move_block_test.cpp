@@ -109,9 +109,9 @@ TEST_F(MoveBlockTest, NothingMovesOntoTheBlocksOwnLinesOrWithoutRoom) {
     SetText(full);
     Block(1, 1, 2, TextStore::MaxLineWidth);
     DragBlock({1, 1}, {5, 1});
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines[1], "eins");
-    EXPECT_EQ(app.text.TextLines[5], "z");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(1), "eins");
+    EXPECT_EQ(app.text.TextLines(5), "z");
     EXPECT_EQ(BlockText(), "lines 1-2");
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_EQ(app.dialogs.shown[0].lines[0], "Der Speicherplatz ist ersch\xF6pft!");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/toolbar_fixture.h"
+#include "tests/text_fill.h"
 #include "tools/printing.h"
 
 namespace vrk {
@@ -22,10 +23,7 @@ protected:
         host.printer.dpi = 600;
         app.text.CurrentFileName = "/home/anna/brief.txt";
     }
-    void Text(const std::vector<std::string>& lines) {
-        for (std::size_t i = 0; i < lines.size(); ++i) app.text.TextLines[i + 1] = lines[i];
-        app.text.LineCount = static_cast<int>(lines.size());
-    }
+    void Text(const std::vector<std::string>& lines) { test::FillText(app.text, lines); }
     PrintOptions Options(bool header, bool footer, bool numbers, bool wrap) {
         PrintOptions o;
         o.header = header;

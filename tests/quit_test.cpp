@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 
 namespace vrk {
 namespace {
@@ -21,9 +22,7 @@ protected:
         win.rect = Rect::At(30, 30, 964, 708);
         app.mainWnd =
             host.CreateWindow(win, [this](const Message& msg) { return MainWindowProc(app, msg); });
-        app.text.TextLines[1] = "eins";
-        app.text.TextLines[2] = "zwei";
-        app.text.LineCount = 2;
+        test::FillText(app.text, {"eins", "zwei"});
         app.env.SettingsFile = dir.Path("VRK.INI");
     }
     void Modify() {

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/main_window.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
@@ -27,12 +28,9 @@ protected:
         SelectEditorFont(app, 1);
         Send(MsgKind::Size, SizeRestored);
         TextStore& t = app.text;
-        for (int i = 1; i <= 200; ++i) {
-            t.TextLines[i] = "line " + std::to_string(i) + " of a text that fills the screen";
-            t.LineMarks[i] = std::string(t.TextLines[i].size(), '0');
-        }
-        t.LineCount = 200;
-        t.LongestLine = static_cast<int>(t.TextLines[200].size());
+        std::vector<std::string> lines;
+        for (int i = 1; i <= 200; ++i) lines.push_back("line " + std::to_string(i) + " of a text that fills the screen");
+        test::FillText(t, lines);
         t.TopLine = 5;
         t.CursorRow = 10;
         t.CursorScreenCol = 6;

@@ -31,7 +31,7 @@ TEST_F(ReplaceTest, AReplacementHoldingTheTermDoesNotLoop) {
     EXPECT_EQ(app.search.ReplaceCount, 3);
     EXPECT_TRUE(app.text.TextModified);
     EXPECT_EQ(Block(), "none");
-    EXPECT_EQ(app.text.LineMarks[1], "00000");
+    EXPECT_EQ(app.text.LineMarks(1), "00000");
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{
                                   "VRK 0.9724: Meldung: Der Text <a>|wurde insgesamt 3 mal gefunden!|Davon wurden 3 "
                                   "Fundstellen durch|<aa> ersetzt."});
@@ -52,12 +52,12 @@ TEST_F(ReplaceTest, ARunThatRunsOutOfMemoryStopsBeforeTheOccurrence) {
         ReplaceCommand(app);
         // Looked at in place: memory has no room for a copy.
         const TextStore& t = app.text;
-        if (t.LineCount != 3000) return "the line count changed";
+        if (t.LineCount() != 3000) return "the line count changed";
         int n = 0;
-        while (n < t.LineCount && t.TextLines[n + 1] == with) ++n;
-        if (n == 0 || n == t.LineCount) return "no line or every line was replaced";
-        for (int i = n + 1; i <= t.LineCount; ++i)
-            if (t.TextLines[i] != "x" || t.LineMarks[i] != "0") return "line " + std::to_string(i) + " changed";
+        while (n < t.LineCount() && t.TextLines(n + 1) == with) ++n;
+        if (n == 0 || n == t.LineCount()) return "no line or every line was replaced";
+        for (int i = n + 1; i <= t.LineCount(); ++i)
+            if (t.TextLines(i) != "x" || t.LineMarks(i) != "0") return "line " + std::to_string(i) + " changed";
         const std::string stopped = std::to_string(n + 1);
         const std::vector<std::string> shown = TakeMessages();
         if (shown.size() != 1 ||
@@ -187,11 +187,11 @@ TEST_F(ReplaceTest, ATooLongLineIsSplitHardAtTheLineWidth) {
     app.settings.TextAnfang = true;
     ReplaceAll("bbbb", "BBBBBBBBBB");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"aaaa BBBBBBBBBB cccc", " dddd!", "BBBBBBBBBB"}));
-    EXPECT_EQ(app.text.LineCount, 3);
+    EXPECT_EQ(app.text.LineCount(), 3);
     EXPECT_EQ(app.search.SearchEndLine, 3);  // the range grew with the new line
     EXPECT_EQ(app.search.ReplaceCount, 2);
-    EXPECT_EQ(app.text.LineMarks[2], "000000");
-    EXPECT_EQ(app.text.LongestLine, 20);
+    EXPECT_EQ(app.text.LineMarks(2), "000000");
+    EXPECT_EQ(app.text.LongestLine(), 20);
 }
 
 TEST_F(ReplaceTest, TheSplitLineIsSearchedLikeAnyOther) {
@@ -213,9 +213,9 @@ TEST_F(ReplaceTest, AFullStoreRefusesTheSplitAndCountsIt) {
     lines[1] = "bbbb";
     SetText(lines);
     ReplaceAll("bbbb", "BBBBBBBBBB");
-    EXPECT_EQ(app.text.TextLines[1], "aaaa bbbb cccc dddd");
-    EXPECT_EQ(app.text.TextLines[2], "BBBBBBBBBB");
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(1), "aaaa bbbb cccc dddd");
+    EXPECT_EQ(app.text.TextLines(2), "BBBBBBBBBB");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
     EXPECT_EQ(app.search.ReplaceCount, 1);
     EXPECT_EQ(app.search.RefusedCount, 1);
     EXPECT_EQ(TakeMessages().back(),

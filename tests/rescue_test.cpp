@@ -110,15 +110,32 @@ TEST_F(RescueTest, ATextPutBackAsItWasLoadedOrSavedWritesNothing) {
         bool kept;
     };
     const Case cases[] = {
-        {"a character typed and deleted", [](TextStore& t) { t.TextLines[1].insert(0, "x"); t.TextLines[1].erase(0, 1); },
+        {"a character typed and deleted",
+         [](TextStore& t) {
+             SetLine(t, 1, "x" + t.TextLines(1));
+             SetLine(t, 1, t.TextLines(1).substr(1));
+         },
          true, false},
         // Edited before the text's fingerprint was taken: what it was is unknown.
         {"the same before a second went by",
-         [](TextStore& t) { t.TextLines[1].insert(0, "x"); t.TextLines[1].erase(0, 1); }, false, true},
-        {"a character typed", [](TextStore& t) { t.TextLines[1].insert(0, "x"); }, true, true},
-        {"a line joined to the one above", [](TextStore& t) { t.TextLines[1] += t.TextLines[2]; t.LineCount = 1; },
+         [](TextStore& t) {
+             SetLine(t, 1, "x" + t.TextLines(1));
+             SetLine(t, 1, t.TextLines(1).substr(1));
+         },
+         false, true},
+        {"a character typed", [](TextStore& t) { SetLine(t, 1, "x" + t.TextLines(1)); }, true, true},
+        {"a line joined to the one above",
+         [](TextStore& t) {
+             SetLine(t, 1, t.TextLines(1) + t.TextLines(2));
+             DeleteLines(t, 2, t.LineCount() - 1);
+         },
          true, true},
-        {"the line ends moved", [](TextStore& t) { t.TextLines[1] += "drei"; t.TextLines[2].clear(); }, true, true},
+        {"the line ends moved",
+         [](TextStore& t) {
+             SetLine(t, 1, t.TextLines(1) + "drei");
+             SetLine(t, 2, "");
+         },
+         true, true},
     };
     Message second;
     second.kind = MsgKind::Timer;
@@ -137,7 +154,7 @@ TEST_F(RescueTest, ATextPutBackAsItWasLoadedOrSavedWritesNothing) {
         EXPECT_EQ(RescueFiles().size(), c.kept ? 1u : 0u);
     }
     // After a save, the saved text is the one to compare with.
-    app.text.TextLines[1] = "neu";
+    SetLine(app.text, 1, "neu");
     ASSERT_TRUE(WriteTextFile(app, dir.Path("saved/brief.txt")));
     host.Send(app.mainWnd, second);
     fs::remove_all(dir.Path("state"));

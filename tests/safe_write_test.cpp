@@ -11,6 +11,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <optional>
@@ -107,19 +108,21 @@ TEST_F(SafeWriteTest, AFailedWriteKeepsTheOldContent) {
         bool failStep;            // make `step` fail
         WriteStep step;
         long diskFullAfter;       // 0: room enough
+        int error;                // the cause told: the last way's failure
     };
+    // A step made to fail stands for an input/output error.
     const Case cases[] = {
         {"the disk fills up while the new file is written beside it", false, false,
-         WriteStep::MakeTemp, 4096},
+         WriteStep::MakeTemp, 4096, EFBIG},
         {"the disk fills up while a hard-linked file is overwritten in place", true, false,
-         WriteStep::MakeTemp, 4096},
+         WriteStep::MakeTemp, 4096, EFBIG},
         {"no temporary file can be made, then the disk fills up", false, true,
-         WriteStep::MakeTemp, 4096},
+         WriteStep::MakeTemp, 4096, EFBIG},
         {"the owner cannot be kept, then the disk fills up", false, true, WriteStep::KeepOwner,
-         4096},
+         4096, EFBIG},
         {"the directory refuses the rename, then the disk fills up", false, true,
-         WriteStep::Replace, 4096},
-        {"no copy of the old content can be made", true, true, WriteStep::CopyAside, 0},
+         WriteStep::Replace, 4096, EFBIG},
+        {"no copy of the old content can be made", true, true, WriteStep::CopyAside, 0, EIO},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,12 +137,14 @@ TEST_F(SafeWriteTest, AFailedWriteKeepsTheOldContent) {
         WriteHooks hooks;
         if (c.failStep) hooks = Failing(c.step);
         WriteOutcome outcome;
+        int error = 0;
         {
             std::optional<DiskFullAfter> full;
             if (c.diskFullAfter) full.emplace(c.diskFullAfter);
-            outcome = WriteFileSafely(name, big, "", &hooks);
+            outcome = WriteFileSafely(name, big, "", &hooks, &error);
         }
         EXPECT_EQ(outcome, WriteOutcome::Failed);
+        EXPECT_EQ(error, c.error);
         EXPECT_EQ(d.Read("brief.txt"), "alter Text\r\n");
         if (c.hardLinked) {
             EXPECT_EQ(d.Read("zweit.txt"), "alter Text\r\n");
@@ -446,12 +451,17 @@ TEST_F(SafeWriteTest, ANameAtTheLengthLimitIsStillReplacedBeside) {
 }
 
 TEST_F(SafeWriteTest, WhatCannotBeWritten) {
-    EXPECT_EQ(WriteFileSafely(dir.Path("a\tb"), "x"), WriteOutcome::BadName);
+    int error = -1;
+    EXPECT_EQ(WriteFileSafely(dir.Path("a\tb"), "x", "", nullptr, &error), WriteOutcome::BadName);
+    EXPECT_EQ(error, 0);
     EXPECT_EQ(WriteFileSafely(dir.Path("x\x81y"), "x"), WriteOutcome::BadName);
-    EXPECT_EQ(WriteFileSafely(dir.Dir(), "x"), WriteOutcome::Failed);
+    EXPECT_EQ(WriteFileSafely(dir.Dir(), "x", "", nullptr, &error), WriteOutcome::Failed);
+    EXPECT_EQ(error, EISDIR);
     ASSERT_EQ(::mkfifo(dir.Path("fifo").c_str(), 0600), 0);
-    EXPECT_EQ(WriteFileSafely(dir.Path("fifo"), "x"), WriteOutcome::Failed);
-    EXPECT_EQ(WriteFileSafely(dir.Path("fehlt/brief.txt"), "x"), WriteOutcome::Failed);
+    EXPECT_EQ(WriteFileSafely(dir.Path("fifo"), "x", "", nullptr, &error), WriteOutcome::Failed);
+    EXPECT_EQ(error, EINVAL);
+    EXPECT_EQ(WriteFileSafely(dir.Path("fehlt/brief.txt"), "x", "", nullptr, &error), WriteOutcome::Failed);
+    EXPECT_EQ(error, ENOENT);
     EXPECT_EQ(Names(dir.Dir()), (std::vector<std::string>{"fifo"}));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -16,8 +17,10 @@
 #include "files/backup.h"
 #include "files/disk_changes.h"
 #include "files/open_commands.h"
+#include "platform/file_reader.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 
 namespace vrk {
 namespace {
@@ -36,9 +39,7 @@ protected:
     }
     void SetText(const std::vector<std::string>& lines) {
         TextStore& t = app.text;
-        for (int i = 1; i <= t.LineCount; ++i) t.TextLines[i].clear();
-        for (std::size_t i = 0; i < lines.size(); ++i) t.TextLines[i + 1] = lines[i];
-        t.LineCount = static_cast<int>(lines.size());
+        test::FillText(t, lines);
         t.TextModified = true;
         t.EditCount = 4;
     }
@@ -77,7 +78,7 @@ TEST_F(SaveTextTest, EveryLineIsFollowedByCrLfAndKeepsItsBytes) {
         SetText(c.lines);
         ASSERT_TRUE(WriteTextFile(app, dir.Path("brief.txt")));
         EXPECT_EQ(dir.Read("brief.txt"), c.bytes);
-        EXPECT_EQ(app.text.LongestLine, c.longest);
+        EXPECT_EQ(app.text.LongestLine(), c.longest);
         EXPECT_FALSE(app.text.TextModified);
         EXPECT_EQ(app.text.EditCount, 0);
     }
@@ -166,9 +167,8 @@ TEST_F(SaveTextTest, AFailedSaveKeepsTheOldFileAndTheModifiedText) {
         EXPECT_EQ(LastShown().lines,
                   (std::vector<std::string>{
                       "Achtung! Die von Ihnen gew\xE4hlte Datei", name, "(" + name + ")",
-                      "konnte nicht gesichert werden. M\xF6gliche Ursachen sind:",
-                      "Kein Speicherplatz mehr frei. Datentr\xE4ger falsch oder fehlerhaft.",
-                      "Laufwerkszugriff verweigert."}));
+                      "konnte nicht gesichert werden!",
+                      "Fehler " + std::to_string(EFBIG) + " (" + SystemErrorText(EFBIG) + ")"}));
         EXPECT_FALSE(app.dialogs.ProgressOpen);
     }
 }
@@ -402,7 +402,7 @@ TEST_F(SaveTextTest, ASaveAsThatFailsOnAFullDiskLeavesNoFileBehind) {
         SetText(std::vector<std::string>(2000, std::string(60, 'n')));
         TextStore& t = app.text;
         t.BlockStartLine = 1;
-        t.BlockEndLine = t.LineCount;
+        t.BlockEndLine = t.LineCount();
         t.BlockStartCol = 1;
         t.BlockEndCol = TextStore::MaxLineWidth;
         t.BlockActive = true;
@@ -513,8 +513,8 @@ TEST_F(SaveTextTest, SaveBlockAsWithABlockThatIsNoLongerActiveWritesNothing) {
 }
 
 TEST_F(SaveTextTest, TheMarksFileHoldsOneLineOfDigitsPerLine) {
-    app.text.LineMarks[1] = "1111";
-    app.text.LineMarks[2] = "0000";
+    SetMarks(app.text, 1, "1111");
+    SetMarks(app.text, 2, "0000");
     ASSERT_TRUE(WriteMarkupFile(app, dir.Path("BRIEF.TXT")));
     EXPECT_EQ(dir.Read("BRIEF.VRK"), "1111\r\n0000\r\n");
 

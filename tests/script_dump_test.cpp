@@ -10,6 +10,7 @@
 #include "app/toolbar.h"
 #include "platform/json.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 
 namespace vrk {
 namespace {
@@ -20,9 +21,7 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
     WindowSpec desc;
     desc.title = "-A- VRK [unbenannt]";
     app.mainWnd = host.CreateWindow(desc, nullptr);
-    app.text.TextLines[1] = "K\xE4se";
-    app.text.TextLines[2] = "\"x\"";
-    app.text.LineCount = 2;
+    test::FillText(app.text, {"K\xE4se", "\"x\""});
     app.settings.GermanUi = false;
     app.settings.Farbe[6] = 4;
     CreateToolbar(app);
@@ -54,7 +53,7 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
         R"({"lines":["K)" "\xC3\xA4" R"(se","\"x\""],"linesHex":["4be47365","227822"],"LineCount":2,"CursorLine":1,)",
         R"("BlockStartLine":-1,"BlockEndLine":-1,"BlockStartCol":-1,"BlockEndCol":-1,)"
         R"("BlockActive":false,"InsertMode":true,"TextModified":false,"EditCount":0,)"
-        R"("LineWidth":32000,"LongestLine":0,"CurrentFileName":"","CharWidth":8,"LineHeight":16,)"
+        R"("LineWidth":32000,"LongestLine":4,"CurrentFileName":"","CharWidth":8,"LineHeight":16,)"
         R"("title":"-A- VRK [unbenannt]","settings":{"FenX":-1,)",
         R"("Farbe_6":8,"Farbe_7":4,"SuchenNach":"",)",
         R"("Zeichensatz":1,"Sprache":false,"Cmp_Show":2,"Cmp_Wort1":"ERROR","Cmp_Wort2":"WARNING",)"

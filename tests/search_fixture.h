@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "search/search_dialog.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
 
@@ -24,18 +25,8 @@ public:
         app.env.HelpFile = "/nonexistent/VRK.HLP";
     }
 
-    void SetText(const std::vector<std::string>& lines) {
-        TextStore& t = app.text;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            t.TextLines[i + 1] = lines[i];
-            t.LineMarks[i + 1] = std::string(lines[i].size(), '0');
-        }
-        t.LineCount = static_cast<int>(lines.size());
-    }
-    std::vector<std::string> Lines() const {
-        const TextStore& t = app.text;
-        return {t.TextLines.begin() + 1, t.TextLines.begin() + t.LineCount + 1};
-    }
+    void SetText(const std::vector<std::string>& lines) { FillText(app.text, lines); }
+    std::vector<std::string> Lines() const { return AllLines(app.text); }
     void PutCursor(int line, int col) {
         TextStore& t = app.text;
         t.TopLine = line;

@@ -9,6 +9,7 @@
 #include "search/search_next.h"
 #include "text/string_helpers.h"
 #include "tests/search_fixture.h"
+#include "tests/text_fill.h"
 
 namespace vrk::test {
 namespace {
@@ -54,8 +55,7 @@ TEST(FindInLine, FirstOccurrenceWordsCaseAndStart) {
 TEST(FindInRange, PassesOverLinesWhoseFirstOccurrenceIsPartOfAWord) {
     TextStore t;
     const std::vector<std::string> lines = {"x", "Hausboot Haus", "ein Haus"};
-    for (std::size_t i = 0; i < lines.size(); ++i) t.TextLines[i + 1] = lines[i];
-    t.LineCount = 3;
+    test::FillText(t, lines);
     SearchState s;
     s.SearchLine = 1;
     s.SearchEndLine = 3;

@@ -23,6 +23,7 @@
 #include "tests/fake_host.h"
 #include "tests/json_reader.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 
 namespace vrk {
 namespace {
@@ -548,7 +549,7 @@ TEST_F(SettingsFileTest, DatabaseModeReportsTheLineCountEvenWithoutWritingTheSet
         dir.Write("$C$AUFTRAG.TXT", "alt\r\nalt\r\n");
         app.flags.NoSettingsWrite = c.noSettingsWrite;
         app.text.DatabaseModeFile = c.databaseMode ? dir.Path("$C$AUFTRAG.TXT") : "";
-        app.text.LineCount = 7;
+        test::FillText(app.text, std::vector<std::string>(7, ""));
         SaveSettings(app);
         EXPECT_TRUE(app.dialogs.shown.empty());
         EXPECT_EQ(dir.Read("$C$AUFTRAG.TXT"), c.databaseMode ? "7\r\n" : "alt\r\nalt\r\n");

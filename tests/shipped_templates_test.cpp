@@ -38,7 +38,7 @@ TEST_F(ShippedTemplatesTest, SamplesAreMarkedAsTheirLanguageReadsThem) {
         LoadTemplate(app, c.title);
         ASSERT_EQ(app.syntax.ActiveTemplate, c.title);
         EXPECT_EQ(Marks(c.line), c.marks);
-        EXPECT_EQ(app.text.TextLines[1], c.line);  // no preferred forms: nothing is rewritten
+        EXPECT_EQ(app.text.TextLines(1), c.line);  // no preferred forms: nothing is rewritten
     }
 }
 

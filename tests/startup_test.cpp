@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "text/text_store.h"
 
 namespace vrk {
 namespace {
@@ -292,8 +293,8 @@ TEST_F(StartupTest, FileOnTheCommandLineIsLoaded) {
     host.inLoop = [&] { title = host.WindowTitle(app.mainWnd); };
     RunProgram(app, file);
     EXPECT_EQ(title, "-A- VRK [" + file + "]");
-    EXPECT_EQ(app.text.LineCount, 2);
-    EXPECT_EQ(app.text.TextLines[2], "zwei");
+    EXPECT_EQ(app.text.LineCount(), 2);
+    EXPECT_EQ(app.text.TextLines(2), "zwei");
 }
 
 TEST_F(StartupTest, AFileOnTheCommandLineIsMarkedByTheTemplateLoadedAfterIt) {
@@ -314,7 +315,7 @@ TEST_F(StartupTest, AFileOnTheCommandLineIsMarkedByTheTemplateLoadedAfterIt) {
         WriteSettings("[Benutzer]\r\nSyntaxHighlightning=-1\r\nSyntaxVorlage=C\r\nSyntaxMitSpeichern=-1\r\n"
                       "SyntaxBeiDateiNeu=" + std::to_string(c.policy) + "\r\n");
         std::vector<std::string> marks;
-        start.inLoop = [&] { marks = {started.text.LineMarks[1], started.text.LineMarks[2]}; };
+        start.inLoop = [&] { marks = {started.text.LineMarks(1), started.text.LineMarks(2)}; };
         RunProgram(started, file);
         EXPECT_EQ(started.syntax.ActiveTemplate, "C");
         EXPECT_EQ(marks, c.marks);
@@ -326,7 +327,7 @@ TEST_F(StartupTest, EndSignalKeepsTheModifiedTextAndEndsWithItsCode) {
     bool handled = false;
     host.inLoop = [&] {
         scratch = app.startup.TempFiles;
-        app.text.TextLines[1] = "abc";
+        SetLine(app.text, 1, "abc");
         app.text.TextModified = true;
         handled = host.RaiseEndSignal(SIGTERM);
     };
@@ -364,7 +365,7 @@ TEST_F(StartupTest, RescuedTextIsOfferedOnceTheWindowShows) {
             d.UserClick(d.FindCaption("&Ja")->desc.id, deliver);
         });
         std::vector<std::string> lines;
-        h.inLoop = [&] { lines = {a.text.TextLines[1]}; };
+        h.inLoop = [&] { lines = {a.text.TextLines(1)}; };
         RunProgram(a, c.commandLine);
         if (!c.asked) {
             EXPECT_TRUE(a.dialogs.shown.empty());
@@ -394,7 +395,7 @@ TEST_F(StartupTest, RelativeNameIsFoundFromAStartDirectoryWithUmlauts) {
     }
     EXPECT_EQ(app.env.StartDir, program.Dir() + "J\xFCrgen/");
     EXPECT_EQ(app.text.CurrentFileName, program.Dir() + "J\xFCrgen/brief.txt");
-    EXPECT_EQ(app.text.LineCount, 1);
+    EXPECT_EQ(app.text.LineCount(), 1);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(StatisticsTest, CountsTheTextTheLineBlockAndTheColumnBlock) {
         const int first = c.block[0] ? c.block[0] : 1;
         ASSERT_FALSE(seen.empty());
         EXPECT_EQ(seen.front(), first);
-        EXPECT_EQ(seen.back(), c.block[0] ? c.block[2] : app.text.LineCount);
+        EXPECT_EQ(seen.back(), c.block[0] ? c.block[2] : app.text.LineCount());
     }
 }
 
@@ -127,15 +127,17 @@ TEST_F(StatisticsTest, LineCountsAtTheLimitAndInABlock) {
     EXPECT_EQ(Value(block, IdStatChars), "exakt 1.000 St\xFC" "ck");
 }
 
-TEST_F(StatisticsTest, OnlyACountOfTheWholeTextRefreshesTheLongestLine) {
-    SetText({"kurz", "eine viel l\xE4ngere Zeile"});
-    app.text.LongestLine = 3;
+TEST_F(StatisticsTest, OnlyACountOfTheWholeTextRefreshesTheScrollRanges) {
+    SetText({"kurz", std::string(100, 'x')});
+    // A horizontal range that no longer fits the text.
+    FakeHost::Window::Bar& bar = host.Find(app.mainWnd)->hbar;
+    bar.max = bar.min;
     Block(1, 1, 1, TextStore::MaxLineWidth);
     RunStatistics();
-    EXPECT_EQ(app.text.LongestLine, 3);
+    EXPECT_FALSE(host.ScrollBarShown(app.mainWnd, false));
     ClearBlock(app);
     RunStatistics();
-    EXPECT_EQ(app.text.LongestLine, 23);
+    EXPECT_TRUE(host.ScrollBarShown(app.mainWnd, false));
 }
 
 TEST_F(StatisticsTest, TheProgressFollowsTheTextLineNumbers) {

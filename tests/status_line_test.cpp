@@ -5,6 +5,7 @@
 #include "app/fonts.h"
 #include "tests/toolbar_fixture.h"
 #include "text/caret.h"
+#include "text/text_store.h"
 
 namespace vrk {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(StatusLineTest, MessageAndPositionGoToTheirFields) {
     EXPECT_EQ(app.status.MessageText, "Noch 1 Minute bis AUTOSAVE");
     SetStatusText(app, "");
     EXPECT_EQ(MessageField(), "");
-    app.text.TextLines[1] = "abc";
+    SetLine(app.text, 1, "abc");
     app.text.CursorScreenCol = 2;
     UpdateCaret(app);
     EXPECT_EQ(Field(PositionField), "2 1 (1) #098 $62 [3/3]");

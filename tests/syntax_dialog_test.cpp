@@ -91,7 +91,7 @@ TEST_F(SyntaxDialogTest, PickingATemplateLoadsItAndCancelKeepsIt) {
     host.QueueCancel();
     SyntaxDialog(app);
     EXPECT_EQ(app.syntax.ActiveTemplate, "Beta");
-    EXPECT_EQ(app.text.LineMarks[1], "0000");  // not marked until the next marking
+    EXPECT_EQ(app.text.LineMarks(1), "0000");  // not marked until the next marking
 }
 
 TEST_F(SyntaxDialogTest, OpeningWithoutATemplateSwitchesHighlightingOffEvenOnCancel) {
@@ -112,7 +112,7 @@ TEST_F(SyntaxDialogTest, SwitchingOnForANeverLoadedTemplateLoadsAndMarksIt) {
     SyntaxDialog(app);
     EXPECT_TRUE(app.settings.SyntaxHighlightning);
     EXPECT_EQ(app.syntax.ActiveTemplate, "Beta");
-    EXPECT_EQ(app.text.LineMarks[1], "1111");
+    EXPECT_EQ(app.text.LineMarks(1), "1111");
 }
 
 TEST_F(SyntaxDialogTest, OkStoresTheOptionsAndSwitchingOffClearsTheMarks) {
@@ -135,7 +135,7 @@ TEST_F(SyntaxDialogTest, OkStoresTheOptionsAndSwitchingOffClearsTheMarks) {
     EXPECT_EQ(s.SyntaxVorlageBeiDateiNeu, "");
     EXPECT_TRUE(s.SyntaxIntelliBlock);
     EXPECT_TRUE(s.SyntaxIntelliSense);
-    EXPECT_EQ(app.text.LineMarks[1], "0000");
+    EXPECT_EQ(app.text.LineMarks(1), "0000");
 
     host.QueueClick(834);
     QueueSelectText(835, "Alpha");

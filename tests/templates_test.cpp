@@ -37,9 +37,7 @@ TEST(ParseTemplate, EqualKeysKeepTheOrderOfTheExchangeSort) {
     // first, so the later If is tried first and corrects "if".
     const TemplateDefinition d = ParseTemplate("IF;If\nIF;IF\nELSE\n", "");
     EXPECT_EQ(Table(d), (Pairs{{"ELSE", ""}, {"IF", "IF"}, {"IF", "If"}}));
-    std::string line = "if x";
-    ComputeMarks(d, "", line);
-    EXPECT_EQ(line, "If x");
+    EXPECT_EQ(MarkAndCorrect(d, "", "if x").text, "If x");
 }
 
 TEST(ParseTemplate, DefaultPunctuationGoesInFrontInReverseOrder) {
@@ -229,10 +227,10 @@ TEST_F(TemplateCatalogTest, SaveAsChoosesTheTemplateBeforeTheMarksAreWritten) {
     LoadTemplate(app, "P");
     SetText({"int def"});
     MarkAllLines(app);
-    EXPECT_EQ(app.text.LineMarks[1], "0000111");
+    EXPECT_EQ(app.text.LineMarks(1), "0000111");
     SaveAsChosen(app, dir.Path("x.c"), true);
     EXPECT_EQ(app.syntax.ActiveTemplate, "C");
-    EXPECT_EQ(app.text.LineMarks[1], "1110000");
+    EXPECT_EQ(app.text.LineMarks(1), "1110000");
     EXPECT_EQ(dir.Read("x.VRK"), "1110000\r\n");
 
     app.settings.SyntaxBeimSichernAnpassen = false;
@@ -251,7 +249,7 @@ TEST_F(TemplateCatalogTest, RefreshFindsNewTemplatesAndReloadsTheActiveOne) {
     RefreshTemplates(app);
     EXPECT_EQ(app.syntax.TemplateCatalog.size(), 2u);
     EXPECT_EQ(Tpl().Keywords[1], "BETA");
-    EXPECT_EQ(app.text.LineMarks[1], "1111");
+    EXPECT_EQ(app.text.LineMarks(1), "1111");
 }
 
 TEST_F(TemplateCatalogTest, TheShippedTemplatesAreAllListed) {

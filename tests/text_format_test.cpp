@@ -157,8 +157,8 @@ TEST_F(TextFormatTest, AFullTextKeepsItsBreaksAndSaysHowMany) {
     lines[5] = "\r";
     SetLines(lines);
     RunTextFormatConversion(app, FormatWindows, FormatWindows, BreaksToLines);
-    EXPECT_EQ(app.text.LineCount, TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines[1], "a\rb\nc");
+    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.TextLines(1), "a\rb\nc");
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_TRUE(app.dialogs.shown[0].alert);
     EXPECT_EQ(app.dialogs.shown[0].kind, 4);

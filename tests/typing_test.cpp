@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "tests/fake_host.h"
+#include "tests/text_fill.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
 #include "text/string_helpers.h"
@@ -28,11 +29,7 @@ protected:
         LayoutTextArea(app);
     }
 
-    void SetLines(const std::vector<std::string>& lines) {
-        TextStore& t = app.text;
-        for (std::size_t i = 0; i < lines.size(); ++i) t.TextLines[i + 1] = lines[i];
-        t.LineCount = static_cast<int>(lines.size());
-    }
+    void SetLines(const std::vector<std::string>& lines) { test::FillText(app.text, lines); }
     // Lines shorter than the view's rows stand from line 1 at the top.
     void PlaceCursor(int line, int col) {
         TextStore& t = app.text;
@@ -45,10 +42,7 @@ protected:
     void Type(const std::string& keys) {
         for (const char c : keys) HandleChar(app, static_cast<unsigned char>(c));
     }
-    std::vector<std::string> Lines() const {
-        const TextStore& t = app.text;
-        return {t.TextLines.begin() + 1, t.TextLines.begin() + 1 + t.LineCount};
-    }
+    std::vector<std::string> Lines() const { return AllLines(app.text); }
     void MarkBlock(int line1, int col1, int line2, int col2) {
         TextStore& t = app.text;
         t.BlockStartLine = line1;
@@ -97,7 +91,7 @@ TEST_P(TypingCases, GiveTheLinesAndTheCursor) {
     EXPECT_EQ(app.text.CursorCol, c.endCol);
     EXPECT_EQ(host.beeps, c.beeps);
     EXPECT_TRUE(app.text.TextModified);
-    for (int n = 1; n <= app.text.LineCount; ++n)
+    for (int n = 1; n <= app.text.LineCount(); ++n)
         EXPECT_LE(LineLength(app.text, n), c.width) << "line " << n;
 }
 
@@ -375,12 +369,12 @@ TEST_F(TypingTest, DeepIndentationKeepsTheCursorInView) {
 
     // Tab on an empty line under it likewise.
     Type("\r");
-    t.TextLines[3].clear();
+    SetLine(t, 3, "");
     t.FirstCol = 1;
     t.CursorScreenCol = 1;
     SyncCursor(t);
     Type("\t");
-    EXPECT_EQ(t.TextLines[3], std::string(100, ' '));
+    EXPECT_EQ(t.TextLines(3), std::string(100, ' '));
     EXPECT_EQ(t.CursorCol, 101);
     EXPECT_LE(t.CursorScreenCol, t.VisibleCols + 1);
 }
@@ -401,7 +395,6 @@ TEST_F(TypingTest, WrappedProseKeepsEveryWord) {
     for (const int width : {20, 21, 27, 33, 72}) {
         SCOPED_TRACE(width);
         SetLines({""});
-        for (int n = 2; n <= 10; ++n) app.text.TextLines[n].clear();
         app.text.LineWidth = width;
         PlaceCursor(1, 1);
         Type(prose);
@@ -411,7 +404,7 @@ TEST_F(TypingTest, WrappedProseKeepsEveryWord) {
             joined += line + " ";
         }
         EXPECT_EQ(words(joined), words(prose));
-        EXPECT_GT(app.text.LineCount, static_cast<int>(prose.size()) / width);
+        EXPECT_GT(app.text.LineCount(), static_cast<int>(prose.size()) / width);
     }
 }
 
@@ -424,7 +417,7 @@ TEST_F(TypingTest, TypeStringInsertsWhateverTheModeAndSkipsControlCharacters) {
     EXPECT_EQ(app.text.CursorCol, 7);
     EXPECT_FALSE(app.text.InsertMode);
     EXPECT_TRUE(app.text.TextModified);
-    EXPECT_EQ(app.text.LineMarks[1], "000000000");
+    EXPECT_EQ(app.text.LineMarks(1), "000000000");
 }
 
 TEST_F(TypingTest, TypeStringReplacesTheBlockAndWraps) {
@@ -464,9 +457,9 @@ TEST_F(TypingTest, OutOfLinesReportsAndKeepsTheText) {
     TextStore& t = app.text;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (int n = 1; n <= TextStore::MaxLines; ++n) t.TextLines[n] = "L";
-        t.TextLines[TextStore::MaxLines] = c.line;
-        t.LineCount = TextStore::MaxLines;
+        std::vector<std::string> lines(TextStore::MaxLines, "L");
+        lines.back() = c.line;
+        SetLines(lines);
         t.LineWidth = 20;
         t.TopLine = TextStore::MaxLines;
         t.CursorRow = 1;
@@ -477,8 +470,8 @@ TEST_F(TypingTest, OutOfLinesReportsAndKeepsTheText) {
         Type(c.keys);
         ASSERT_EQ(app.dialogs.shown.size(), 1u);
         EXPECT_EQ(app.dialogs.shown[0].lines.at(1), c.message);
-        EXPECT_EQ(t.LineCount, TextStore::MaxLines);
-        EXPECT_EQ(t.TextLines[TextStore::MaxLines], c.line);
+        EXPECT_EQ(t.LineCount(), TextStore::MaxLines);
+        EXPECT_EQ(t.TextLines(TextStore::MaxLines), c.line);
         EXPECT_EQ(t.CursorLine, TextStore::MaxLines);
     }
 }

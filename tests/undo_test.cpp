@@ -26,8 +26,7 @@ protected:
     }
     // What typing does before it changes a line in place.
     void TypeInto(int line, const std::string& text) {
-        NoteLineChange(app, line);
-        app.text.TextLines[line] = text;
+        EditLine(app, line, text);
     }
 };
 
@@ -54,7 +53,7 @@ TEST_F(UndoTest, AnEmptyLineCanBeUndone) {
     app.keys.LineCutBuffer = "neu";
     PlaceCursor(1, 1);
     Press("C+I");
-    ASSERT_EQ(app.text.TextLines[1], "neu");
+    ASSERT_EQ(app.text.TextLines(1), "neu");
     EXPECT_TRUE(Enabled());
     Press("C+Z");
     EXPECT_EQ(Describe(), "|xy @1:1 top=1 block-");
@@ -69,7 +68,7 @@ TEST_F(UndoTest, ARunOfEditsOnOneLineKeepsTheTextFromBeforeTheRun) {
     Press("Left");  // moving inside the line keeps the run
     TypeInto(1, "axzy");
     Press("C+Z");
-    EXPECT_EQ(app.text.TextLines[1], "a");
+    EXPECT_EQ(app.text.TextLines(1), "a");
 }
 
 TEST_F(UndoTest, WhatEndsARun) {
@@ -95,7 +94,7 @@ TEST_F(UndoTest, WhatEndsARun) {
         PlaceCursor(1, 2);
         TypeInto(1, "axy");
         Press("C+Z");
-        EXPECT_EQ(app.text.TextLines[1], c.undone);
+        EXPECT_EQ(app.text.TextLines(1), c.undone);
         if (!app.text.InsertMode) Press("Ins");
     }
 }
@@ -107,22 +106,26 @@ TEST_F(UndoTest, AMenuCommandEndsTheRunAndMenu200Undoes) {
     DispatchCommand(app, 206);  // hide the selection: another command
     TypeInto(1, "axy");
     DispatchCommand(app, 200);
-    EXPECT_EQ(app.text.TextLines[1], "ax");
+    EXPECT_EQ(app.text.TextLines(1), "ax");
     EXPECT_FALSE(Enabled());
 }
 
-TEST_F(UndoTest, InsertingOrDeletingLinesEmptiesTheSlot) {
+// The slot follows its line when lines come or go above it, and empties
+// when its line goes or something else rewrites it.
+TEST_F(UndoTest, TheSlotFollowsItsLineOrEmptiesWithIt) {
     struct Case {
         const char* what;
         std::vector<std::string> keys;
+        std::string caption;  // "" when the slot is empty
+        std::string undone;   // the text after Ctrl+Z
     };
     const Case cases[] = {
-        {"ctrl+y", {"C+Y"}},
-        {"ctrl+u", {"C+U"}},
-        {"ctrl+y on the last line", {"C+End", "C+Y"}},
-        {"enter splits the line", {"Enter"}},
-        {"delete joins the next line", {"End", "Del"}},
-        {"delete removes an empty line", {"C+P", "Del"}},
+        {"ctrl+y deletes the line", {"C+Y"}, "", "xy"},
+        {"ctrl+u inserts a line above", {"C+U"}, "Zeile 2", "def|abc def|xy"},
+        {"ctrl+y empties the last line below", {"C+End", "C+Y"}, "Zeile 1", "abc def|"},
+        {"enter splits the line", {"Enter"}, "", "|def|xy"},
+        {"delete joins the next line", {"End", "Del"}, "", "def xy"},
+        {"delete removes the empty line", {"C+P", "Del"}, "", "xy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,14 +134,20 @@ TEST_F(UndoTest, InsertingOrDeletingLinesEmptiesTheSlot) {
         Press("C+O");
         ASSERT_TRUE(Enabled());
         for (const std::string& key : c.keys) Press(key);
-        EXPECT_FALSE(Enabled());
-        const std::string before = Describe();
+        EXPECT_EQ(Enabled(), !c.caption.empty());
+        if (!c.caption.empty()) {
+            EXPECT_EQ(Caption(), "R\xFC""ckg\xE4ngig: " + c.caption + "\tStrg-Z");
+        }
         Press("C+Z");
-        EXPECT_EQ(Describe(), before);
+        const std::string d = Describe();
+        EXPECT_EQ(d.substr(0, d.find(" @")), c.undone);
     }
 }
 
-TEST_F(UndoTest, BlockCommandsThatRewriteLinesEmptyTheSlot) {
+// A block command that rewrites the slot's line empties the slot; one
+// that leaves the line as the typing left it keeps it. Either way Ctrl+Z
+// never puts an old line over what the command wrote.
+TEST_F(UndoTest, BlockCommandsNeverLeaveTheSlotOverALineTheyWrote) {
     struct Case {
         std::string what;
         std::function<void()> run;
@@ -155,19 +164,23 @@ TEST_F(UndoTest, BlockCommandsThatRewriteLinesEmptyTheSlot) {
         SetLines({"  Gr\xF6\xDF" "e Trenn-", "ung  ab", "ung  ab", "", "  Ende  "});
         PlaceCursor(1, 1);
         // Typed on line 1: the slot holds the line from before.
-        NoteLineChange(app, 1);
-        app.text.TextLines[1] = "x" + app.text.TextLines[1];
+        const std::string before = app.text.TextLines(1);
+        EditLine(app, 1, "x" + before);
         ASSERT_TRUE(Enabled());
         app.text.BlockStartLine = 1;
-        app.text.BlockEndLine = app.text.LineCount;
+        app.text.BlockEndLine = app.text.LineCount();
         app.text.BlockStartCol = 1;
         app.text.BlockEndCol = TextStore::MaxLineWidth;
         app.text.BlockActive = true;
         c.run();
-        EXPECT_FALSE(Enabled());
-        const std::string after = Describe();
+        std::vector<std::string> expected = AllLines(app.text);
+        if (Enabled()) {
+            ASSERT_EQ(app.undo.UndoLine, 1);
+            EXPECT_EQ(expected[0], "x" + before);
+            expected[0] = before;
+        }
         Press("C+Z");
-        EXPECT_EQ(Describe(), after);
+        EXPECT_EQ(AllLines(app.text), expected);
     }
 }
 
@@ -189,7 +202,7 @@ TEST_F(UndoTest, TheCursorGoesOntoTheRestoredLine) {
     Press("C+Z");
     // Line 50 comes into sight in the top row, the cursor's column
     // pulled back to the restored line's end.
-    EXPECT_EQ(app.text.TextLines[50], "Zeile50");
+    EXPECT_EQ(app.text.TextLines(50), "Zeile50");
     EXPECT_EQ(Where(), "@50:1 top=50 block-");
 
     PlaceCursor(60, 1, 50);
@@ -198,7 +211,7 @@ TEST_F(UndoTest, TheCursorGoesOntoTheRestoredLine) {
     PlaceCursor(55, 1, 50);
     Press("C+Z");  // in sight: the view stays
     EXPECT_EQ(Where(), "@60:1 top=50 block-");
-    EXPECT_EQ(app.text.TextLines[60], "Zeile60");
+    EXPECT_EQ(app.text.TextLines(60), "Zeile60");
 }
 
 TEST_F(UndoTest, EmptySlotChangesNothing) {

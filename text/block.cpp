@@ -10,7 +10,6 @@
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
-#include "text/undo.h"
 
 namespace vrk {
 
@@ -49,7 +48,7 @@ void ClearBlockAndRepaint(App& app) {
 void SelectAll(App& app) {
     TextStore& t = app.text;
     t.BlockStartLine = 1;
-    t.BlockEndLine = t.LineCount;
+    t.BlockEndLine = t.LineCount();
     t.BlockStartCol = 1;
     t.BlockEndCol = TextStore::MaxLineWidth;
     t.BlockActive = true;
@@ -66,7 +65,7 @@ void GoToBlockStart(App& app) {
     OrderBlock(t);
     SyncCursor(t);
     while (t.CursorLine > t.BlockStartLine && t.CursorLine > 1) CursorUp(app);
-    while (t.CursorLine < t.BlockStartLine && t.CursorLine < t.LineCount) CursorDown(app);
+    while (t.CursorLine < t.BlockStartLine && t.CursorLine < t.LineCount()) CursorDown(app);
     if (LineLength(t, t.CursorLine) == 0 || t.BlockStartCol == 1) {
         t.FirstCol = 1;
         t.CursorScreenCol = 1;
@@ -86,7 +85,7 @@ namespace {
 // Keeps the cursor on a line of the text after lines were removed.
 void CursorOntoText(TextStore& t) {
     SyncCursor(t);
-    while (t.CursorLine > t.LineCount && t.CursorLine > 1) {
+    while (t.CursorLine > t.LineCount() && t.CursorLine > 1) {
         if (t.CursorRow > 1)
             --t.CursorRow;
         else
@@ -113,24 +112,22 @@ void DeleteBlock(App& app) {
     TextStore& t = app.text;
     if (!BlockExists(t)) return;
     OrderBlock(t);
-    const int first = std::min(t.BlockStartLine, t.LineCount);
-    const int last = std::min(t.BlockEndLine, t.LineCount);
+    const int first = std::min(t.BlockStartLine, t.LineCount());
+    const int last = std::min(t.BlockEndLine, t.LineCount());
     if (IsLineBlock(t)) {
-        for (int n = last; n >= first; --n) DeleteLineQuiet(t, n);
+        DeleteLines(t, first, last - first + 1);
         ShowColumn(t, 1);
         CursorOntoText(t);
     } else {
         const std::size_t from = static_cast<std::size_t>(t.BlockStartCol - 1);
         const std::size_t count = static_cast<std::size_t>(t.BlockEndCol - t.BlockStartCol + 1);
         for (int n = last; n >= first; --n) {
-            std::string& line = t.TextLines[n];
-            if (from < line.size()) line.erase(from, count);
+            const std::string& line = t.TextLines(n);
+            if (from < line.size()) SetLine(t, n, std::string(line).erase(from, count));
             MarkLine(app, n);
         }
         ShowColumn(t, t.BlockStartCol);
     }
-    // Lines changed or went: the undo slot's line may no longer be its own.
-    ForgetUndo(app);
     t.TextModified = true;
     ClearBlock(app);
     RecomputeLongestLine(app);

@@ -32,7 +32,7 @@ void DestroyCaret(App& app) {
 std::string PositionStatusText(const TextStore& t) {
     const std::string empty;
     const bool lineExists = t.CursorLine >= 1 && t.CursorLine <= TextStore::MaxLines;
-    const std::string& line = lineExists ? t.TextLines[t.CursorLine] : empty;
+    const std::string& line = lineExists ? t.TextLines(t.CursorLine) : empty;
     unsigned code = 0;
     if (t.CursorCol >= 1 && static_cast<std::size_t>(t.CursorCol) <= line.size())
         code = static_cast<unsigned char>(line[t.CursorCol - 1]);
@@ -42,7 +42,7 @@ std::string PositionStatusText(const TextStore& t) {
     const std::size_t trimmed = last == std::string::npos ? 0 : last + 1 - line.find_first_not_of(' ');
     char buf[128];
     std::snprintf(buf, sizeof buf, "%d %d (%d) #%03u $%02X [%zu/%zu]", t.CursorCol, t.CursorLine,
-                  t.LineCount, code, code, line.size(), trimmed);
+                  t.LineCount(), code, code, line.size(), trimmed);
     return buf;
 }
 

@@ -26,11 +26,11 @@ void ScrollRows(App& app, int direction) {
     app.host.ScrollWindow(app.mainWnd, 0, direction * v.LineHeight, area);
     if (BlockExists(app.text)) {
         const Rect margin{0, v.TextArea.top, v.TextArea.left, v.TextArea.bottom};
-        app.host.Invalidate(app.mainWnd, &margin, false);
+        app.host.Invalidate(app.mainWnd, &margin);
     }
     if (area.right < v.TextArea.right) {
         const Rect rest{area.right, v.TextArea.top, v.TextArea.right, v.TextArea.bottom};
-        app.host.Invalidate(app.mainWnd, &rest, false);
+        app.host.Invalidate(app.mainWnd, &rest);
     }
 }
 
@@ -38,7 +38,7 @@ void ScrollRows(App& app, int direction) {
 
 bool IsWordCharAt(const TextStore& t, int n, int col) {
     if (n < 1 || n > TextStore::MaxLines || col < 1 || col > LineLength(t, n)) return false;
-    return t.WordChars.find(t.TextLines[n][static_cast<std::size_t>(col - 1)]) != std::string::npos;
+    return t.WordChars.find(t.TextLines(n)[static_cast<std::size_t>(col - 1)]) != std::string::npos;
 }
 
 void CursorUp(App& app) {
@@ -58,7 +58,7 @@ void CursorUp(App& app) {
 void CursorDown(App& app) {
     TextStore& t = app.text;
     SyncCursor(t);
-    if (t.CursorLine < t.LineCount) {
+    if (t.CursorLine < t.LineCount()) {
         if (t.CursorRow < t.VisibleLines) {
             ++t.CursorRow;
         } else {
@@ -130,7 +130,7 @@ void CursorRight(App& app) {
     SyncCursor(t);
     if (t.CursorCol <= LineLength(t, t.CursorLine)) {
         OneColumnRight(app, t.CursorScreenCol < t.VisibleCols);
-    } else if (t.CursorLine < t.LineCount) {
+    } else if (t.CursorLine < t.LineCount()) {
         // From after the last character to the start of the next line.
         t.CursorScreenCol = 1;
         if (t.FirstCol > 1) {

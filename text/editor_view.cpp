@@ -66,7 +66,7 @@ void SelectEditorFont(App& app, int n) {
         --t.CursorRow;
         SyncCursor(t);
     }
-    RepaintAllErase(app);
+    RepaintAll(app);
 }
 
 void LayoutTextArea(App& app) {
@@ -135,9 +135,9 @@ CellColours ColoursAt(const PaintPlan& p, char mark, bool inBlock, Colour& fg) {
 void PaintRow(const TextStore& t, const PaintPlan& p, Canvas& canvas, int r, int y, int left, int right) {
     static const std::string empty;
     const int n = t.TopLine + r - 1;
-    const bool exists = n >= 1 && n <= t.LineCount;
-    const std::string& line = exists ? t.TextLines[n] : empty;
-    const std::string& marks = exists ? t.LineMarks[n] : empty;
+    const bool exists = n >= 1 && n <= t.LineCount();
+    const std::string& line = exists ? t.TextLines(n) : empty;
+    const std::string& marks = exists ? t.LineMarks(n) : empty;
     const int cw = p.cw;
     const std::size_t from = static_cast<std::size_t>(std::max(t.FirstCol, 1) - 1);
     const std::size_t cols =
@@ -245,12 +245,7 @@ void PaintText(App& app, Canvas& canvas, const Rect& area) {
 }
 
 void RepaintAll(App& app) {
-    app.host.Invalidate(app.mainWnd, nullptr, false);
-    app.host.SetFocus(app.mainWnd);
-}
-
-void RepaintAllErase(App& app) {
-    app.host.Invalidate(app.mainWnd, nullptr, true);
+    app.host.Invalidate(app.mainWnd, nullptr);
     app.host.SetFocus(app.mainWnd);
 }
 
@@ -261,7 +256,7 @@ void RepaintRow(App& app, int row) {
     // the text columns.
     const Rect client = app.host.ClientRect(app.mainWnd);
     const Rect area{client.left, top, client.right, top + v.LineHeight};
-    app.host.Invalidate(app.mainWnd, &area, false);
+    app.host.Invalidate(app.mainWnd, &area);
 }
 
 void SetScrollRanges(App& app) {
@@ -269,16 +264,16 @@ void SetScrollRanges(App& app) {
     ViewState& v = app.view;
     // The ranges end where the last line stands on the last row and the
     // longest line's end in the last column.
-    if (t.LineCount > t.VisibleLines) {
-        app.host.SetScrollRange(app.mainWnd, true, 0, t.LineCount - t.VisibleLines);
+    if (t.LineCount() > t.VisibleLines) {
+        app.host.SetScrollRange(app.mainWnd, true, 0, t.LineCount() - t.VisibleLines);
         app.host.SetScrollPos(app.mainWnd, true, t.TopLine - 1);
         v.VerticalBarShown = true;
     } else {
         app.host.SetScrollRange(app.mainWnd, true, 0, 0);
         v.VerticalBarShown = false;
     }
-    if (t.LongestLine > t.VisibleCols) {
-        app.host.SetScrollRange(app.mainWnd, false, 0, t.LongestLine - t.VisibleCols);
+    if (t.LongestLine() > t.VisibleCols) {
+        app.host.SetScrollRange(app.mainWnd, false, 0, t.LongestLine() - t.VisibleCols);
         app.host.SetScrollPos(app.mainWnd, false, t.FirstCol - 1);
         v.HorizontalBarShown = true;
     } else {

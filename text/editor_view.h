@@ -63,10 +63,10 @@ void PaintText(App& app, Canvas& canvas, const Rect& area);
 // The same for the whole text area.
 void PaintText(App& app, Canvas& canvas);
 
-// Invalidates the whole client area without / with erasing and gives the
-// main window the focus.
+// Invalidates the whole client area and gives the main window the focus.
+// A paint covers every pixel of the area it paints, rows below the text
+// too, so there is nothing to erase first.
 void RepaintAll(App& app);
-void RepaintAllErase(App& app);
 // Invalidates screen row `row` (1-based) of the text area.
 void RepaintRow(App& app, int row);
 

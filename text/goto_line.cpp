@@ -39,7 +39,7 @@ int GoToLineNumber(const std::string& text) { return TruncateToInt(LeadingDecima
 
 bool GoToLine(App& app, int n) {
     TextStore& t = app.text;
-    if (n < 1 || n > t.LineCount) {
+    if (n < 1 || n > t.LineCount()) {
         app.host.Beep();
         return false;
     }
@@ -50,10 +50,10 @@ bool GoToLine(App& app, int n) {
     SyncCursor(t);
     // The last page stays full: no rows below the text's end while it is
     // longer than the window.
-    t.TopLine = std::max(1, std::min(t.TopLine, t.LineCount - t.VisibleLines + 1));
+    t.TopLine = std::max(1, std::min(t.TopLine, t.LineCount() - t.VisibleLines + 1));
     t.CursorRow = n - t.TopLine + 1;
     SyncCursor(t);
-    RepaintAllErase(app);
+    RepaintAll(app);
     UpdateCaret(app);
     return true;
 }

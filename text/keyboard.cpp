@@ -44,13 +44,11 @@ enum class KeyKind {
 };
 
 // A character typed by a key (Delete, the AltGr keys) as the character
-// handler types it; a line joined or split off empties the undo slot.
+// handler types it.
 void TypeByKey(App& app, int code) {
     TextStore& t = app.text;
     const bool wasEdited = t.TextModified || t.EditCount != 0;
-    const int lines = t.LineCount;
     HandleChar(app, code);
-    if (t.LineCount != lines) ForgetUndo(app);
     if (!wasEdited) RefreshMenuState(app);
 }
 
@@ -102,10 +100,10 @@ void ShowLastLine(App& app) {
     TextStore& t = app.text;
     t.FirstCol = 1;
     t.CursorScreenCol = 1;
-    t.TopLine = std::max(1, t.LineCount - t.VisibleLines + 1);
+    t.TopLine = std::max(1, t.LineCount() - t.VisibleLines + 1);
     t.CursorRow = t.VisibleLines;
     SyncCursor(t);
-    while (t.CursorLine > t.LineCount && t.CursorRow > 1) {
+    while (t.CursorLine > t.LineCount() && t.CursorRow > 1) {
         --t.CursorRow;
         SyncCursor(t);
     }
@@ -126,11 +124,11 @@ void PageUp(App& app) {
 void PageDown(App& app) {
     TextStore& t = app.text;
     SyncCursor(t);
-    if (t.CursorLine + t.VisibleLines - 1 <= t.LineCount) {
+    if (t.CursorLine + t.VisibleLines - 1 <= t.LineCount()) {
         t.TopLine += t.VisibleLines - 1;
         SyncCursor(t);
         ClampColumn(app);
-    } else if (t.CursorLine != t.LineCount) {
+    } else if (t.CursorLine != t.LineCount()) {
         ShowLastLine(app);
     }
     RepaintAll(app);

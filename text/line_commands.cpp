@@ -19,13 +19,15 @@ namespace {
 // The cursor's column as a cut position inside the line (a cursor past
 // the line's end cuts at the end).
 std::size_t CutPosition(const TextStore& t) {
-    return std::min(t.TextLines[t.CursorLine].size(), static_cast<std::size_t>(t.CursorCol - 1));
+    return std::min(t.TextLines(t.CursorLine).size(), static_cast<std::size_t>(t.CursorCol - 1));
 }
 
-void TextChanged(App& app) {
-    TextStore& t = app.text;
-    const bool wasEdited = t.TextModified || t.EditCount != 0;
-    t.TextModified = true;
+bool Edited(const TextStore& t) { return t.TextModified || t.EditCount != 0; }
+
+// After a line command: the text counts as edited; the first edit refreshes
+// the command states and the title.
+void TextChanged(App& app, bool wasEdited) {
+    app.text.TextModified = true;
     if (!wasEdited) RefreshMenuState(app);
 }
 
@@ -33,31 +35,31 @@ void TextChanged(App& app) {
 
 void InsertLineCutBuffer(App& app) {
     TextStore& t = app.text;
+    const bool wasEdited = Edited(t);
     SyncCursor(t);
     const std::string& cut = app.keys.LineCutBuffer;
-    std::string& line = t.TextLines[t.CursorLine];
+    std::string line = t.TextLines(t.CursorLine);
     if (Len(line) + Len(cut) > t.LineWidth) {
         app.host.Beep();
         return;
     }
     if (cut.empty()) return;
-    NoteLineChange(app, t.CursorLine);
     line.insert(CutPosition(t), cut);
-    t.LongestLine = std::max(t.LongestLine, Len(line));
+    EditLine(app, t.CursorLine, std::move(line));
     MarkLine(app, t.CursorLine);
     RepaintRow(app, t.CursorRow);
-    TextChanged(app);
+    TextChanged(app, wasEdited);
 }
 
 void CutToLineStart(App& app) {
     TextStore& t = app.text;
+    const bool wasEdited = Edited(t);
     SyncCursor(t);
     if (t.CursorCol <= 1) return;
-    NoteLineChange(app, t.CursorLine);
-    std::string& line = t.TextLines[t.CursorLine];
+    const std::string& line = t.TextLines(t.CursorLine);
     const std::size_t cut = CutPosition(t);
     app.keys.LineCutBuffer = line.substr(0, cut);
-    line.erase(0, cut);
+    EditLine(app, t.CursorLine, line.substr(cut));
     MarkLine(app, t.CursorLine);
     t.CursorScreenCol = 1;
     if (t.FirstCol > 1) {
@@ -69,57 +71,54 @@ void CutToLineStart(App& app) {
         RepaintRow(app, t.CursorRow);
     }
     UpdateCaret(app);
-    TextChanged(app);
+    TextChanged(app, wasEdited);
 }
 
 void CutToLineEnd(App& app) {
     TextStore& t = app.text;
+    const bool wasEdited = Edited(t);
     SyncCursor(t);
-    std::string& line = t.TextLines[t.CursorLine];
+    const std::string& line = t.TextLines(t.CursorLine);
     if (t.CursorCol > Len(line)) return;
-    NoteLineChange(app, t.CursorLine);
     const std::size_t cut = CutPosition(t);
     app.keys.LineCutBuffer = line.substr(cut);
-    line.resize(cut);
+    EditLine(app, t.CursorLine, line.substr(0, cut));
     MarkLine(app, t.CursorLine);
     RepaintAll(app);
-    TextChanged(app);
+    TextChanged(app, wasEdited);
 }
 
 void DeleteCursorLine(App& app) {
     TextStore& t = app.text;
+    const bool wasEdited = Edited(t);
     SyncCursor(t);
     MarkLine(app, t.CursorLine);
-    ForgetUndo(app);
-    app.keys.DeletedLine = t.TextLines[t.CursorLine];
+    app.keys.DeletedLine = t.TextLines(t.CursorLine);
     t.CursorScreenCol = 1;
     t.FirstCol = 1;
     SyncCursor(t);
-    if (t.CursorLine < t.LineCount) {
+    if (t.CursorLine < t.LineCount()) {
         DeleteLine(app, t.CursorLine);
     } else {
-        t.TextLines[t.CursorLine].clear();
-        t.LineMarks[t.CursorLine].clear();
+        SetLine(t, t.CursorLine, "");
         UpdateCaret(app);
     }
     RepaintAll(app);
-    TextChanged(app);
+    TextChanged(app, wasEdited);
 }
 
 void InsertDeletedLine(App& app) {
     TextStore& t = app.text;
+    const bool wasEdited = Edited(t);
     SyncCursor(t);
     MarkLine(app, t.CursorLine);
     if (!HasRoomForLine(t)) return;
-    ForgetUndo(app);
-    InsertEmptyLine(app, t.CursorLine);
-    t.TextLines[t.CursorLine] = app.keys.DeletedLine;
-    t.LongestLine = std::max(t.LongestLine, Len(t.TextLines[t.CursorLine]));
+    InsertLines(t, t.CursorLine, {app.keys.DeletedLine});
     MarkLine(app, t.CursorLine);
     SetScrollRanges(app);
     RepaintAll(app);
     ClampColumn(app);
-    TextChanged(app);
+    TextChanged(app, wasEdited);
 }
 
 }  // namespace vrk

@@ -39,7 +39,7 @@ void PutCursorAt(App& app, int x, int y) {
     // The bottom edge itself belongs to the last row.
     t.CursorRow = std::min(ScreenRowAt(v, y), std::max(1, t.VisibleLines));
     SyncCursor(t);
-    while (t.CursorLine > t.LineCount && t.CursorLine > 1 && t.CursorRow > 1) {
+    while (t.CursorLine > t.LineCount() && t.CursorLine > 1 && t.CursorRow > 1) {
         --t.CursorRow;
         SyncCursor(t);
     }
@@ -131,7 +131,7 @@ void DragSelect(App& app, int x, int y) {
 
     // The block never reaches below the last line.
     const int textCol = t.FirstCol - 1 + col;
-    const int textLine = std::min(t.TopLine - 1 + row, t.LineCount);
+    const int textLine = std::min(t.TopLine - 1 + row, t.LineCount());
     if (NoBlock(t)) {
         t.BlockStartCol = t.BlockEndCol = textCol;
         t.BlockStartLine = t.BlockEndLine = textLine;
@@ -152,11 +152,11 @@ void DragSelect(App& app, int x, int y) {
     // cursor keeps its place in the window.
     if (col <= 1 && t.FirstCol > 1) {
         --t.FirstCol;
-    } else if (col >= t.VisibleCols && t.LongestLine > t.VisibleCols + t.FirstCol) {
+    } else if (col >= t.VisibleCols && t.LongestLine() > t.VisibleCols + t.FirstCol) {
         ++t.FirstCol;
     } else if (row <= 1 && t.TopLine > 1) {
         --t.TopLine;
-    } else if (row >= t.VisibleLines && t.LineCount >= t.VisibleLines + t.TopLine - 1) {
+    } else if (row >= t.VisibleLines && t.LineCount() >= t.VisibleLines + t.TopLine - 1) {
         ++t.TopLine;
     } else {
         StopDragTimer(app);
@@ -209,7 +209,7 @@ void SelectWord(App& app, int x, int y) {
     t.BlockStartLine = t.BlockEndLine = t.CursorLine;
     t.BlockActive = true;
 
-    const std::string& marks = t.LineMarks[t.CursorLine];
+    const std::string& marks = t.LineMarks(t.CursorLine);
     const int col = t.CursorCol;
     const int len = LineLength(t, t.CursorLine);
     const bool syntax = app.settings.SyntaxHighlightning && !app.flags.NoSyntax;

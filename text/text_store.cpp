@@ -10,7 +10,7 @@
 #include "text/block.h"
 #include "text/caret.h"
 #include "text/editor_view.h"
-#include "text/undo.h"
+#include "text/precondition.h"
 
 namespace vrk {
 
@@ -28,46 +28,204 @@ std::string DefaultWordChars() {
 }  // namespace
 
 TextStore::TextStore()
-    : TextLines(MaxLines + 1), LineMarks(MaxLines + 1), WordChars(DefaultWordChars()) {}
+    : WordChars(DefaultWordChars()), lines_(MaxLines + 1), marks_(MaxLines + 1), lengths_(1, 1) {}
+
+// The operations' access to the store's own fields.
+struct StoreWork {
+    static bool SetsModified(LineChange how) { return how == LineChange::Edit || how == LineChange::EditRun; }
+
+    // Room in the length counts for a line of len characters, before
+    // anything changes (it may need memory).
+    static void RoomForLength(TextStore& t, std::size_t len) {
+        if (t.lengths_.size() <= len) t.lengths_.resize(len + 1, 0);
+    }
+    static void CountIn(TextStore& t, std::size_t len) noexcept {
+        ++t.lengths_[len];
+        if (static_cast<int>(len) > t.longest_) t.longest_ = static_cast<int>(len);
+    }
+    static void CountOut(TextStore& t, std::size_t len) noexcept {
+        if (--t.lengths_[len] == 0 && static_cast<int>(len) == t.longest_)
+            while (t.longest_ > 0 && t.lengths_[static_cast<std::size_t>(t.longest_)] == 0) --t.longest_;
+    }
+
+    static void Set(TextStore& t, int n, std::string& text, LineChange how) {
+        if (!VRK_EXPECTS(n >= 1 && n <= t.lineCount_)) return;
+        std::string& line = t.lines_[n];
+        if (line == text) return;
+        RoomForLength(t, text.size());
+        for (TextObserver* o : t.observers_) o->LineChanging(t, n, how);
+        t.marks_[n].resize(text.size(), '0');
+        CountOut(t, line.size());
+        CountIn(t, text.size());
+        line.swap(text);
+        ++t.revision_;
+        if (SetsModified(how)) t.TextModified = true;
+    }
+
+    static void SetMarks(TextStore& t, int n, std::string& marks) {
+        if (!VRK_EXPECTS(n >= 1 && n <= t.lineCount_)) return;
+        const std::size_t len = t.lines_[n].size();
+        if (!VRK_EXPECTS(marks.size() == len)) marks.resize(len, '0');
+        t.marks_[n].swap(marks);
+    }
+
+    // Elements from..to move by delta places; those freed at the top
+    // become "". One loop on its own, so that it stays as tight as a plain
+    // move of the elements.
+    [[gnu::noinline]] static void Shift(std::vector<std::string>& v, int from, int to, int delta) noexcept {
+        std::string* const p = v.data();
+        if (delta > 0) {
+            for (int i = to; i >= from; --i) p[i + delta] = std::move(p[i]);
+        } else if (delta < 0) {
+            for (int i = from; i <= to; ++i) p[i + delta] = std::move(p[i]);
+            for (int i = to + delta + 1; i <= to; ++i) p[i].clear();
+        }
+    }
+
+    // A text left without lines is one empty line again.
+    static void NeverEmpty(TextStore& t, LineChange how) {
+        if (t.lineCount_ > 0) return;
+        t.lineCount_ = 1;
+        CountIn(t, 0);
+        for (TextObserver* o : t.observers_) o->LinesInserted(t, 1, 1, how);
+    }
+
+    // Lines first..first + count - 1 give way to the k given lines (and
+    // their marks, or "0"s when marks is null).
+    static bool Splice(TextStore& t, int first, int count, std::string* lines, std::string* marks, int k,
+                       LineChange how) {
+        const int n = t.lineCount_;
+        if (!VRK_EXPECTS(first >= 1 && count >= 0 && k >= 0 && first + count <= n + 1)) return false;
+        if (!VRK_EXPECTS(n - count + k <= TextStore::MaxLines)) return false;
+        std::vector<std::string> zeros;
+        std::size_t widest = 0;
+        for (int i = 0; i < k; ++i) {
+            widest = std::max(widest, lines[i].size());
+            if (marks && !VRK_EXPECTS(marks[i].size() == lines[i].size())) marks[i].resize(lines[i].size(), '0');
+        }
+        if (!marks && k > 0) {
+            zeros.resize(static_cast<std::size_t>(k));
+            for (int i = 0; i < k; ++i) zeros[static_cast<std::size_t>(i)].assign(lines[i].size(), '0');
+            marks = zeros.data();
+        }
+        RoomForLength(t, widest);
+        if (count > 0)
+            for (TextObserver* o : t.observers_) o->LinesDeleting(t, first, count, how);
+
+        // Nothing below needs memory.
+        for (int i = first; i < first + count; ++i) CountOut(t, t.lines_[i].size());
+        for (int i = 0; i < k; ++i) CountIn(t, lines[i].size());
+        const int delta = k - count;
+        const int tail = first + count;  // the first line after the ones that go
+        Shift(t.lines_, tail, n, delta);
+        Shift(t.marks_, tail, n, delta);
+        for (int i = 0; i < k; ++i) {
+            t.lines_[first + i] = std::move(lines[i]);
+            t.marks_[first + i] = std::move(marks[i]);
+        }
+        t.lineCount_ = n + delta;
+        ++t.revision_;
+        if (SetsModified(how)) t.TextModified = true;
+        if (k > 0)
+            for (TextObserver* o : t.observers_) o->LinesInserted(t, first, k, how);
+        NeverEmpty(t, how);
+        return true;
+    }
+
+    static void DeleteWhere(TextStore& t, int first, const std::vector<char>& gone, LineChange how) {
+        const int count = static_cast<int>(gone.size());
+        const int last = first + count - 1;
+        const int n = t.lineCount_;
+        if (count == 0 || !VRK_EXPECTS(first >= 1 && last <= n)) return;
+        // Told from the last run up, so that each run's numbers still hold
+        // when it is told.
+        bool any = false;
+        for (int i = count - 1; i >= 0;) {
+            if (!gone[static_cast<std::size_t>(i)]) {
+                --i;
+                continue;
+            }
+            const int end = i;
+            while (i >= 0 && gone[static_cast<std::size_t>(i)]) --i;
+            for (TextObserver* o : t.observers_) o->LinesDeleting(t, first + i + 1, end - i, how);
+            any = true;
+        }
+        if (!any) return;
+        int kept = first;
+        for (int i = first; i <= last; ++i) {
+            if (gone[static_cast<std::size_t>(i - first)]) {
+                CountOut(t, t.lines_[i].size());
+                continue;
+            }
+            if (kept != i) {
+                t.lines_[kept] = std::move(t.lines_[i]);
+                t.marks_[kept] = std::move(t.marks_[i]);
+            }
+            ++kept;
+        }
+        const int removed = last + 1 - kept;
+        // The rest moves up over the gone lines; the places freed at the top
+        // (where the gone lines may still stand) become "".
+        Shift(t.lines_, last + 1, n, -removed);
+        Shift(t.marks_, last + 1, n, -removed);
+        t.lineCount_ = n - removed;
+        ++t.revision_;
+        if (SetsModified(how)) t.TextModified = true;
+        NeverEmpty(t, how);
+    }
+};
 
 void SyncCursor(TextStore& t) {
     t.CursorCol = t.FirstCol + t.CursorScreenCol - 1;
     t.CursorLine = t.TopLine + t.CursorRow - 1;
 }
 
-bool HasRoomForLine(const TextStore& t) { return t.LineCount + 1 <= TextStore::MaxLines; }
+bool HasRoomForLine(const TextStore& t) { return t.LineCount() + 1 <= TextStore::MaxLines; }
 
-void InsertEmptyLineQuiet(TextStore& t, int n) {
+void SetLine(TextStore& t, int n, std::string text, LineChange how) { StoreWork::Set(t, n, text, how); }
+
+void SetMarks(TextStore& t, int n, std::string marks) { StoreWork::SetMarks(t, n, marks); }
+
+bool ReplaceLines(TextStore& t, int first, int count, std::vector<std::string> lines,
+                  std::vector<std::string> marks, LineChange how) {
+    const int k = static_cast<int>(lines.size());
+    if (!marks.empty() && !VRK_EXPECTS(marks.size() == lines.size())) marks.clear();
+    return StoreWork::Splice(t, first, count, lines.data(), marks.empty() ? nullptr : marks.data(), k, how);
+}
+
+bool InsertLines(TextStore& t, int at, std::vector<std::string> lines, LineChange how) {
+    return ReplaceLines(t, at, 0, std::move(lines), {}, how);
+}
+
+void DeleteLines(TextStore& t, int first, int count, LineChange how) {
+    StoreWork::Splice(t, first, count, nullptr, nullptr, 0, how);
+}
+
+void DeleteLinesWhere(TextStore& t, int first, const std::vector<char>& gone, LineChange how) {
+    StoreWork::DeleteWhere(t, first, gone, how);
+}
+
+bool InsertEmptyLineQuiet(TextStore& t, int n) {
     // Callers ask HasRoomForLine first; a full store is left alone rather
     // than dropping its last line.
-    if (n < 1 || n > t.LineCount + 1 || t.LineCount >= TextStore::MaxLines) return;
-    // Everything above LineCount is "", so moving the used lines is enough.
-    auto lines = t.TextLines.begin();
-    auto marks = t.LineMarks.begin();
-    std::move_backward(lines + n, lines + t.LineCount + 1, lines + t.LineCount + 2);
-    std::move_backward(marks + n, marks + t.LineCount + 1, marks + t.LineCount + 2);
-    t.TextLines[n].clear();
-    t.LineMarks[n].clear();
-    ++t.LineCount;
+    std::string line, marks;
+    return StoreWork::Splice(t, n, 0, &line, &marks, 1, LineChange::Edit);
 }
 
 void DeleteLineQuiet(TextStore& t, int n) {
-    if (t.LineCount <= 1) {
-        t.LineCount = 1;
-        t.TextLines[1].clear();
-        t.LineMarks[1].clear();
-        return;
-    }
-    // A line that does not exist is not removed: the count would lose the
-    // real last line.
-    if (n < 1 || n > t.LineCount) return;
-    auto lines = t.TextLines.begin();
-    auto marks = t.LineMarks.begin();
-    std::move(lines + n + 1, lines + t.LineCount + 1, lines + n);
-    std::move(marks + n + 1, marks + t.LineCount + 1, marks + n);
-    t.TextLines[t.LineCount].clear();
-    t.LineMarks[t.LineCount].clear();
-    --t.LineCount;
+    if (t.LineCount() <= 1)
+        SetLine(t, 1, "");
+    else
+        DeleteLines(t, n, 1);
+}
+
+void ClearLines(TextStore& t) { DeleteLines(t, 1, t.LineCount(), LineChange::Load); }
+
+std::vector<std::string> AllLines(const TextStore& t) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(t.LineCount()));
+    for (int i = 1; i <= t.LineCount(); ++i) lines.push_back(t.TextLines(i));
+    return lines;
 }
 
 void SaveView(TextStore& t) {
@@ -117,13 +275,7 @@ void DeleteLine(App& app, int n) {
     SetScrollRanges(app);
 }
 
-void RecomputeLongestLine(App& app) {
-    TextStore& t = app.text;
-    std::size_t longest = 0;
-    for (int i = 1; i <= t.LineCount; ++i) longest = std::max(longest, t.TextLines[i].size());
-    t.LongestLine = static_cast<int>(longest);
-    SetScrollRanges(app);
-}
+void RecomputeLongestLine(App& app) { SetScrollRanges(app); }
 
 void ReportNoRoom(App& app, NoRoomVariant variant) {
     std::string text;
@@ -153,20 +305,14 @@ void ResetText(App& app, bool forgetName) {
     app.mainWindow.AutosaveMinutes = 0;
     if (forgetName) t.CurrentFileName.clear();
     RefreshTitle(app);
-    for (int i = 1; i <= t.LineCount && i <= TextStore::MaxLines; ++i) {
-        t.TextLines[i].clear();
-        t.LineMarks[i].clear();
-    }
-    t.LineCount = 1;
+    ClearLines(t);  // the undo slot empties with its line
     t.TopLine = 1;
     t.CursorRow = 1;
     t.FirstCol = 1;
     t.CursorScreenCol = 1;
     SyncCursor(t);
-    t.LongestLine = 0;
     t.InsertMode = true;
     ClearBlockQuiet(t);
-    ForgetUndo(app);  // the slot's line belongs to the old text
     app.host.SetPointer(PointerShape::Arrow);
     // The caret takes its insert shape again.
     if (app.view.CaretExists) {

@@ -1,6 +1,14 @@
 // The one text in memory: a fixed-capacity array of lines with a parallel
 // array of syntax marks, and the cursor, view, block and modified state
 // that every editing operation shares. Positions are 1-based.
+//
+// The text changes only through the operations below. Each keeps the
+// marks parallel (one digit per character), LongestLine right and, for
+// an Edit or EditRun, TextModified set; each counts the revision and
+// tells the observers which lines changed and how lines moved. A broken
+// promise (a line that does not exist, a full store where room was
+// promised) stops the checked build; the normal build then changes
+// nothing.
 #pragma once
 
 #include <string>
@@ -15,8 +23,33 @@ struct App;
 // The store's own operations.
 void SyncCursor(TextStore& t);
 bool HasRoomForLine(const TextStore& t);
-void InsertEmptyLineQuiet(TextStore& t, int n);
+// Line n (1..LineCount) gets the text. Its marks keep their digits as far
+// as the new text reaches and are "0" beyond; marking gives them anew.
+// The same text again is no change: nothing happens.
+void SetLine(TextStore& t, int n, std::string text, LineChange how = LineChange::Edit);
+// The marks of line n (1..LineCount): one digit per character of it.
+void SetMarks(TextStore& t, int n, std::string marks);
+// Lines first..first + count - 1 (first 1..LineCount + 1) give way to
+// `lines`, with `marks` (one string per line) or "0"s when it is empty;
+// the lines after them move in one go. A text left without lines is one
+// empty line. False, and nothing changes, when the store lacks the room.
+bool ReplaceLines(TextStore& t, int first, int count, std::vector<std::string> lines,
+                  std::vector<std::string> marks = {}, LineChange how = LineChange::Edit);
+// The lines come in before line `at` (1..LineCount + 1).
+bool InsertLines(TextStore& t, int at, std::vector<std::string> lines, LineChange how = LineChange::Edit);
+// Lines first..first + count - 1 go (all of them: one empty line stays).
+void DeleteLines(TextStore& t, int first, int count, LineChange how = LineChange::Edit);
+// The lines first + i for which gone[i] holds go, as deleting them one by
+// one from the last does, but the rest of the text moves only once.
+void DeleteLinesWhere(TextStore& t, int first, const std::vector<char>& gone,
+                      LineChange how = LineChange::Edit);
+// An empty line as line n (1..LineCount + 1); the caller asked
+// HasRoomForLine. False when there was no room.
+bool InsertEmptyLineQuiet(TextStore& t, int n);
+// Removes line n; a text of one line keeps it, emptied (n is not looked at).
 void DeleteLineQuiet(TextStore& t, int n);
+// Every line goes: one empty line, unmodified by this (ResetText).
+void ClearLines(TextStore& t);
 void SaveView(TextStore& t);
 void RestoreView(TextStore& t);
 void SaveBlock(TextStore& t);
@@ -24,12 +57,15 @@ void RestoreBlock(TextStore& t);
 // Clamps a line width into MinLineWidth..MaxLineWidth.
 int ClampLineWidth(int width);
 
-// The length of line n (1..MaxLines) in characters.
-inline int LineLength(const TextStore& t, int n) { return static_cast<int>(t.TextLines[n].size()); }
+// The length of line n (0..MaxLines) in characters.
+inline int LineLength(const TextStore& t, int n) { return static_cast<int>(t.TextLines(n).size()); }
+// Lines 1..LineCount.
+std::vector<std::string> AllLines(const TextStore& t);
 
 // Operations that also refresh the caret, status text and scroll ranges.
 void InsertEmptyLine(App& app, int n);
 void DeleteLine(App& app, int n);
+// LongestLine follows every change; this sets the scroll ranges by it.
 void RecomputeLongestLine(App& app);
 // The two wordings of the memory-exhausted message.
 enum class NoRoomVariant {

@@ -1,11 +1,49 @@
 // The text store's fields: the lines and their marks, the cursor and
 // view, the block and the modified state. Operations: text/text_store.h.
+//
+// The lines, their marks, the line count and the longest line are the
+// store's own: every other Part reads them and changes the text only
+// through the store's few operations (set a line, insert lines, delete
+// lines), which keep the marks parallel, LongestLine right and
+// TextModified set, count the revision and tell the observers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "text/precondition.h"
+
 namespace vrk {
+
+struct TextStore;
+
+// What a change of the text is, for the modified flag and the observers.
+enum class LineChange {
+    Edit,            // a command changed the text: TextModified is set
+    EditRun,         // the undo slot's run of edits changed the slot's own line: TextModified is set
+    Autocorrection,  // the keyword forms written while a line is marked: TextModified stays
+    Load,            // a text read in, or put back as it was: TextModified stays
+};
+
+// Told of every change of the lines, with the kind of change. A change an
+// observer is told of before it happens may still be stopped by a failure
+// (out of memory); the store then holds its old lines.
+class TextObserver {
+public:
+    // Line n (1..LineCount) gets other text; the store still holds the old
+    // text and marks. Not told when the new text equals the old.
+    virtual void LineChanging(const TextStore& t, int n, LineChange how) = 0;
+    // Lines first..first + count - 1 go; the store still holds them, and
+    // the lines after them move up by count.
+    virtual void LinesDeleting(const TextStore& t, int first, int count, LineChange how) = 0;
+    // count lines came in as lines at..at + count - 1; the lines that
+    // stood there moved down by count.
+    virtual void LinesInserted(const TextStore& t, int at, int count, LineChange how) = 0;
+
+protected:
+    ~TextObserver() = default;
+};
 
 struct TextStore {
     static constexpr int MaxLines = 16300;
@@ -13,14 +51,22 @@ struct TextStore {
     static constexpr int MaxLineWidth = 32000;
 
     TextStore();
+    TextStore(const TextStore&) = delete;
+    TextStore& operator=(const TextStore&) = delete;
 
-    // Lines 1..LineCount; element 0 is never text; every element above
-    // LineCount is "". Both arrays hold MaxLines + 1 elements.
-    std::vector<std::string> TextLines;
-    std::vector<std::string> LineMarks;  // one mark digit per character of the line
-    int LineCount = 1;                   // never below 1
+    // Line n (0..MaxLines): element 0 is never text; every line above
+    // LineCount is "".
+    const std::string& TextLines(int n) const { return VRK_EXPECTS(n >= 0 && n <= MaxLines) ? lines_[n] : none_; }
+    // Its marks: one mark digit per character of the line.
+    const std::string& LineMarks(int n) const { return VRK_EXPECTS(n >= 0 && n <= MaxLines) ? marks_[n] : none_; }
+    int LineCount() const { return lineCount_; }      // never below 1
+    int LongestLine() const { return longest_; }      // the length of the longest line
+    // Counts every change of the text (not of the marks).
+    std::uint64_t revision() const { return revision_; }
+    // The observer is told of every change from now on; it outlives the store.
+    void AddObserver(TextObserver& o) { observers_.push_back(&o); }
+
     int LineWidth = MaxLineWidth;        // MinLineWidth..MaxLineWidth; setting ZeilenBreite
-    int LongestLine = 0;
     int TabSize = 8;                     // tab stop distance 1..16; setting TabSize
     std::string WordChars;               // characters that form words
 
@@ -55,6 +101,21 @@ struct TextStore {
     struct {
         int StartLine = -1, EndLine = -1, StartCol = -1, EndCol = -1;
     } savedBlock;
+
+private:
+    friend struct StoreWork;  // the operations of text/text_store.cpp
+
+    // Lines 1..LineCount and their marks; both hold MaxLines + 1 elements.
+    std::vector<std::string> lines_;
+    std::vector<std::string> marks_;
+    int lineCount_ = 1;
+    int longest_ = 0;
+    // How many of lines 1..LineCount have each length, so that LongestLine
+    // follows every change without a walk over the text.
+    std::vector<int> lengths_;
+    std::uint64_t revision_ = 0;
+    std::vector<TextObserver*> observers_;
+    static inline const std::string none_;
 };
 
 }  // namespace vrk

@@ -26,7 +26,7 @@ constexpr int CodeTab = 9;
 constexpr int CodeEnter = 13;
 constexpr int CodeEscape = 27;
 
-std::string& CursorText(TextStore& t) { return t.TextLines[t.CursorLine]; }
+const std::string& CursorText(const TextStore& t) { return t.TextLines(t.CursorLine); }
 
 bool IsWordChar(const TextStore& t, char c) { return t.WordChars.find(c) != std::string::npos; }
 
@@ -40,12 +40,8 @@ int Indentation(const std::string& s) {
     return first == std::string::npos ? Len(s) : static_cast<int>(first);
 }
 
-void RaiseLongest(TextStore& t, int n) {
-    if (n >= 1 && n <= t.LineCount) t.LongestLine = std::max(t.LongestLine, LineLength(t, n));
-}
-
 void Mark(App& app, int n) {
-    if (n >= 1 && n <= app.text.LineCount) MarkLine(app, n);
+    if (n >= 1 && n <= app.text.LineCount()) MarkLine(app, n);
 }
 
 void MarkWhileTyping(App& app, int n) {
@@ -56,10 +52,7 @@ void MarkWhileTyping(App& app, int n) {
 // after it.
 void MarkAroundCursor(App& app) {
     TextStore& t = app.text;
-    for (int n = t.CursorLine - 1; n <= t.CursorLine + 1; ++n) {
-        MarkWhileTyping(app, n);
-        RaiseLongest(t, n);
-    }
+    for (int n = t.CursorLine - 1; n <= t.CursorLine + 1; ++n) MarkWhileTyping(app, n);
 }
 
 // Repaints the rows from the one showing line n down to the last row: a
@@ -92,18 +85,10 @@ void HomeKey(App& app) { CursorToColumn(app, 1); }
 void EndKey(App& app) { CursorToColumn(app, LineLength(app.text, app.text.CursorLine) + 1); }
 
 // Going to the block start and deleting the block, when one is marked.
-// A block within one line changes that line in place, so the undo slot
-// can keep the line as it was; any other block takes lines away.
 void DeleteMarkedBlock(App& app) {
-    TextStore& t = app.text;
-    if (!t.BlockActive) return;
-    const bool lineBlock = IsLineBlock(t);
-    const bool inOneLine = t.BlockStartLine == t.BlockEndLine && t.BlockStartLine >= 1 &&
-                           t.BlockStartLine <= t.LineCount && !lineBlock;
-    if (inOneLine) NoteLineChange(app, t.BlockStartLine);
+    if (!app.text.BlockActive) return;
     GoToBlockStart(app);
     DeleteBlock(app);
-    if (!inOneLine) ForgetUndo(app);
 }
 
 // The break position of a full line, looking left from position p: the
@@ -151,19 +136,17 @@ void Delete(App& app) {
         if (BlockExists(t) && !app.flags.NoClipboard) CutBlock(app);
         return;
     }
-    std::string& line = CursorText(t);
+    const std::string& line = CursorText(t);
     if (line.empty()) {
-        if (t.CursorLine < t.LineCount) {
-            ForgetUndo(app);
-            DeleteLine(app, t.CursorLine);
-        }
+        if (t.CursorLine < t.LineCount()) DeleteLine(app, t.CursorLine);
         Mark(app, t.CursorLine);
-        RepaintAllErase(app);
+        RepaintAll(app);
     } else if (Len(line) < t.CursorCol) {
-        if (t.CursorLine < t.LineCount) JoinNextLine(app, t.CursorLine);
+        if (t.CursorLine < t.LineCount()) JoinNextLine(app, t.CursorLine);
     } else {
-        NoteLineChange(app, t.CursorLine);
-        line.erase(static_cast<std::size_t>(t.CursorCol - 1), 1);
+        std::string edited = line;
+        edited.erase(static_cast<std::size_t>(t.CursorCol - 1), 1);
+        EditLine(app, t.CursorLine, std::move(edited));
         MarkWhileTyping(app, t.CursorLine);
         RepaintRow(app, t.CursorRow);
     }
@@ -177,9 +160,9 @@ void Backspace(App& app) {
         app.host.Beep();
         return;
     }
-    NoteLineChange(app, t.CursorLine);
-    std::string& line = CursorText(t);
+    std::string line = CursorText(t);
     if (t.CursorCol - 1 <= Len(line)) line.erase(static_cast<std::size_t>(t.CursorCol - 2), 1);
+    EditLine(app, t.CursorLine, std::move(line));
     CursorLeft(app);
     MarkWhileTyping(app, t.CursorLine);
     RepaintRow(app, t.CursorRow);
@@ -189,22 +172,20 @@ void Backspace(App& app) {
 // indented, under a list item's text, or to the first tab stop.
 void IndentEmptyLine(App& app) {
     TextStore& t = app.text;
-    const std::string above = t.CursorLine > 1 ? t.TextLines[t.CursorLine - 1] : std::string();
-    NoteLineChange(app, t.CursorLine);
-    std::string& line = CursorText(t);
+    const std::string above = t.CursorLine > 1 ? t.TextLines(t.CursorLine - 1) : std::string();
+    const int n = t.CursorLine;
     const int p = ListMarker(above);
     if (!above.empty() && above[0] == ' ') {
         const int k = Indentation(above);
-        line.assign(static_cast<std::size_t>(k), ' ');
+        EditLine(app, n, std::string(static_cast<std::size_t>(k), ' '));
         CursorToColumn(app, k + 1);
     } else if (app.settings.ListeEinruecken && p > 0) {
-        line.assign(static_cast<std::size_t>(p + 1), ' ');
+        EditLine(app, n, std::string(static_cast<std::size_t>(p + 1), ' '));
         EndKey(app);
     } else {
-        line.assign(static_cast<std::size_t>(std::max(1, t.TabSize) - 1), ' ');
+        EditLine(app, n, std::string(static_cast<std::size_t>(std::max(1, t.TabSize) - 1), ' '));
         EndKey(app);
     }
-    RaiseLongest(t, t.CursorLine);
     RepaintRow(app, t.CursorRow);
 }
 
@@ -212,7 +193,7 @@ void Tab(App& app) {
     TextStore& t = app.text;
     DeleteMarkedBlock(app);
     const int size = std::max(1, t.TabSize);
-    std::string& line = CursorText(t);
+    const std::string& line = CursorText(t);
     if (t.InsertMode && line.empty()) {
         IndentEmptyLine(app);
     } else if (t.InsertMode) {
@@ -221,14 +202,12 @@ void Tab(App& app) {
             Enter(app, !app.keys.ShiftDown);
             return;
         }
-        NoteLineChange(app, t.CursorLine);
         const auto cut = std::min(line.size(), static_cast<std::size_t>(t.CursorCol - 1));
         std::string left = line.substr(0, cut);
         const std::string right = line.substr(cut);
         MoveToNextTabStop(app);
         left.resize(static_cast<std::size_t>(t.CursorCol - 1), ' ');
-        line = left + right;
-        RaiseLongest(t, t.CursorLine);
+        EditLine(app, t.CursorLine, left + right);
         RepaintRow(app, t.CursorRow);
     } else {
         // Overwrite mode moves only, and not past the last character.
@@ -264,20 +243,19 @@ void Enter(App& app, bool split) {
         ReportNoRoom(app, NoRoomVariant::AddLines);
         return;
     }
-    ForgetUndo(app);
     const int n = t.CursorLine;
-    std::string& line = t.TextLines[n];
+    const std::string& line = t.TextLines(n);
     const auto cut = std::min(line.size(), static_cast<std::size_t>(t.CursorCol - 1));
     std::string tail = line.substr(cut);
-    line.resize(cut);
+    SetLine(t, n, line.substr(0, cut));
     InsertEmptyLine(app, n + 1);
-    t.TextLines[n + 1] = std::move(tail);
+    SetLine(t, n + 1, std::move(tail));
     t.FirstCol = 1;
     t.CursorScreenCol = 1;
     SyncCursor(t);
     CursorDown(app);
     if (s.Einruecken) {
-        const std::string& above = t.TextLines[n];
+        const std::string& above = t.TextLines(n);
         int k = 0;
         if (!above.empty() && above[0] == ' ') {
             if (!IsBlank(above)) k = Indentation(above);
@@ -286,7 +264,7 @@ void Enter(App& app, bool split) {
             if (p > 0) k = p + 1;
         }
         if (k > 0) {
-            t.TextLines[n + 1].insert(0, static_cast<std::size_t>(k), ' ');
+            SetLine(t, n + 1, std::string(static_cast<std::size_t>(k), ' ') + t.TextLines(n + 1));
             CursorToColumn(app, k + 1);
         }
     }
@@ -295,18 +273,18 @@ void Enter(App& app, bool split) {
     RepaintFromLine(app, n);
     // A command line ("#DIR", "#FILES", "#CMD") puts its output before the
     // cursor line.
-    if (s.CommandMode) RunCommandLine(app, UpperCaseAnsi(TrimBlanks(t.TextLines[n])));
+    if (s.CommandMode) RunCommandLine(app, UpperCaseAnsi(TrimBlanks(t.TextLines(n))));
 }
 
 // Inserts c before the cursor (or after the end, padding a cursor that
 // stands beyond it) and steps right; the line stays within LineWidth.
 void InsertInLine(App& app, char c) {
     TextStore& t = app.text;
-    NoteLineChange(app, t.CursorLine);
-    std::string& line = CursorText(t);
+    std::string line = CursorText(t);
     const auto at = static_cast<std::size_t>(t.CursorCol - 1);
     if (line.size() < at) line.resize(at, ' ');
     line.insert(at, 1, c);
+    EditLine(app, t.CursorLine, std::move(line));
     StepRight(app);
     MarkWhileTyping(app, t.CursorLine);
     RepaintRow(app, t.CursorRow);
@@ -315,10 +293,9 @@ void InsertInLine(App& app, char c) {
 void Printable(App& app, int code, bool insert) {
     TextStore& t = app.text;
     DeleteMarkedBlock(app);
-    std::string& line = CursorText(t);
     const char c = static_cast<char>(code);
     if (!insert) {
-        if (Len(line) < t.CursorCol) {
+        if (LineLength(t, t.CursorLine) < t.CursorCol) {
             // Overwriting after the end switches to insert mode.
             t.InsertMode = true;
             const bool caret = app.view.CaretExists;
@@ -327,8 +304,9 @@ void Printable(App& app, int code, bool insert) {
             Printable(app, code, true);
             return;
         }
-        NoteLineChange(app, t.CursorLine);
+        std::string line = CursorText(t);
         line[static_cast<std::size_t>(t.CursorCol - 1)] = c;
+        EditLine(app, t.CursorLine, std::move(line));
         StepRight(app);
         MarkWhileTyping(app, t.CursorLine);
         RepaintRow(app, t.CursorRow);
@@ -353,7 +331,6 @@ void Printable(App& app, int code, bool insert) {
         wrapped = true;
     }
     if (wrapped) MarkAroundCursor(app);
-    RaiseLongest(t, t.CursorLine);
 }
 
 // The wrap inside a full line: its last word (or its last run of
@@ -363,7 +340,7 @@ void Printable(App& app, int code, bool insert) {
 bool MakeRoomInside(App& app) {
     TextStore& t = app.text;
     const int n = t.CursorLine;
-    int p = BreakPosition(t, t.TextLines[n], LineLength(t, n));
+    int p = BreakPosition(t, t.TextLines(n), LineLength(t, n));
     if (p == 1) {
         // One run without a break: what stands beyond LineWidth - 1 (the
         // last character of a full line) goes to a new line.
@@ -371,11 +348,9 @@ bool MakeRoomInside(App& app) {
             ReportNoRoom(app, NoRoomVariant::WrapInside);
             return false;
         }
-        ForgetUndo(app);
         const auto keep = static_cast<std::size_t>(t.LineWidth - 1);
-        InsertEmptyLineQuiet(t, n + 1);
-        t.TextLines[n + 1] = t.TextLines[n].substr(keep);
-        t.TextLines[n].resize(keep);
+        InsertLines(t, n + 1, {t.TextLines(n).substr(keep)});
+        SetLine(t, n, t.TextLines(n).substr(0, keep));
         SetScrollRanges(app);
         RepaintFromLine(app, n);
         if (t.CursorCol > t.LineWidth) {
@@ -386,20 +361,18 @@ bool MakeRoomInside(App& app) {
         return true;
     }
     ++p;
-    const std::string tail = t.TextLines[n].substr(static_cast<std::size_t>(p - 1));
-    if (n < t.LineCount && LineLength(t, n + 1) + Len(tail) < t.LineWidth) {
-        t.TextLines[n + 1].insert(0, tail);
+    const std::string tail = t.TextLines(n).substr(static_cast<std::size_t>(p - 1));
+    if (n < t.LineCount() && LineLength(t, n + 1) + Len(tail) < t.LineWidth) {
+        SetLine(t, n + 1, tail + t.TextLines(n + 1));
     } else {
         if (!HasRoomForLine(t)) {
             ReportNoRoom(app, NoRoomVariant::WrapInside);
             return false;
         }
-        InsertEmptyLineQuiet(t, n + 1);
-        t.TextLines[n + 1] = tail;
+        InsertLines(t, n + 1, {tail});
         SetScrollRanges(app);
     }
-    ForgetUndo(app);
-    t.TextLines[n].resize(static_cast<std::size_t>(p - 1));
+    SetLine(t, n, t.TextLines(n).substr(0, static_cast<std::size_t>(p - 1)));
     RepaintFromLine(app, n);
     if (t.CursorCol > p) {
         // The cursor stood in the tail: to its place in the moved tail.
@@ -423,38 +396,41 @@ int ListMarker(const std::string& line) {
     return counting(": ");
 }
 
-void WrapAtEnd(App& app, int code) {
+namespace {
+
+// The wrap at the end of a full line; true when it typed c onto the next
+// line.
+bool WrapAtLineEnd(App& app, int code) {
     TextStore& t = app.text;
     const char c = static_cast<char>(code);
     const int n = t.CursorLine;
-    int p = BreakPosition(t, t.TextLines[n], std::min(t.CursorCol - 1, LineLength(t, n)));
+    int p = BreakPosition(t, t.TextLines(n), std::min(t.CursorCol - 1, LineLength(t, n)));
     if (p == 1) {
         // One run without a break: a new line at the cursor takes c.
         if (!HasRoomForLine(t)) {
             ReportNoRoom(app, NoRoomVariant::AddLines);
-            return;
+            return false;
         }
         Enter(app, true);
         Printable(app, code, true);
-        ForgetUndo(app);
-        return;
+        return true;
     }
     ++p;
-    std::string& line = t.TextLines[n];
+    const std::string& line = t.TextLines(n);
+    const std::string head = line.substr(0, static_cast<std::size_t>(p - 1));
     const std::string tail = line.substr(static_cast<std::size_t>(p - 1));
-    if ((c == ' ' || tail == " ") && n == t.LineCount) {
+    if ((c == ' ' || tail == " ") && n == t.LineCount()) {
         // The line ends between two words: a new last line takes c, and the
         // line break stands for a typed space (joining the lines gives it
         // back). No space after the cursor: there is no text to keep apart.
         if (!HasRoomForLine(t)) {
             ReportNoRoom(app, NoRoomVariant::AddLines);
-            return;
+            return false;
         }
         InsertEmptyLine(app, n + 1);
         Enter(app, false);
         if (c != ' ') Printable(app, code, true);
-        ForgetUndo(app);
-        return;
+        return true;
     }
     if (c == ' ' || tail == " ") {
         // The tail stays; the next line starts with the space (or with c
@@ -463,13 +439,12 @@ void WrapAtEnd(App& app, int code) {
         if (c != ' ') Printable(app, code, true);
         Printable(app, ' ', true);
         CursorLeft(app);
-        ForgetUndo(app);
-        return;
+        return true;
     }
-    if (n < t.LineCount && LineLength(t, n + 1) + Len(tail) + 1 < t.LineWidth) {
+    if (n < t.LineCount() && LineLength(t, n + 1) + Len(tail) + 1 < t.LineWidth) {
         // The tail and c go in front of the next line's text.
-        line.resize(static_cast<std::size_t>(p - 1));
-        t.TextLines[n + 1] = tail + c + t.TextLines[n + 1];
+        SetLine(t, n, head);
+        SetLine(t, n + 1, tail + c + t.TextLines(n + 1));
         RepaintRow(app, t.CursorRow);
         RepaintRow(app, t.CursorRow + 1);
         CursorDown(app);
@@ -477,21 +452,27 @@ void WrapAtEnd(App& app, int code) {
         for (int i = 0; i <= Len(tail); ++i) CursorRight(app);
         Printable(app, ' ', true);
         CursorLeft(app);
-        ForgetUndo(app);
-        return;
+        return true;
     }
     if (!HasRoomForLine(t)) {
         ReportNoRoom(app, NoRoomVariant::AddLines);
-        return;
+        return false;
     }
-    line.resize(static_cast<std::size_t>(p - 1));
-    InsertEmptyLineQuiet(t, n + 1);
-    t.TextLines[n + 1] = tail + c;
+    SetLine(t, n, head);
+    InsertLines(t, n + 1, {tail + c});
     SetScrollRanges(app);
     CursorDown(app);
     EndKey(app);
-    ForgetUndo(app);
     RepaintFromLine(app, n);
+    return false;
+}
+
+}  // namespace
+
+void WrapAtEnd(App& app, int code) {
+    // What the wrap typed onto the next line starts no run of edits there:
+    // Ctrl+Z does not take the wrapped character back.
+    if (WrapAtLineEnd(app, code)) ForgetUndo(app);
 }
 
 void WrapInside(App& app, int code) {
@@ -500,18 +481,16 @@ void WrapInside(App& app, int code) {
 
 void JoinNextLine(App& app, int n) {
     TextStore& t = app.text;
-    if (n < 1 || n >= t.LineCount) return;
+    if (n < 1 || n >= t.LineCount()) return;
     bool pulledUp = false;
     for (;;) {
-        std::string& line = t.TextLines[n];
-        std::string& below = t.TextLines[n + 1];
+        const std::string& line = t.TextLines(n);
+        const std::string& below = t.TextLines(n + 1);
         const std::string next = TrimBlanks(below);
         if (Len(line) + Len(next) + 1 <= t.LineWidth) {
-            ForgetUndo(app);
-            line += EndsWithSpace(line) ? next : " " + next;
+            SetLine(t, n, line + (EndsWithSpace(line) ? next : " " + next));
             DeleteLineQuiet(t, n + 1);
             Mark(app, n);
-            RaiseLongest(t, n);
             break;
         }
         // The whole words of the next line that fit, with the space after
@@ -526,21 +505,19 @@ void JoinNextLine(App& app, int n) {
             if (!pulledUp) app.host.Beep();
             break;
         }
-        ForgetUndo(app);
-        line += EndsWithSpace(line) ? part : " " + part;
         std::string rest = below.substr(part.size() - 1);
         if (rest.size() >= 2 && rest[0] == ' ' && rest[1] != ' ') rest = TrimBlanks(rest);
-        below = std::move(rest);
+        SetLine(t, n, line + (EndsWithSpace(line) ? part : " " + part));
+        SetLine(t, n + 1, std::move(rest));
         Mark(app, n);
         Mark(app, n + 1);
-        RaiseLongest(t, n);
         pulledUp = true;
         // The rest of the paragraph: up to a blank line or the last line.
         ++n;
-        if (n >= t.LineCount || IsBlank(t.TextLines[n]) || IsBlank(t.TextLines[n + 1])) break;
+        if (n >= t.LineCount() || IsBlank(t.TextLines(n)) || IsBlank(t.TextLines(n + 1))) break;
     }
     SetScrollRanges(app);
-    RepaintAllErase(app);
+    RepaintAll(app);
 }
 
 void TypeString(App& app, const std::string& s) {
@@ -551,7 +528,6 @@ void TypeString(App& app, const std::string& s) {
         const int code = static_cast<unsigned char>(ch);
         if (code < 32) continue;
         Printable(app, code, true);
-        RaiseLongest(t, t.CursorLine);
         Mark(app, t.CursorLine - 1);
         Mark(app, t.CursorLine);
         RepaintRow(app, t.CursorRow);

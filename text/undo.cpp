@@ -19,7 +19,7 @@ namespace {
 void CursorOntoLine(App& app, int n) {
     TextStore& t = app.text;
     if (n < t.TopLine || n > t.TopLine + t.VisibleLines - 1) {
-        t.TopLine = std::max(1, std::min(n, t.LineCount - t.VisibleLines + 1));
+        t.TopLine = std::max(1, std::min(n, t.LineCount() - t.VisibleLines + 1));
         RepaintAll(app);
     }
     t.CursorRow = n - t.TopLine + 1;
@@ -29,14 +29,41 @@ void CursorOntoLine(App& app, int n) {
 
 }  // namespace
 
-void NoteLineChange(App& app, int n) {
+void UndoFollower::LineChanging(const TextStore&, int n, LineChange how) {
+    const UndoState& u = app_.undo;
+    if (!u.Filled || n != u.UndoLine) return;
+    if (how == LineChange::Autocorrection || (how == LineChange::EditRun && u.InRun)) return;
+    ForgetUndo(app_);
+}
+
+void UndoFollower::LinesDeleting(const TextStore&, int first, int count, LineChange) {
+    UndoState& u = app_.undo;
+    if (!u.Filled || u.UndoLine < first) return;
+    if (u.UndoLine < first + count) {
+        ForgetUndo(app_);
+        return;
+    }
+    u.UndoLine -= count;
+    RefreshUndoCaption(app_);
+}
+
+void UndoFollower::LinesInserted(const TextStore&, int at, int count, LineChange) {
+    UndoState& u = app_.undo;
+    if (!u.Filled || u.UndoLine < at) return;
+    u.UndoLine += count;
+    RefreshUndoCaption(app_);
+}
+
+void EditLine(App& app, int n, std::string text) {
     UndoState& u = app.undo;
-    if (u.Filled && u.InRun && u.UndoLine == n) return;
-    u.UndoText = app.text.TextLines[n];
-    u.UndoLine = n;
-    u.Filled = true;
-    u.InRun = true;
-    RefreshUndoCaption(app);
+    if (!(u.Filled && u.InRun && u.UndoLine == n)) {
+        u.UndoText = app.text.TextLines(n);
+        u.UndoLine = n;
+        u.Filled = true;
+        u.InRun = true;
+        RefreshUndoCaption(app);
+    }
+    SetLine(app.text, n, std::move(text), LineChange::EditRun);
 }
 
 void EndEditRun(App& app) { app.undo.InRun = false; }
@@ -57,8 +84,8 @@ void UndoCommand(App& app) {
     TextStore& t = app.text;
     app.undo = {};
     RefreshUndoCaption(app);
-    if (!u.Filled || u.UndoLine < 1 || u.UndoLine > t.LineCount) return;
-    t.TextLines[u.UndoLine] = u.UndoText;
+    if (!u.Filled || u.UndoLine < 1 || u.UndoLine > t.LineCount()) return;
+    SetLine(t, u.UndoLine, u.UndoText);
     MarkLine(app, u.UndoLine);
     RecomputeLongestLine(app);
     CursorOntoLine(app, u.UndoLine);

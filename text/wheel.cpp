@@ -16,7 +16,7 @@ void WheelScrollVertical(App& app, int notches) {
     if (notches == 0) return;
     SyncCursor(t);
     const long long step = std::max(1, app.host.WheelScrollLines());
-    const long long last = std::max(1, t.LineCount - t.CursorRow + 1);
+    const long long last = std::max(1, t.LineCount() - t.CursorRow + 1);
     const int top = static_cast<int>(std::clamp(t.TopLine - notches * step, 1LL, last));
     if (top == t.TopLine) return;
     t.TopLine = top;
@@ -31,7 +31,7 @@ void WheelScrollHorizontal(App& app, int notches) {
     TextStore& t = app.text;
     if (notches == 0) return;
     SyncCursor(t);
-    const long long last = std::max(t.FirstCol, t.LongestLine + 2 - t.VisibleCols);
+    const long long last = std::max(t.FirstCol, t.LongestLine() + 2 - t.VisibleCols);
     const int first =
         static_cast<int>(std::clamp(t.FirstCol + static_cast<long long>(notches) * WheelColumns, 1LL, last));
     if (first == t.FirstCol) return;

@@ -99,10 +99,10 @@ std::string PrintPrefix(int lineNumber, bool numbers, bool continuation) {
 
 std::vector<std::string> PrintedLines(const TextStore& text, int perLine, bool numbers, bool wrap) {
     std::vector<std::string> out;
-    out.reserve(static_cast<std::size_t>(text.LineCount));
+    out.reserve(static_cast<std::size_t>(text.LineCount()));
     const std::size_t limit = perLine > 0 ? static_cast<std::size_t>(perLine) : 0;
-    for (int i = 1; i <= text.LineCount; ++i) {
-        const std::string& line = text.TextLines[i];
+    for (int i = 1; i <= text.LineCount(); ++i) {
+        const std::string& line = text.TextLines(i);
         if (!wrap) {
             std::string s = PrintPrefix(i, numbers, false) + line;
             if (s.size() > limit) s.resize(limit);
@@ -203,7 +203,7 @@ bool RunPrintJob(App& app, PrintDevice& device, const PrintOptions& o) {
     if (s.Zeilenumbruch) {
         // The wrapped pieces stay in memory.
         const std::vector<std::string> lines = PrintedLines(app.text, perLine, s.Zeilennummern, true);
-        SetStatusText(app, app.Tr("Bearbeite Zeile ", "Working in line ") + std::to_string(app.text.LineCount));
+        SetStatusText(app, app.Tr("Bearbeite Zeile ", "Working in line ") + std::to_string(app.text.LineCount()));
         SetStatusText(app, app.Tr("Drucke jetzt...", "Printing now..."));
         int k = 0;
         for (const std::string& line : lines) {

@@ -166,7 +166,7 @@ void ProtocolLineClicked(App& app, int index) {
         t.CursorScreenCol = col;
     }
     SyncCursor(t);
-    RepaintAllErase(app);
+    RepaintAll(app);
     SetScrollPositions(app);
     UpdateCaret(app);
 }

@@ -24,7 +24,7 @@ std::string Num(long long n) { return FormatThousands(n); }
 
 // The part of line n the count looks at: the block's columns with a block.
 std::string_view Examined(const TextStore& t, int n, bool inBlock) {
-    std::string_view line = t.TextLines[n];
+    std::string_view line = t.TextLines(n);
     if (!inBlock) return line;
     const int from = t.BlockStartCol;
     const int to = t.BlockEndCol;
@@ -71,9 +71,9 @@ ControlSpec GreyArea(int id, Rect r) {
 }
 
 std::string LinesValue(const TextStore& t, const TextCounts& c) {
-    const std::string free = Num(TextStore::MaxLines - t.LineCount) + " St\xFC" "ck frei";
-    if (!c.inBlock) return Num(t.LineCount) + " St\xFC" "ck, noch " + free;
-    return Num(t.BlockEndLine - t.BlockStartLine + 1) + " von " + Num(t.LineCount) + " insgesamt, noch " + free;
+    const std::string free = Num(TextStore::MaxLines - t.LineCount()) + " St\xFC" "ck frei";
+    if (!c.inBlock) return Num(t.LineCount()) + " St\xFC" "ck, noch " + free;
+    return Num(t.BlockEndLine - t.BlockStartLine + 1) + " von " + Num(t.LineCount()) + " insgesamt, noch " + free;
 }
 
 DialogTemplate BuildTemplate(App& app, const TextCounts& c, const std::string& note) {
@@ -142,7 +142,7 @@ TextCounts CountText(const TextStore& t, const std::function<void(int)>& perLine
     TextCounts c;
     c.inBlock = BlockExists(t);
     const int first = c.inBlock ? t.BlockStartLine : 1;
-    const int last = c.inBlock ? t.BlockEndLine : t.LineCount;
+    const int last = c.inBlock ? t.BlockEndLine : t.LineCount();
     c.shortest = TextStore::MaxLineWidth + 1;
     for (int i = first; i <= last; ++i) {
         if (perLine) perLine(i);
@@ -176,13 +176,10 @@ void ShowStatistics(App& app) {
     TextStore& t = app.text;
     OpenProgressNearWindow(app, app.Tr("Statistik vorbereiten", "Prepare statistic"));
     SetProgressTitle(app, app.Tr("Analysiere Textinhalt...", "Analizing text..."));
-    const TextCounts c = CountText(t, [&](int i) { ShowProgressPercent(app, i, t.LineCount); });
+    const TextCounts c = CountText(t, [&](int i) { ShowProgressPercent(app, i, t.LineCount()); });
     CloseProgress(app);
     const std::string note = DiskNote(app, c.space);
-    if (!c.inBlock) {
-        t.LongestLine = c.longest;
-        SetScrollRanges(app);
-    }
+    if (!c.inBlock) SetScrollRanges(app);
     DialogProc proc = [](Dialog& d, const DialogEvent& e) {
         if (e.kind == DialogEventKind::Command && (e.id == IdOk || e.id == IdCancel)) d.End(e.id);
     };

@@ -46,8 +46,8 @@ long long CountWords(const std::string& s);
 // beside an existing file; "" when the file does not exist.
 std::string DiskNote(App& app, long long space);
 
-// The command: counts with the progress window, refreshes LongestLine and
-// the scroll ranges after a count of the whole text, shows the dialog.
+// The command: counts with the progress window, refreshes the scroll
+// ranges after a count of the whole text, shows the dialog.
 void ShowStatistics(App& app);
 
 }  // namespace vrk

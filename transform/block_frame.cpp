@@ -10,7 +10,6 @@
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
-#include "text/undo.h"
 
 namespace vrk {
 
@@ -18,7 +17,7 @@ bool CoversWholeLines(const TextStore& t) {
     return t.BlockStartCol <= 1 && t.BlockEndCol >= TextStore::MaxLineWidth;
 }
 
-int LastBlockLine(const TextStore& t) { return std::min(t.BlockEndLine, t.LineCount); }
+int LastBlockLine(const TextStore& t) { return std::min(t.BlockEndLine, t.LineCount()); }
 
 void RunOnBlock(App& app, const std::function<bool(App&)>& body) {
     TextStore& t = app.text;
@@ -28,9 +27,6 @@ void RunOnBlock(App& app, const std::function<bool(App&)>& body) {
     const bool changed = t.BlockActive && body(app);
     app.host.SetPointer(PointerShape::Arrow);
     if (changed) {
-        // The undo slot's line is from before the conversion: putting it
-        // back would undo part of it.
-        ForgetUndo(app);
         t.TextModified = true;
         RefreshTitle(app);
         // Lines may have grown, shrunk or gone: the scroll ranges follow.

@@ -23,10 +23,11 @@ int LastBlockLine(const TextStore& t);
 
 // The common frame: nothing without a marked block; otherwise the busy
 // pointer, the block ordered and the cursor at its start, the body, then
-// the arrow again, the undo slot emptied, the text marked modified (also
-// when nothing changed), the title refreshed and the text area repainted.
-// A body that returns false left the text alone: then the undo slot, the
-// modified state and the title stay.
+// the arrow again, the text marked modified (also when nothing changed),
+// the title refreshed and the text area repainted. A body that returns
+// false left the text alone: then the modified state and title stay.
+// (The undo slot empties when the body rewrites its line: the store tells
+// it.)
 void RunOnBlock(App& app, const std::function<bool(App&)>& body);
 
 

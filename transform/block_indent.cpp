@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "syntax/line_marks.h"
 #include "text/string_helpers.h"
+#include "text/text_store.h"
 #include "transform/block_frame.h"
 
 namespace vrk {
@@ -15,15 +16,16 @@ void IndentBlock(App& app) {
     const bool whole = IsLineBlock(t);
     const auto tab = static_cast<std::size_t>(t.TabSize);
     for (int n = t.BlockStartLine; n <= LastBlockLine(t); ++n) {
-        std::string& line = t.TextLines[n];
+        std::string line = t.TextLines(n);
         if (Len(line) + t.TabSize > t.LineWidth) continue;
         if (whole) {
-            line.insert(0, tab, ' ');
             // Blanks show no colour, so their class does not matter.
-            t.LineMarks[n].insert(0, tab, '1');
+            std::string marks = std::string(tab, '1') + t.LineMarks(n);
+            SetLine(t, n, line.insert(0, tab, ' '));
+            SetMarks(t, n, std::move(marks));
         } else {
             const std::size_t at = std::min(line.size(), static_cast<std::size_t>(t.BlockStartCol - 1));
-            line.insert(at, tab, ' ');
+            SetLine(t, n, line.insert(at, tab, ' '));
             MarkLine(app, n);
         }
     }
@@ -35,14 +37,15 @@ void OutdentBlock(App& app) {
     const auto tab = static_cast<std::size_t>(t.TabSize);
     const std::string blanks(tab, ' ');
     for (int n = t.BlockStartLine; n <= LastBlockLine(t); ++n) {
-        std::string& line = t.TextLines[n];
+        std::string line = t.TextLines(n);
         const std::size_t at = whole ? 0 : static_cast<std::size_t>(t.BlockStartCol - 1);
         if (line.size() < at + tab || line.compare(at, tab, blanks) != 0) continue;
-        line.erase(at, tab);
         if (whole) {
-            std::string& marks = t.LineMarks[n];
-            marks.erase(0, std::min(tab, marks.size()));
+            std::string marks = t.LineMarks(n).substr(tab);
+            SetLine(t, n, line.erase(at, tab));
+            SetMarks(t, n, std::move(marks));
         } else {
+            SetLine(t, n, line.erase(at, tab));
             MarkLine(app, n);
         }
     }

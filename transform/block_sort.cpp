@@ -137,21 +137,24 @@ void SortBlock(App& app, bool ascending) {
     std::vector<std::string_view> keys;
     keys.reserve(static_cast<std::size_t>(last - first + 1));
     for (int n = first; n <= last; ++n)
-        keys.push_back(whole ? std::string_view(t.TextLines[n])
-                             : ColumnRange(t.TextLines[n], t.BlockStartCol, t.BlockEndCol));
+        keys.push_back(whole ? std::string_view(t.TextLines(n))
+                             : ColumnRange(t.TextLines(n), t.BlockStartCol, t.BlockEndCol));
     const std::vector<int> order = ExchangeSortOrder(keys, ascending);
 
     if (whole) {
+        // The lines move with their marks.
         std::vector<std::string> lines, marks;
         lines.reserve(order.size());
         marks.reserve(order.size());
         for (int k : order) {
-            lines.push_back(std::move(t.TextLines[first + k]));
-            marks.push_back(std::move(t.LineMarks[first + k]));
+            lines.push_back(t.TextLines(first + k));
+            marks.push_back(t.LineMarks(first + k));
         }
         for (std::size_t p = 0; p < order.size(); ++p) {
-            t.TextLines[first + static_cast<int>(p)] = std::move(lines[p]);
-            t.LineMarks[first + static_cast<int>(p)] = std::move(marks[p]);
+            if (order[p] == static_cast<int>(p)) continue;
+            const int n = first + static_cast<int>(p);
+            SetLine(t, n, std::move(lines[p]));
+            SetMarks(t, n, std::move(marks[p]));
         }
         return;
     }
@@ -159,7 +162,7 @@ void SortBlock(App& app, bool ascending) {
     for (std::size_t p = 0; p < order.size(); ++p) {
         if (order[p] == static_cast<int>(p)) continue;
         const int n = first + static_cast<int>(p);
-        t.TextLines[n] = PlaceRange(t.TextLines[n], t.BlockStartCol, t.BlockEndCol, ranges[order[p]]);
+        SetLine(t, n, PlaceRange(t.TextLines(n), t.BlockStartCol, t.BlockEndCol, ranges[order[p]]));
         MarkLine(app, n);
     }
 }

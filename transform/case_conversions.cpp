@@ -6,6 +6,7 @@
 #include "syntax/line_marks.h"
 #include "text/ansi_case.h"
 #include "text/string_helpers.h"
+#include "text/text_store.h"
 #include "transform/block_frame.h"
 
 namespace vrk {
@@ -42,7 +43,7 @@ void RewriteBlockChars(App& app, std::string (*convert)(std::string)) {
     TextStore& t = app.text;
     const bool whole = IsLineBlock(t);
     for (int n = t.BlockStartLine; n <= LastBlockLine(t); ++n) {
-        std::string& line = t.TextLines[n];
+        std::string line = t.TextLines(n);
         if (whole) {
             line = convert(std::move(line));
         } else if (Len(line) >= t.BlockStartCol) {
@@ -50,6 +51,7 @@ void RewriteBlockChars(App& app, std::string (*convert)(std::string)) {
             const std::string range(ColumnRange(line, t.BlockStartCol, t.BlockEndCol));
             line.replace(from, range.size(), convert(range));
         }
+        SetLine(t, n, std::move(line));
         MarkLine(app, n);
     }
 }

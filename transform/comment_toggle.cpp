@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "syntax/line_marks.h"
+#include "text/text_store.h"
 #include "transform/block_frame.h"
 
 namespace vrk {
@@ -20,9 +21,9 @@ bool ToggleLines(App& app, const CommentMarkers& m) {
     const int first = t.BlockStartLine;
     const int last = LastBlockLine(t);
     if (first > last) return true;
-    const bool uncomment = StartsWith(t.TextLines[first], m.start);
+    const bool uncomment = StartsWith(t.TextLines(first), m.start);
     for (int n = first; n <= last; ++n) {
-        std::string& line = t.TextLines[n];
+        std::string line = t.TextLines(n);
         if (uncomment) {
             if (StartsWith(line, m.start)) line.erase(0, m.start.size());
             if (!m.end.empty() && EndsWith(line, m.end)) line.erase(line.size() - m.end.size());
@@ -30,6 +31,7 @@ bool ToggleLines(App& app, const CommentMarkers& m) {
             if (!StartsWith(line, m.start)) line.insert(0, m.start);
             if (!m.end.empty() && !EndsWith(line, m.end)) line += m.end;
         }
+        SetLine(t, n, std::move(line));
         MarkLine(app, n);
     }
     GoToBlockStart(app);

@@ -12,7 +12,6 @@
 #include "text/block.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
-#include "text/undo.h"
 #include "transform/block_frame.h"
 #include "transform/crypt_lines.h"
 #include "transform/des3.h"
@@ -45,7 +44,7 @@ Transformed TransformLines(const TextStore& t, int id, std::string& password) {
     const unsigned char xorKey = password.empty() ? 0 : static_cast<unsigned char>(password[0]);
     WipeString(password);
     for (int n = t.BlockStartLine; n <= LastBlockLine(t); ++n) {
-        std::string line = t.TextLines[n];
+        std::string line = t.TextLines(n);
         switch (id) {
         case CmdDesEncrypt: DesEncryptLine(line, key); break;
         case CmdDesDecrypt: DesDecryptLine(line, key); break;
@@ -88,8 +87,8 @@ void StoreLines(App& app, std::vector<std::string>& lines) {
     TextStore& t = app.text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int n = t.BlockStartLine + static_cast<int>(i);
-        if (t.TextLines[n] == lines[i]) continue;
-        t.TextLines[n].swap(lines[i]);
+        if (t.TextLines(n) == lines[i]) continue;
+        SetLine(t, n, std::move(lines[i]));
         MarkLine(app, n);
     }
 }
@@ -117,7 +116,7 @@ void WarnLostOnReload(App& app) {
     const TextStore& t = app.text;
     int n = 0;
     for (int line = t.BlockStartLine; line <= LastBlockLine(t); ++line)
-        if (LostOnReload(t.TextLines[line], t.LineWidth)) ++n;
+        if (LostOnReload(t.TextLines(line), t.LineWidth)) ++n;
     if (n == 0) return;
     const std::string count = std::to_string(n);
     ShowMessage(app, MessageKind::Warning, "Warnung",
@@ -158,14 +157,12 @@ void RunCryptCommand(App& app, int id) {
     const bool decrypting = !IsEncrypt(id) && (IsDes(id) || IsXor(id));
     const bool keep = !decrypting || KeepDecryptedLines(app, result.lines);
     if (keep) {
-        // Nothing of the lines as they were may come back with Ctrl+Z.
-        ForgetUndo(app);
         StoreLines(app, result.lines);
         if (id == CmdDesDecrypt) WidenForLongestLine(app);
         RecomputeLongestLine(app);
         t.TextModified = true;
     }
-    RepaintAllErase(app);
+    RepaintAll(app);
     RefreshMenuState(app);
     if (!keep) return;
     if (result.notSevenBit > 0) ReportNotSevenBit(app, result.notSevenBit);

@@ -5,22 +5,21 @@
 #include "text/editor_view.h"
 #include "text/string_helpers.h"
 #include "text/text_store.h"
-#include "text/undo.h"
 #include "transform/block_frame.h"
 
 namespace vrk {
 
 void JoinHyphenatedLineAt(App& app, int n, bool repaint) {
     TextStore& t = app.text;
-    if (n < 1 || n > t.LineCount) return;
-    std::string& line = t.TextLines[n];
-    if (IsBlankOnly(line)) return;
-    line = TrimTrailingBlanks(line);
+    if (n < 1 || n > t.LineCount()) return;
+    if (IsBlankOnly(t.TextLines(n))) return;
+    std::string line = TrimTrailingBlanks(t.TextLines(n));
+    SetLine(t, n, line);
     if (line.back() != '-') return;
 
     // Past the last line of a full store there is no next line to read.
     const bool hasNext = n < TextStore::MaxLines;
-    const std::string next = hasNext ? t.TextLines[n + 1] : std::string();
+    const std::string next = hasNext ? t.TextLines(n + 1) : std::string();
     const std::string unindented = TrimLeadingBlanks(next);
     std::string word, rest;
     const std::size_t blank = unindented.find(' ');
@@ -31,17 +30,15 @@ void JoinHyphenatedLineAt(App& app, int n, bool repaint) {
         word = unindented.substr(0, blank);
         rest = std::string(next.size() - unindented.size(), ' ') + unindented.substr(blank + 1);
     }
-    // Two lines change: the undo slot holds at most one of them.
-    ForgetUndo(app);
     line.pop_back();
-    line += word;
-    if (hasNext) t.TextLines[n + 1] = rest;
+    SetLine(t, n, line + word);
+    if (hasNext) SetLine(t, n + 1, rest);
 
     if (app.settings.SyntaxHighlightning) {
         MarkLine(app, n);
         MarkLine(app, n + 1);
     }
-    if (repaint) RepaintAllErase(app);
+    if (repaint) RepaintAll(app);
     t.TextModified = true;
 }
 
@@ -54,7 +51,7 @@ void JoinHyphenatedLineAtCursor(App& app) {
     JoinHyphenatedLine(app, true);
     const int n = app.text.CursorLine;
     MarkLine(app, n);
-    if (n < app.text.LineCount) MarkLine(app, n + 1);
+    if (n < app.text.LineCount()) MarkLine(app, n + 1);
 }
 
 void JoinHyphenatedBlockLines(App& app) {

@@ -17,42 +17,23 @@ namespace vrk {
 
 namespace {
 
-// Removes the lines first..last for which drop(n) holds, with their marks,
-// as deleting them one by one from the last to the first does (a text
-// never has fewer than one line), but moving the rest of the text once.
+// Removes the lines first..last for which drop(n) holds, with their marks
+// (a text never has fewer than one line); the rest of the text moves once.
 template <class Drop>
-void DeleteLinesWhere(App& app, int first, int last, Drop drop) {
+void DropLines(App& app, int first, int last, Drop drop) {
     TextStore& t = app.text;
     if (first < 1 || last < first) return;
     // Decided on the text as it stands, before anything moves.
     std::vector<char> gone(static_cast<std::size_t>(last - first + 1));
-    for (int n = first; n <= last; ++n) gone[n - first] = drop(n);
-    int kept = first;
-    for (int n = first; n <= last; ++n) {
-        if (gone[n - first]) continue;
-        if (kept != n) {
-            t.TextLines[kept] = std::move(t.TextLines[n]);
-            t.LineMarks[kept] = std::move(t.LineMarks[n]);
-        }
-        ++kept;
-    }
-    const int removed = last + 1 - kept;
-    if (removed == 0) return;
-    for (int n = last + 1; n <= t.LineCount; ++n) {
-        t.TextLines[n - removed] = std::move(t.TextLines[n]);
-        t.LineMarks[n - removed] = std::move(t.LineMarks[n]);
-    }
-    for (int n = t.LineCount - removed + 1; n <= t.LineCount; ++n) {
-        t.TextLines[n].clear();
-        t.LineMarks[n].clear();
-    }
-    t.LineCount -= removed;
-    if (t.LineCount < 1) t.LineCount = 1;  // the text's one line is left empty
+    bool any = false;
+    for (int n = first; n <= last; ++n) any |= (gone[n - first] = drop(n)) != 0;
+    if (!any) return;
+    DeleteLinesWhere(t, first, gone);
 
     // The block keeps its line numbers; the cursor does not stay below
     // the text.
     SyncCursor(t);
-    while (t.CursorLine > t.LineCount && t.CursorLine > 1) CursorUp(app);
+    while (t.CursorLine > t.LineCount() && t.CursorLine > 1) CursorUp(app);
     UpdateCaret(app);
 }
 
@@ -60,28 +41,28 @@ void DeleteLinesWhere(App& app, int first, int last, Drop drop) {
 
 void DeleteBlankLines(App& app) {
     TextStore& t = app.text;
-    DeleteLinesWhere(app, t.BlockStartLine, LastBlockLine(t),
-                     [&](int n) { return IsBlankOnly(t.TextLines[n]); });
+    DropLines(app, t.BlockStartLine, LastBlockLine(t),
+                     [&](int n) { return IsBlankOnly(t.TextLines(n)); });
 }
 
 void DeleteRepeatedLines(App& app) {
     TextStore& t = app.text;
     // A line goes when it equals the line before it.
     const int first = t.BlockStartLine;
-    DeleteLinesWhere(app, first, LastBlockLine(t),
-                     [&](int n) { return n > first && t.TextLines[n] == t.TextLines[n - 1]; });
+    DropLines(app, first, LastBlockLine(t),
+                     [&](int n) { return n > first && t.TextLines(n) == t.TextLines(n - 1); });
 }
 
 void TrimBlockLines(App& app, bool leading, bool trailing) {
     TextStore& t = app.text;
     for (int n = t.BlockStartLine; n <= LastBlockLine(t); ++n) {
-        std::string& line = t.TextLines[n];
+        const std::string& line = t.TextLines(n);
         if (leading && trailing)
-            line = TrimBlanks(line);
+            SetLine(t, n, TrimBlanks(line));
         else if (leading)
-            line = TrimLeadingBlanks(line);
+            SetLine(t, n, TrimLeadingBlanks(line));
         else if (trailing)
-            line = TrimTrailingBlanks(line);
+            SetLine(t, n, TrimTrailingBlanks(line));
         MarkLine(app, n);
     }
 }
@@ -89,14 +70,15 @@ void TrimBlockLines(App& app, bool leading, bool trailing) {
 void CollapseDoubleBlanks(App& app) {
     TextStore& t = app.text;
     for (int n = t.BlockStartLine; n <= LastBlockLine(t); ++n) {
-        std::string& line = t.TextLines[n];
+        std::string line = t.TextLines(n);
         if (!line.empty() && IsBlankOnly(line)) {
-            line.clear();
+            SetLine(t, n, "");
             continue;
         }
         auto end = std::unique(line.begin(), line.end(),
                                [](char a, char b) { return a == ' ' && b == ' '; });
         line.erase(end, line.end());
+        SetLine(t, n, std::move(line));
         MarkLine(app, n);
     }
 }

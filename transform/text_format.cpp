@@ -10,7 +10,6 @@
 #include "syntax/line_marks.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
-#include "text/undo.h"
 
 namespace vrk {
 
@@ -123,8 +122,6 @@ void RunTextFormatConversion(App& app, int source, int destination, int mode) {
         return;
     }
     const FormatTable table = MakeFormatTable(source, destination);
-    // Every line is rewritten: the undo slot's line is from before.
-    ForgetUndo(app);
     t.TextModified = true;
 
     const std::string label = FormatLabel(destination);
@@ -133,15 +130,14 @@ void RunTextFormatConversion(App& app, int source, int destination, int mode) {
     const std::string current = app.Tr("Bisher:", "Current:");
     int unresolved = 0;
     int unknownHigh = 0;
-    for (int i = 1; i <= t.LineCount; ++i) {
-        SetProgressValue(app, current, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount));
-        LineConversion c = ConvertFormatLine(t.TextLines[i], table, mode, HasRoomForLine(t));
+    for (int i = 1; i <= t.LineCount(); ++i) {
+        SetProgressValue(app, current, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount()));
+        LineConversion c = ConvertFormatLine(t.TextLines(i), table, mode, HasRoomForLine(t));
         unresolved += c.unresolved;
         unknownHigh += c.unknownHigh;
-        t.TextLines[i].swap(c.text);
+        SetLine(t, i, std::move(c.text));
         if (c.split) {
-            InsertEmptyLineQuiet(t, i + 1);
-            t.TextLines[i + 1].swap(c.rest);
+            InsertLines(t, i + 1, {std::move(c.rest)});
             MarkLine(app, i + 1);
         }
         MarkLine(app, i);

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "syntax/line_marks.h"
+#include "text/text_store.h"
 #include "transform/block_frame.h"
 
 namespace vrk {
@@ -62,12 +63,12 @@ void RewriteBlockUmlauts(App& app, std::string (*convert)(const std::string&)) {
     TextStore& t = app.text;
     const bool whole = IsLineBlock(t);
     for (int n = t.BlockStartLine; n <= LastBlockLine(t); ++n) {
-        std::string& line = t.TextLines[n];
+        const std::string& line = t.TextLines(n);
         if (whole)
-            line = convert(line);
+            SetLine(t, n, convert(line));
         else
-            line = ReplaceColumns(line, t.BlockStartCol, t.BlockEndCol,
-                                  convert(std::string(ColumnRange(line, t.BlockStartCol, t.BlockEndCol))));
+            SetLine(t, n, ReplaceColumns(line, t.BlockStartCol, t.BlockEndCol,
+                                         convert(std::string(ColumnRange(line, t.BlockStartCol, t.BlockEndCol)))));
         MarkLine(app, n);
     }
 }

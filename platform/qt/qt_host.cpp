@@ -274,7 +274,7 @@ bool QtHost::IsEnabled(WindowId w) const {
     return rec && !rec->Top()->testAttribute(Qt::WA_ForceDisabled);
 }
 
-void QtHost::Invalidate(WindowId w, const Rect* area, bool) {
+void QtHost::Invalidate(WindowId w, const Rect* area) {
     QtWindowRecord* rec = Find(w);
     if (!rec) return;
     if (area) {

@@ -87,7 +87,7 @@ public:
     bool IsVisible(WindowId w) const override;
     void EnableWindow(WindowId w, bool on) override;
     bool IsEnabled(WindowId w) const override;
-    void Invalidate(WindowId w, const Rect* area, bool erase) override;
+    void Invalidate(WindowId w, const Rect* area) override;
     void UpdateWindow(WindowId w) override;
     void ScrollWindow(WindowId w, int dx, int dy, const Rect& area) override;
     void SetFocus(WindowId w) override;

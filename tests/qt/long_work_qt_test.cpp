@@ -32,7 +32,7 @@ TEST(LongWorkOnQt, ATurnPaintsAndHoldsTheRestForTheNextLoop) {
     Message note;
     note.kind = MsgKind::User;
     host.PostMessage(w, note);
-    host.Invalidate(w, nullptr, false);
+    host.Invalidate(w, nullptr);
     // The work: a while of steps, each offering a turn.
     QElapsedTimer work;
     work.start();

@@ -78,7 +78,7 @@ TEST_F(MainWindowPaintOnQt, TheCaretBlinksAndMovesWithoutPainting) {
 
 TEST_F(MainWindowPaintOnQt, TheProcedurePaintsOnlyWhatWasMarked) {
     const Rect row2 = Rect::At(0, 42, 400, 16);
-    host.Invalidate(w, &row2, false);
+    host.Invalidate(w, &row2);
     Screen();
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_EQ(areas[0], row2);
@@ -86,9 +86,9 @@ TEST_F(MainWindowPaintOnQt, TheProcedurePaintsOnlyWhatWasMarked) {
     // Two rows apart: each by itself, not everything between them.
     areas.clear();
     const Rect row1 = Rect::At(0, 26, 400, 16);
-    host.Invalidate(w, &row1, false);
+    host.Invalidate(w, &row1);
     const Rect row5 = Rect::At(0, 90, 400, 16);
-    host.Invalidate(w, &row5, false);
+    host.Invalidate(w, &row5);
     Screen();
     ASSERT_EQ(areas.size(), 2u);
     EXPECT_EQ(areas[0], row1);
@@ -100,7 +100,7 @@ TEST_F(MainWindowPaintOnQt, TheProcedurePaintsOnlyWhatWasMarked) {
     EXPECT_TRUE(areas.empty());
 
     // Everything marked: one paint of the whole client area.
-    host.Invalidate(w, nullptr, false);
+    host.Invalidate(w, nullptr);
     Screen();
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_EQ(areas[0], host.ClientRect(w));
