@@ -171,10 +171,13 @@ public:
     // cell is drawn anew over the kept picture, the window's procedure
     // paints nothing.
     void BlinkCaret();
-    // Around a window's painting; the caret is drawn over the client area
-    // once the procedure has painted it.
+    // Around the procedure's painting of a window: the caret shown or
+    // hidden meanwhile is drawn once it has ended.
     void BeginPaint(WindowId w);
-    void EndPaint(WindowId w, QPainter& painter);
+    void EndPaint(WindowId w);
+    // Draws the caret over what the window's procedure painted (when the
+    // caret is in that window and showing).
+    void DrawCaret(WindowId w, QPainter& painter) const;
     FontCache& Fonts() { return fonts_; }
     const QtWindowRecord* Record(WindowId w) const;
 
@@ -225,7 +228,6 @@ private:
     QtWindowRecord* Find(WindowId w);
     const QtWindowRecord* Find(WindowId w) const;
     void UpdateCaretArea();
-    void PaintCaret(QPainter& painter) const;
     void ApplyPointer();
     void RelayoutFrame(QtWindowRecord& rec);
     QtControlSet& ControlSetOf(QtWindowRecord& rec);

@@ -89,7 +89,9 @@ void QtHost::UpdateCaretArea() {
 void QtHost::BlinkCaret() {
     if (!caret_.shown) return;
     caret_.blinkOn = !caret_.blinkOn;
-    UpdateCaretArea();
+    // Straight to the screen where it can: a blink is not worth a paint
+    // through Qt and a round trip to the display server.
+    if (ClientWidget* c = Client(caret_.window)) c->UpdateNow(QRect(caret_.x, caret_.y, caret_.width, caret_.height));
 }
 
 void QtHost::CreateCaret(WindowId w, int width, int height) {
@@ -140,16 +142,14 @@ void QtHost::BeginPaint(WindowId w) {
     caretShownAtPaint_ = caret_.shown;
 }
 
-void QtHost::EndPaint(WindowId w, QPainter& painter) {
+void QtHost::EndPaint(WindowId w) {
     painting_ = 0;
-    if (caret_.window != w) return;
-    PaintCaret(painter);
     // Shown or hidden during the paint: the part outside the painted area follows.
-    if (caret_.shown != caretShownAtPaint_) UpdateCaretArea();
+    if (caret_.window == w && caret_.shown != caretShownAtPaint_) UpdateCaretArea();
 }
 
-void QtHost::PaintCaret(QPainter& painter) const {
-    if (!caret_.shown || !caret_.blinkOn) return;
+void QtHost::DrawCaret(WindowId w, QPainter& painter) const {
+    if (caret_.window != w || !caret_.shown || !caret_.blinkOn) return;
     // Inverted like the old caret, so the character under it stays readable.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.fillRect(QRect(caret_.x, caret_.y, caret_.width, caret_.height), Qt::white);
