@@ -22,6 +22,7 @@ class QEventLoop;
 class QMenuBar;
 class QSocketNotifier;
 class QPainter;
+class QRect;
 class QWidget;
 
 namespace vrk {
@@ -178,6 +179,9 @@ public:
     // Draws the caret over what the window's procedure painted (when the
     // caret is in that window and showing).
     void DrawCaret(WindowId w, QPainter& painter) const;
+    // The cell the caret inverts in the window now; empty when it is in
+    // another window, hidden or in the dark phase of its blink.
+    QRect CaretCell(WindowId w) const;
     FontCache& Fonts() { return fonts_; }
     const QtWindowRecord* Record(WindowId w) const;
 

@@ -148,11 +148,17 @@ void QtHost::EndPaint(WindowId w) {
     if (caret_.window == w && caret_.shown != caretShownAtPaint_) UpdateCaretArea();
 }
 
+QRect QtHost::CaretCell(WindowId w) const {
+    if (caret_.window != w || !caret_.shown || !caret_.blinkOn) return {};
+    return QRect(caret_.x, caret_.y, caret_.width, caret_.height);
+}
+
 void QtHost::DrawCaret(WindowId w, QPainter& painter) const {
-    if (caret_.window != w || !caret_.shown || !caret_.blinkOn) return;
+    const QRect cell = CaretCell(w);
+    if (cell.isEmpty()) return;
     // Inverted like the old caret, so the character under it stays readable.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.fillRect(QRect(caret_.x, caret_.y, caret_.width, caret_.height), Qt::white);
+    painter.fillRect(cell, Qt::white);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

@@ -3,11 +3,11 @@
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QPaintDevice>
-#include <QPainter>
 #include <QWidget>
 #include <QWindow>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace vrk {
 namespace {
@@ -52,7 +52,15 @@ bool SharedMemory(const void* p) {
     return shared;
 }
 
-// The backing store image pixels can be written into between Qt's paints.
+// 32 bits a pixel, the colour in the low 24: an opaque pixel has the same
+// bits in each of these.
+bool PlainPixels(const QImage& image) {
+    const QImage::Format f = image.format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The backing store image, when its pixels can be written into between
+// Qt's paints and copied into one to one.
 QImage* WritableStore(const QWidget& top) {
     QBackingStore* store = top.backingStore();
     QWindow* window = top.windowHandle();
@@ -60,7 +68,9 @@ QImage* WritableStore(const QWidget& top) {
     QPaintDevice* device = store->paintDevice();
     if (!device || device->devType() != QInternal::Image) return nullptr;
     auto* image = static_cast<QImage*>(device);
-    if (image->isNull() || image->devicePixelRatio() != 1.0) return nullptr;
+    // A shared image would be copied by the first write, away from the pixels the display gets.
+    if (image->isNull() || !image->isDetached() || image->devicePixelRatio() != 1.0 || !PlainPixels(*image))
+        return nullptr;
     if (DisplayKind() == Display::X11 && !SharedMemory(image->constBits())) return nullptr;
     return image;
 }
@@ -68,8 +78,7 @@ QImage* WritableStore(const QWidget& top) {
 }  // namespace
 
 QRegion DirectArea(const QWidget& w, const QRegion& area) {
-    if (DisplayKind() == Display::Other || !w.isVisible() || !w.updatesEnabled() || w.devicePixelRatioF() != 1.0)
-        return {};
+    if (DisplayKind() == Display::Other || !w.isVisible() || !w.updatesEnabled()) return {};
     const QWidget* top = w.window();
     if (!WritableStore(*top)) return {};
     QRegion open = area & w.rect();
@@ -94,18 +103,27 @@ QRegion DirectArea(const QWidget& w, const QRegion& area) {
     return open;
 }
 
-bool FlushDirect(QWidget& w, const QRegion& area, const std::function<void(QPainter&)>& paint) {
+bool FlushDirect(QWidget& w, const QRegion& area, const QImage& picture, const QRect& invert) {
+    if (picture.size() != w.size() || !PlainPixels(picture)) return false;
     // The widget may have changed since the area was found (its procedure painted in between).
     const QRegion open = DirectArea(w, area) & area;
     if (open.isEmpty()) return false;
     QWidget* top = w.window();
-    QImage* image = WritableStore(*top);
+    QImage& store = *WritableStore(*top);
     const QPoint offset = w.mapTo(top, QPoint(0, 0));
-    {
-        QPainter painter(image);
-        painter.translate(offset);
-        painter.setClipRegion(open);
-        paint(painter);
+    // Row by row, as drawing the picture there would: no painter to set up.
+    for (const QRect& r : open) {
+        const QRect in = QRect(r.topLeft() + offset, r.size()) & store.rect();
+        const auto bytes = static_cast<std::size_t>(in.width()) * 4;
+        for (int y = in.top(); y <= in.bottom(); ++y)
+            std::memcpy(store.scanLine(y) + in.left() * 4, picture.constScanLine(y - offset.y()) + (in.left() - offset.x()) * 4,
+                        bytes);
+        // As the painter's exclusive or with white: the colour inverted, the alpha kept.
+        const QRect flip = QRect(invert.topLeft() + offset, invert.size()) & in;
+        for (int y = flip.top(); y <= flip.bottom(); ++y) {
+            auto* pixel = reinterpret_cast<std::uint32_t*>(store.scanLine(y)) + flip.left();
+            for (int x = 0; x < flip.width(); ++x) pixel[x] ^= 0x00ffffffu;
+        }
     }
     top->backingStore()->flush(open.translated(offset), top->windowHandle());
     return true;

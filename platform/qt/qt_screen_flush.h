@@ -5,9 +5,9 @@
 #pragma once
 
 #include <QRegion>
-#include <functional>
 
-class QPainter;
+class QImage;
+class QRect;
 class QWidget;
 
 namespace vrk {
@@ -16,15 +16,18 @@ namespace vrk {
 // the screen: inside w, not beneath a child of w or a widget stacked above
 // it or one of its parents. Empty when the display cannot take such pixels
 // now: w is hidden, its window not on the screen, its backing store not
-// of the window's size, or the display one whose backing store must be
-// prepared for every paint (only the X11 and the offscreen backing stores
-// are plain images that keep what was written into them).
+// of the window's size or not plain 32-bit pixels one to one, or the
+// display one whose backing store must be prepared for every paint (only
+// the X11 and the offscreen backing stores are plain images that keep what
+// was written into them).
 QRegion DirectArea(const QWidget& w, const QRegion& area);
 
-// Lets paint draw the area (from DirectArea, in w's coordinates; the
-// painter is clipped to it) into the backing store and hands that part to
-// the display. False, with nothing painted, when DirectArea would now give
+// Copies the area (from DirectArea, in w's coordinates) of w's picture,
+// an image of w's size with 32 bits a pixel, into the window's backing
+// store, inverts the colours of the part of invert inside it (the caret,
+// as the painter's exclusive or with white does), and hands that part to
+// the display. False, with nothing copied, when DirectArea would now give
 // nothing.
-bool FlushDirect(QWidget& w, const QRegion& area, const std::function<void(QPainter&)>& paint);
+bool FlushDirect(QWidget& w, const QRegion& area, const QImage& picture, const QRect& invert);
 
 }  // namespace vrk

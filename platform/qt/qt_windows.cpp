@@ -183,11 +183,7 @@ QRegion ClientWidget::ShowNow(const QRegion& area) {
     host_.BeginPaint(id_);
     PaintStale(area);
     host_.EndPaint(id_);
-    const bool shown = FlushDirect(*this, open, [&](QPainter& painter) {
-        DrawSurface(painter, open);
-        host_.DrawCaret(id_, painter);
-    });
-    return shown ? open : QRegion();
+    return FlushDirect(*this, open, surface_, host_.CaretCell(id_)) ? open : QRegion();
 }
 
 void ClientWidget::UpdateNow(const QRect& area) {
