@@ -227,6 +227,9 @@ public:
 
 protected:
     void customEvent(QEvent* e) override;
+    // Notes the pointer's place from the mouse events of the program's
+    // windows, and whether it is over one of them.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QtWindowRecord* Find(WindowId w);
@@ -265,6 +268,11 @@ private:
     bool pointerShown_ = true;
     bool overrideCursor_ = false;
     Point scriptPointer_{512, 384};
+    // The pointer's place as the window system last reported it, and the
+    // window it was reported in while it is over that window (or a held
+    // button has it send its moves); null when that is not known.
+    QPointer<QObject> pointerWindow_;
+    Point reportedPointer_;
 
     Qt::KeyboardModifiers inputMods_ = Qt::NoModifier;
     std::set<int> keysDown_;

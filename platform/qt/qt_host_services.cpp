@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
@@ -198,16 +200,44 @@ void QtHost::ShowPointer(bool on) {
 }
 
 void QtHost::MovePointer(Point screen) {
-    if (scripted_)
+    if (scripted_) {
         scriptPointer_ = screen;
-    else
-        QCursor::setPos(screen.x, screen.y);
+        return;
+    }
+    QCursor::setPos(screen.x, screen.y);
+    pointerWindow_ = nullptr;
 }
 
 Point QtHost::PointerPos() const {
     if (scripted_) return scriptPointer_;
+    // Over the program's windows every move is reported; elsewhere the
+    // display server is asked (a round trip, once a second for the quick info).
+    if (pointerWindow_) return reportedPointer_;
     const QPoint p = QCursor::pos();
     return {p.x(), p.y()};
+}
+
+bool QtHost::eventFilter(QObject* watched, QEvent* e) {
+    if (!watched->isWindowType()) return false;
+    switch (e->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (const auto* pointer = dynamic_cast<const QSinglePointEvent*>(e)) {
+            const QPoint p = pointer->globalPosition().toPoint();
+            reportedPointer_ = {p.x(), p.y()};
+            pointerWindow_ = watched;
+        }
+        break;
+    case QEvent::Leave:
+        // A window left after another was entered (one closing under the pointer) changes nothing.
+        if (watched == pointerWindow_) pointerWindow_ = nullptr;
+        break;
+    default: break;
+    }
+    return false;
 }
 
 Point QtHost::ScreenToClient(WindowId w, Point screen) const {
