@@ -112,16 +112,20 @@ bool FlushDirect(QWidget& w, const QRegion& area, const QImage& picture, const Q
     QImage& store = *WritableStore(*top);
     const QPoint offset = w.mapTo(top, QPoint(0, 0));
     // Row by row, as drawing the picture there would: no painter to set up.
+    uchar* const to = store.bits();
+    const qsizetype toStride = store.bytesPerLine();
+    const uchar* const from = picture.constBits();
+    const qsizetype fromStride = picture.bytesPerLine();
     for (const QRect& r : open) {
         const QRect in = QRect(r.topLeft() + offset, r.size()) & store.rect();
         const auto bytes = static_cast<std::size_t>(in.width()) * 4;
         for (int y = in.top(); y <= in.bottom(); ++y)
-            std::memcpy(store.scanLine(y) + in.left() * 4, picture.constScanLine(y - offset.y()) + (in.left() - offset.x()) * 4,
-                        bytes);
+            std::memcpy(to + y * toStride + in.left() * 4,
+                        from + (y - offset.y()) * fromStride + (in.left() - offset.x()) * 4, bytes);
         // As the painter's exclusive or with white: the colour inverted, the alpha kept.
         const QRect flip = QRect(invert.topLeft() + offset, invert.size()) & in;
         for (int y = flip.top(); y <= flip.bottom(); ++y) {
-            auto* pixel = reinterpret_cast<std::uint32_t*>(store.scanLine(y)) + flip.left();
+            auto* pixel = reinterpret_cast<std::uint32_t*>(to + y * toStride) + flip.left();
             for (int x = 0; x < flip.width(); ++x) pixel[x] ^= 0x00ffffffu;
         }
     }

@@ -256,7 +256,11 @@ void ClientWidget::PaintNow() {
     // with Qt's paint in the next turn.
     if (!buffered_ || stale_.isEmpty() || !isVisible()) return;
     const QRegion area = stale_ & rect();
-    if (ShowNow(area).isEmpty()) repaint(area);
+    // Qt paints the area again in the next turn (it was marked for it): a
+    // few rows are worth the second copy, most of the window is not.
+    qsizetype pixels = 0;
+    for (const QRect& r : area) pixels += qsizetype(r.width()) * r.height();
+    if (pixels > qsizetype(width()) * height() / 4 || ShowNow(area).isEmpty()) repaint(area);
 }
 
 void ClientWidget::keyReleaseEvent(QKeyEvent* e) {
