@@ -135,15 +135,15 @@ TEST_F(MainWindowPaintOnQt, TheProcedurePaintsOnlyWhatWasMarked) {
 // Qt's paint; what lies beneath another widget, and the other windows the
 // key changed, follow with the paint in the next turn.
 TEST_F(MainWindowPaintOnQt, AKeysRowReachesTheScreenAtOnceTheRestWithThePaint) {
-    WindowSpec spec;
-    spec.parent = w;
-    spec.rect = Rect::At(40, 40, 8, 40);  // across the second row, as the line-width marker lies
-    spec.background = colours::Black;
-    const WindowId marker = host.CreateWindow(spec, [](const Message&) { return 0; });
-    spec.rect = Rect::At(0, 250, 400, 50);
-    spec.background = colours::White;
+    WindowSpec child;
+    child.parent = w;
+    child.rect = Rect::At(40, 40, 8, 40);  // across the second row, as the line-width marker lies
+    child.background = colours::Black;
+    const WindowId marker = host.CreateWindow(child, [](const Message&) { return 0; });
+    child.rect = Rect::At(0, 250, 400, 50);
+    child.background = colours::White;
     Colour status = colours::White;
-    const WindowId line = host.CreateWindow(spec, [&](const Message& m) {
+    const WindowId line = host.CreateWindow(child, [&](const Message& m) {
         if (m.kind == MsgKind::Paint && m.canvas) m.canvas->FillRect(m.paintArea, status);
         return 0;
     });
