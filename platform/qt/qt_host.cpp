@@ -65,6 +65,8 @@ QtHost::QtHost(bool scripted) : scripted_(scripted) {
     }
     caretBlink_.setInterval(530);
     QObject::connect(&caretBlink_, &QTimer::timeout, this, [this] { BlinkCaret(); });
+    // Where the window system reports the pointer (see eventFilter).
+    if (!scripted_) QCoreApplication::instance()->installEventFilter(this);
 }
 
 QtHost::~QtHost() {

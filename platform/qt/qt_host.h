@@ -24,6 +24,7 @@ class QEventLoop;
 class QMenuBar;
 class QSocketNotifier;
 class QPainter;
+class QRect;
 class QWidget;
 
 namespace vrk {
@@ -182,10 +183,16 @@ public:
     // cell is drawn anew over the kept picture, the window's procedure
     // paints nothing.
     void BlinkCaret();
-    // Around a window's painting; the caret is drawn over the client area
-    // once the procedure has painted it.
+    // Around the procedure's painting of a window: the caret shown or
+    // hidden meanwhile is drawn once it has ended.
     void BeginPaint(WindowId w);
-    void EndPaint(WindowId w, QPainter& painter);
+    void EndPaint(WindowId w);
+    // Draws the caret over what the window's procedure painted (when the
+    // caret is in that window and showing).
+    void DrawCaret(WindowId w, QPainter& painter) const;
+    // The cell the caret inverts in the window now; empty when it is in
+    // another window, hidden or in the dark phase of its blink.
+    QRect CaretCell(WindowId w) const;
     FontCache& Fonts() { return fonts_; }
     const QtWindowRecord* Record(WindowId w) const;
 
@@ -236,12 +243,14 @@ public:
 
 protected:
     void customEvent(QEvent* e) override;
+    // Notes the pointer's place from the mouse events of the program's
+    // windows, and whether it is over one of them.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QtWindowRecord* Find(WindowId w);
     const QtWindowRecord* Find(WindowId w) const;
     void UpdateCaretArea();
-    void PaintCaret(QPainter& painter) const;
     void ApplyPointer();
     void RelayoutFrame(QtWindowRecord& rec);
     QtControlSet& ControlSetOf(QtWindowRecord& rec);
@@ -275,6 +284,11 @@ private:
     bool pointerShown_ = true;
     bool overrideCursor_ = false;
     Point scriptPointer_{512, 384};
+    // The pointer's place as the window system last reported it, and the
+    // window it was reported in while it is over that window (or a held
+    // button has it send its moves); null when that is not known.
+    QPointer<QObject> pointerWindow_;
+    Point reportedPointer_;
 
     Qt::KeyboardModifiers inputMods_ = Qt::NoModifier;
     std::set<int> keysDown_;

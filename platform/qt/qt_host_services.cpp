@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
@@ -90,7 +92,9 @@ void QtHost::UpdateCaretArea() {
 void QtHost::BlinkCaret() {
     if (!caret_.shown) return;
     caret_.blinkOn = !caret_.blinkOn;
-    UpdateCaretArea();
+    // Straight to the screen where it can: a blink is not worth a paint
+    // through Qt and a round trip to the display server.
+    if (ClientWidget* c = Client(caret_.window)) c->UpdateNow(QRect(caret_.x, caret_.y, caret_.width, caret_.height));
 }
 
 void QtHost::CreateCaret(WindowId w, int width, int height) {
@@ -141,19 +145,23 @@ void QtHost::BeginPaint(WindowId w) {
     caretShownAtPaint_ = caret_.shown;
 }
 
-void QtHost::EndPaint(WindowId w, QPainter& painter) {
+void QtHost::EndPaint(WindowId w) {
     painting_ = 0;
-    if (caret_.window != w) return;
-    PaintCaret(painter);
     // Shown or hidden during the paint: the part outside the painted area follows.
-    if (caret_.shown != caretShownAtPaint_) UpdateCaretArea();
+    if (caret_.window == w && caret_.shown != caretShownAtPaint_) UpdateCaretArea();
 }
 
-void QtHost::PaintCaret(QPainter& painter) const {
-    if (!caret_.shown || !caret_.blinkOn) return;
+QRect QtHost::CaretCell(WindowId w) const {
+    if (caret_.window != w || !caret_.shown || !caret_.blinkOn) return {};
+    return QRect(caret_.x, caret_.y, caret_.width, caret_.height);
+}
+
+void QtHost::DrawCaret(WindowId w, QPainter& painter) const {
+    const QRect cell = CaretCell(w);
+    if (cell.isEmpty()) return;
     // Inverted like the old caret, so the character under it stays readable.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.fillRect(QRect(caret_.x, caret_.y, caret_.width, caret_.height), Qt::white);
+    painter.fillRect(cell, Qt::white);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -193,16 +201,44 @@ void QtHost::ShowPointer(bool on) {
 }
 
 void QtHost::MovePointer(Point screen) {
-    if (scripted_)
+    if (scripted_) {
         scriptPointer_ = screen;
-    else
-        QCursor::setPos(screen.x, screen.y);
+        return;
+    }
+    QCursor::setPos(screen.x, screen.y);
+    pointerWindow_ = nullptr;
 }
 
 Point QtHost::PointerPos() const {
     if (scripted_) return scriptPointer_;
+    // Over the program's windows every move is reported; elsewhere the
+    // display server is asked (a round trip, once a second for the quick info).
+    if (pointerWindow_) return reportedPointer_;
     const QPoint p = QCursor::pos();
     return {p.x(), p.y()};
+}
+
+bool QtHost::eventFilter(QObject* watched, QEvent* e) {
+    if (!watched->isWindowType()) return false;
+    switch (e->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (const auto* pointer = dynamic_cast<const QSinglePointEvent*>(e)) {
+            const QPoint p = pointer->globalPosition().toPoint();
+            reportedPointer_ = {p.x(), p.y()};
+            pointerWindow_ = watched;
+        }
+        break;
+    case QEvent::Leave:
+        // A window left after another was entered (one closing under the pointer) changes nothing.
+        if (watched == pointerWindow_) pointerWindow_ = nullptr;
+        break;
+    default: break;
+    }
+    return false;
 }
 
 Point QtHost::ScreenToClient(WindowId w, Point screen) const {

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_screen_flush.h"
 #include "platform/qt/qt_text.h"
 
 namespace vrk {
@@ -139,6 +140,25 @@ void ClientWidget::DeliverPaint(QPainter& painter, const QRegion& area, bool spl
     }
 }
 
+void ClientWidget::PaintStale(const QRegion& area) {
+    const QRegion fresh = area & stale_;
+    if (fresh.isEmpty()) return;
+    stale_ -= fresh;
+    QPainter sp(&surface_);
+    sp.setClipRegion(fresh);
+    const QColor background = palette().color(QPalette::Window);
+    for (const QRect& r : fresh) sp.fillRect(r, background);
+    DeliverPaint(sp, fresh, true);
+}
+
+void ClientWidget::DrawSurface(QPainter& painter, const QRegion& area) const {
+    const qreal ratio = surface_.devicePixelRatio();
+    for (const QRect& r : area) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        painter.drawImage(QRectF(r), surface_, source);
+    }
+}
+
 void ClientWidget::PaintBuffered(QPaintEvent* e) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -147,22 +167,34 @@ void ClientWidget::PaintBuffered(QPaintEvent* e) {
         surface_.setDevicePixelRatio(ratio);
         stale_ = rect();
     }
-    const QRegion fresh = e->region() & stale_;
     host_.BeginPaint(id_);
-    if (!fresh.isEmpty()) {
-        stale_ -= fresh;
-        QPainter sp(&surface_);
-        sp.setClipRegion(fresh);
-        const QColor background = palette().color(QPalette::Window);
-        for (const QRect& r : fresh) sp.fillRect(r, background);
-        DeliverPaint(sp, fresh, true);
-    }
+    PaintStale(e->region());
+    host_.EndPaint(id_);
     QPainter painter(this);
-    for (const QRect& r : e->region()) {
-        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-        painter.drawImage(QRectF(r), surface_, source);
+    DrawSurface(painter, e->region());
+    host_.DrawCaret(id_, painter);
+}
+
+QRegion ClientWidget::ShowNow(const QRegion& area) {
+    if (!buffered_ || surface_.isNull() || surface_.size() != size()) return {};
+    const QRegion open = DirectArea(*this, area);
+    if (open.isEmpty()) return {};
+    // All of the area is painted into the kept picture; what lies beneath
+    // other widgets reaches the screen with Qt's paint of it.
+    host_.BeginPaint(id_);
+    PaintStale(area);
+    host_.EndPaint(id_);
+    return FlushDirect(*this, open, surface_, host_.CaretCell(id_)) ? open : QRegion();
+}
+
+void ClientWidget::UpdateNow(const QRect& area) {
+    // What the program marked there waits for the paint that follows.
+    if (stale_.intersects(area)) {
+        update(area);
+        return;
     }
-    host_.EndPaint(id_, painter);
+    const QRegion rest = QRegion(area) - ShowNow(area);
+    if (!rest.isEmpty()) update(rest);
 }
 
 void ClientWidget::paintEvent(QPaintEvent* e) {
@@ -173,8 +205,9 @@ void ClientWidget::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     host_.BeginPaint(id_);
     DeliverPaint(painter, e->region(), false);
+    host_.EndPaint(id_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    host_.EndPaint(id_, painter);
+    host_.DrawCaret(id_, painter);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent*) { host_.ClientResized(id_); }
@@ -219,8 +252,16 @@ void ClientWidget::keyPressEvent(QKeyEvent* e) {
 
 void ClientWidget::PaintNow() {
     // What a key changed reaches the screen at once, not at the next turn
-    // of the event loop.
-    if (buffered_ && !stale_.isEmpty() && isVisible()) repaint(stale_ & rect());
+    // of the event loop, and without waiting for the display server where
+    // that can be done; the rest of the window (the status line) follows
+    // with Qt's paint in the next turn.
+    if (!buffered_ || stale_.isEmpty() || !isVisible()) return;
+    const QRegion area = stale_ & rect();
+    // Qt paints the area again in the next turn (it was marked for it): a
+    // few rows are worth the second copy, most of the window is not.
+    qsizetype pixels = 0;
+    for (const QRect& r : area) pixels += qsizetype(r.width()) * r.height();
+    if (pixels > qsizetype(width()) * height() / 4 || ShowNow(area).isEmpty()) repaint(area);
 }
 
 void ClientWidget::keyReleaseEvent(QKeyEvent* e) {

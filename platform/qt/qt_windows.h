@@ -33,6 +33,9 @@ public:
     // Moves the pixels of an area by (dx, dy); the strip they leave is
     // painted anew. A buffered client moves its kept picture the same way.
     void ScrollContents(int dx, int dy, const QRect& area);
+    // Shows the kept picture of an area anew (the caret over it): at once
+    // where the screen can take it, else with Qt's paint in the next turn.
+    void UpdateNow(const QRect& area);
 
 protected:
     bool event(QEvent* e) override;
@@ -60,6 +63,14 @@ private:
     // region of a few.
     void DeliverPaint(QPainter& painter, const QRegion& area, bool split);
     void PaintBuffered(QPaintEvent* e);
+    // Lets the procedure paint what it marked of an area into the kept picture.
+    void PaintStale(const QRegion& area);
+    // Draws an area of the kept picture onto the painter.
+    void DrawSurface(QPainter& painter, const QRegion& area) const;
+    // Paints what was marked of an area and puts the area on the screen at
+    // once, past Qt's paint (qt_screen_flush.h); gives the part it put
+    // there, empty when it could not.
+    QRegion ShowNow(const QRegion& area);
     // Paints the areas the program marked now (buffered clients).
     void PaintNow();
 
