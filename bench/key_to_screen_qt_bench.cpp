@@ -35,7 +35,7 @@ struct TypingWindow {
             row.at(col % row.size()) = static_cast<char>(m.wParam);
             col = (col + 1) % 150;
             const Rect area = Rect::At(0, 16, 1220, 16);
-            host.Invalidate(w, &area, false);
+            host.Invalidate(w, &area);
             host.SetCaretPos(16 + 8 * col, 16);
         } else if (m.kind == MsgKind::Paint && m.canvas) {
             m.canvas->FillRect(m.paintArea, colours::White);

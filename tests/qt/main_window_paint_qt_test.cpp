@@ -150,9 +150,9 @@ TEST_F(MainWindowPaintOnQt, AKeysRowReachesTheScreenAtOnceTheRestWithThePaint) {
     typed = [&](int c) {
         rows[1][2] = static_cast<char>(c);
         const Rect row2 = Rect::At(0, 42, 400, 16);
-        host.Invalidate(w, &row2, false);
+        host.Invalidate(w, &row2);
         status = colours::Black;
-        host.Invalidate(line, nullptr, false);
+        host.Invalidate(line, nullptr);
     };
     host.ProcessPendingEvents();
     const QImage before = OnScreen();
