@@ -63,7 +63,10 @@ QtHost::QtHost(bool scripted) : scripted_(scripted) {
             }
         });
     }
-    caretBlink_.setInterval(530);
+    // Half a second, on the half-second boundaries the whole-second timers
+    // also keep (see SetTimer): an idle program wakes twice a second.
+    caretBlink_.setInterval(500);
+    caretBlink_.setTimerType(Qt::CoarseTimer);
     QObject::connect(&caretBlink_, &QTimer::timeout, this, [this] { BlinkCaret(); });
     // Where the window system reports the pointer (see eventFilter).
     if (!scripted_) QCoreApplication::instance()->installEventFilter(this);

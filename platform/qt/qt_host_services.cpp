@@ -32,9 +32,6 @@ void QtHost::SetTimer(WindowId w, int id, int ms) {
     auto& timer = timers_[{w, id}];
     if (!timer) {
         timer = std::make_unique<QTimer>();
-        // To the millisecond: the default coarse timer may fire 5 % early
-        // or late (the start picture's 1.5 s would be 1.43 s to 1.58 s).
-        timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer.get(), &QTimer::timeout, this, [this, w, id] {
             Message m;
             m.kind = MsgKind::Timer;
@@ -42,6 +39,11 @@ void QtHost::SetTimer(WindowId w, int id, int ms) {
             Deliver(w, m);
         });
     }
+    // To the millisecond where it matters: a coarse timer may fire 5 % early
+    // or late (the start picture's 1.5 s would be 1.43 s to 1.58 s). The
+    // whole-second ones (the second's checks, the minute) may: coarse, they
+    // share their wakeups with each other and with the caret's blink.
+    timer->setTimerType(ms % 1000 == 0 ? Qt::CoarseTimer : Qt::PreciseTimer);
     timer->start(std::max(1, ms));
 }
 
