@@ -89,6 +89,11 @@ private:
 // Feeds the whole of an open file to the scanner, in pieces; false when a
 // read failed (reader.error() tells why).
 bool ScanFileForm(FileReader& reader, FormScanner& scan);
+// The same, but once more than `breaks` line breaks are seen, only about
+// lookAhead bytes more, up to a line break: a file with more lines than
+// can be kept is told by its first lines. Size() < reader.Size()
+// afterwards when the scan stopped early (what was fed ends at an LF).
+bool ScanFileForm(FileReader& reader, FormScanner& scan, long long breaks, long long lookAhead);
 
 // Appends the cp1252 text in the form's encoding.
 void AppendInForm(std::string& out, std::string_view cp1252, const FileForm& form);

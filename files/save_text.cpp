@@ -91,6 +91,60 @@ void ShowUnknownSaveError(App& app) {
                               "Attentions! Unknown error while saving!"));
 }
 
+// Save as's question before it replaces an existing file: true for "&Ja"
+// (Escape keeps the file as well).
+bool ConfirmReplace(App& app, const std::string& name) {
+    const int answer = ShowMessage(
+        app, MessageKind::Question, "Warnung",
+        app.Tr(name + "|Diese Datei ist bereits vorhanden.|Vorhandene Datei ersetzen?",
+               name + "|File still exists.|Replace existing file now?"),
+        "&Hilfe|Warnung: Datei bereits vorhanden", "&Ja|&Nein");
+    return answer == 1;
+}
+
+void ShowNotCreated(App& app) {
+    ShowMessage(app, MessageKind::Error, app.Tr("Fehler beim Sichern", "Error on saving"),
+                app.Tr("Konnte die gew\xE4hlte Datei nicht anlegen!|(Schreibfehler/Platte voll?)",
+                       "Couldn't create file!|(Write error/disk full?)"),
+                "&Hilfe|Fehler: Sichern nicht m\xF6glich", "&Abbruch");
+}
+
+// A text named before its file existed (from the command line, or a load
+// that found no file): no file was there when the name was taken.
+bool NamedBeforeItsFile(const App& app) {
+    const DiskStamp& stamp = app.file.diskStamp;
+    return stamp.known && !stamp.exists;
+}
+
+// The first save of such a text creates its file, never replacing one: a
+// file of that name that has appeared since is replaced only after Save
+// as's question. The name then enters the recent-files lists, as a name
+// chosen in the save dialog does.
+void SaveIntoNewFile(App& app) {
+    SaveState& s = app.save;
+    const std::string name = app.text.CurrentFileName;
+    if (!CanBeFileName(name)) {
+        ShowBadName(app, name);
+        s.SaveAbandoned = true;
+        return;
+    }
+    DiskStamp created;
+    if (CreateEmptyFile(name)) {
+        created = ReadDiskStamp(name);
+    } else if (!PathExists(name)) {
+        ShowNotCreated(app);
+        s.SaveAbandoned = true;
+        return;
+    } else if (!ConfirmReplace(app, name)) {
+        s.SaveAbandoned = true;
+        return;
+    }
+    if (WriteTextFile(app, name))
+        SelectFilterFor(app, name, true);
+    else
+        RemoveCreatedFile(name, created);
+}
+
 }  // namespace
 
 std::string TextFileBytes(const TextStore& t, const FileForm& form) {
@@ -112,6 +166,8 @@ void SaveCommand(App& app) {
     // On this host the name itself opens the file: no short form.
     if (app.text.CurrentFileName.empty()) {
         SaveAsCommand(app, true);
+    } else if (NamedBeforeItsFile(app)) {
+        SaveIntoNewFile(app);
     } else if (!ConfirmOverwriteChanged(app)) {
         app.save.SaveAbandoned = true;  // nothing written: the text stays modified
     } else {
@@ -159,23 +215,14 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
     DiskStamp created;
     if (app.env.IsWin95) {
         if (PathExists(name)) {
-            const int answer = ShowMessage(
-                app, MessageKind::Question, "Warnung",
-                app.Tr(name + "|Diese Datei ist bereits vorhanden.|Vorhandene Datei ersetzen?",
-                       name + "|File still exists.|Replace existing file now?"),
-                "&Hilfe|Warnung: Datei bereits vorhanden", "&Ja|&Nein");
-            // Only "&Ja" replaces: Escape keeps the file as well.
-            if (answer != 1) {
+            if (!ConfirmReplace(app, name)) {
                 s.SaveAbandoned = true;
                 return;
             }
         } else if (CreateEmptyFile(name)) {
             created = ReadDiskStamp(name);
         } else {
-            ShowMessage(app, MessageKind::Error, app.Tr("Fehler beim Sichern", "Error on saving"),
-                        app.Tr("Konnte die gew\xE4hlte Datei nicht anlegen!|(Schreibfehler/Platte voll?)",
-                               "Couldn't create file!|(Write error/disk full?)"),
-                        "&Hilfe|Fehler: Sichern nicht m\xF6glich", "&Abbruch");
+            ShowNotCreated(app);
             s.SaveAbandoned = true;
             return;
         }

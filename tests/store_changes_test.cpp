@@ -211,7 +211,7 @@ std::vector<StoreChangesTest::ChangeCase> StoreChangesTest::Cases() {
     cases.push_back({"paste of a piece into line 1",
                      [this] {
                          app.settings.ClipFormat = 2;
-                         host.SetClipboardText("Stueck");
+                         host.OtherProgramCopies("Stueck");
                          PlaceCursor(1, 1);
                          Menu(CmdPaste);
                      },
@@ -219,7 +219,7 @@ std::vector<StoreChangesTest::ChangeCase> StoreChangesTest::Cases() {
     cases.push_back({"paste of lines above",
                      [this] {
                          app.settings.ClipFormat = 2;
-                         host.SetClipboardText("eins\r\nzwei\r\n");
+                         host.OtherProgramCopies("eins\nzwei\n");
                          PlaceCursor(1, 1);
                          Menu(CmdPaste);
                      }});

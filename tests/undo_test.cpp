@@ -414,7 +414,7 @@ TEST_F(UndoTest, ARandomSeriesIsUndoneToTheStartAndRedoneToTheEnd) {
             break;
         case 5:
             somewhere();
-            host.SetClipboardText(pick(2) ? "Stueck" : "eins\r\nzwei\r\n");
+            host.OtherProgramCopies(pick(2) ? "Stueck" : "eins\nzwei\n");
             key("C+V");
             break;
         case 6: {
