@@ -10,6 +10,8 @@
 #include "app/menus.h"
 #include "app/title.h"
 #include "search/search_dialog.h"
+#include "syntax/line_marks.h"
+#include "syntax/templates.h"
 #include "tests/key_fixture.h"
 #include "transform/block_conversions.h"
 #include "transform/comment_toggle.h"
@@ -449,6 +451,31 @@ TEST_F(UndoTest, ARandomSeriesIsUndoneToTheStartAndRedoneToTheEnd) {
         ASSERT_EQ(AllLines(app.text), at[n]) << "redone to step " << n;
     }
     for (int i = 1; i <= app.text.LineCount(); ++i) EXPECT_EQ(app.text.LineMarks(i).size(), app.text.TextLines(i).size());
+}
+
+// The lines come back with the marks they had; when the marking changed
+// since (another template), they are marked anew.
+TEST_F(UndoTest, TheLinesComeBackWithTheirMarks) {
+    app.settings.SyntaxHighlightning = true;
+    app.syntax.ActiveTemplate = "Eins";
+    app.syntax.Template = ParseTemplate("IF\nELSE\n", "");
+    SetLines({"IF a ELSE b", "x"});
+    MarkAllLines(app);
+    const std::string marks = app.text.LineMarks(1);
+    ASSERT_NE(marks, std::string(11, '0'));
+    PlaceCursor(1, 1);
+    Press("C+Y");
+    Press("C+Z");
+    EXPECT_EQ(app.text.TextLines(1), "IF a ELSE b");
+    EXPECT_EQ(app.text.LineMarks(1), marks);
+
+    Press("C+Y");
+    app.syntax.ActiveTemplate = "Zwei";
+    app.syntax.Template = ParseTemplate("A\nB\n", "");
+    Press("C+Z");
+    EXPECT_EQ(app.text.TextLines(1), "IF a ELSE b");
+    EXPECT_EQ(app.text.LineMarks(1), ComputeMarks(app.syntax.Template, app.settings.TextMarke, "IF a ELSE b"));
+    EXPECT_NE(app.text.LineMarks(1), marks);
 }
 
 }  // namespace
