@@ -270,6 +270,18 @@ TEST_F(UndoTest, TheTextIsUnchangedWhereItWasLoadedOrSaved) {
     EXPECT_EQ(Describe(), "einsX||zwei @2:1 top=1 block-");
 }
 
+// A changed form of the file (UTF-8, LF) is not in the lines: undoing
+// them all leaves the text in need of a save.
+TEST_F(UndoTest, AChangedFileFormKeepsTheTextModified) {
+    SetLines({"eins"});
+    PlaceCursor(1, 5);
+    Type("X");
+    Send(MsgKind::Command, CmdSaveAsUtf8);
+    Press("C+Z");
+    EXPECT_EQ(app.text.TextLines(1), "eins");
+    EXPECT_TRUE(app.text.TextModified);
+}
+
 TEST_F(UndoTest, ANewStepEmptiesTheRedoList) {
     SetLines({"eins", "zwei"});
     PlaceCursor(2, 1);

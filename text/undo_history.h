@@ -119,6 +119,9 @@ public:
     void EndRunIfLeft(int cursorLine);
     // Empties both lists: nothing of the text before may come back.
     void Clear();
+    // Something besides the lines changed what a save would write (the
+    // file's form): no undo gives back the text as last loaded or saved.
+    void ForgetSavedState() { savedAt_ = -1; }
 
     int Steps() const { return static_cast<int>(undo_.size()); }
     int RedoSteps() const { return static_cast<int>(redo_.size()); }
