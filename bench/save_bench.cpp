@@ -59,7 +59,7 @@ void BM_GatherTextBytes(benchmark::State& state) {
     App app(host);
     FillFullText(app.text);
     for (auto _ : state) {
-        std::string bytes = TextFileBytes(app.text, app.file.Form);
+        std::string bytes = TextFileBytes(app.text, app.file.Form, app.originals);
         benchmark::DoNotOptimize(bytes.data());
     }
 }

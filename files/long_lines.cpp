@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/message_dialog.h"
+#include "files/original_bytes.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -83,6 +84,10 @@ void WrapLines(App& app, int fromLine, int toLine) {
     // read from a marks file go with their lines; a piece has none.
     std::vector<std::string>& read = app.file.MarksRead;
     std::vector<std::string> lines, marks;
+    // The bytes the lines left whole had in their file stay theirs.
+    const int count = fromLine - toLine + 1;
+    const LineOriginals originals = app.originals.Take(toLine, count);
+    std::vector<int> pieceCounts(static_cast<std::size_t>(count), 1);
     for (int i = fromLine; i >= toLine; --i) {
         ShowProgressPercent(app, t.LineCount() - i, t.LineCount());
         const std::string& line = t.TextLines(i);
@@ -93,6 +98,7 @@ void WrapLines(App& app, int fromLine, int toLine) {
             continue;
         }
         std::vector<std::string> pieces = WrapPieces(line, t.LineWidth);
+        pieceCounts[static_cast<std::size_t>(i - toLine)] = static_cast<int>(pieces.size());
         for (std::size_t k = pieces.size(); k-- > 0;) {
             lines.push_back(std::move(pieces[k]));
             marks.emplace_back();
@@ -102,7 +108,6 @@ void WrapLines(App& app, int fromLine, int toLine) {
     std::reverse(marks.begin(), marks.end());
 
     // What lies beyond the store's last line is lost, from the end.
-    const int count = fromLine - toLine + 1;
     const int after = t.LineCount() - fromLine;
     int over = toLine - 1 + static_cast<int>(lines.size()) + after - TextStore::MaxLines;
     if (over > 0 && after > 0) {
@@ -117,7 +122,9 @@ void WrapLines(App& app, int fromLine, int toLine) {
         for (std::size_t k = static_cast<std::size_t>(fromLine); k < read.size(); ++k) kept.push_back(std::move(read[k]));
         read = std::move(kept);
     }
+    const bool whole = over <= 0;  // every piece found room
     ReplaceLines(t, toLine, count, std::move(lines), {}, LineChange::Load);
+    if (whole) app.originals.Put(toLine, OriginalBytes::Spread(originals, pieceCounts));
     CloseProgress(app);
 }
 
