@@ -67,8 +67,8 @@ BENCHMARK(BM_GatherTextBytes)->Unit(benchmark::kMillisecond);
 
 // A TAB-indented file of 16 300 lines, about 1 MB, as loading gives it
 // (its TABs expanded in memory), saved whole through the Save command
-// with one line edited at its end.
-void BM_SaveLoadedTabbedFile(benchmark::State& state) {
+// with one line edited at its end, or with every line edited.
+void SaveLoadedTabbedFile(benchmark::State& state, int everyNth) {
     FakeHost host;
     App app(host);
     WindowSpec win;
@@ -82,7 +82,7 @@ void BM_SaveLoadedTabbedFile(benchmark::State& state) {
     app.text.CurrentFileName = name;
     LoadTextFile(app, name);
     if (app.text.LineCount() != TextStore::MaxLines) state.SkipWithError("not every line was loaded");
-    SetLine(app.text, 100, app.text.TextLines(100) + " x");
+    for (int i = everyNth; i <= TextStore::MaxLines; i += everyNth) SetLine(app.text, i, app.text.TextLines(i) + " x");
     std::size_t bytes = 0;
     for (auto _ : state) {
         app.text.TextModified = true;
@@ -93,7 +93,10 @@ void BM_SaveLoadedTabbedFile(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
     std::filesystem::remove(name);
 }
+void BM_SaveLoadedTabbedFile(benchmark::State& state) { SaveLoadedTabbedFile(state, 10000); }
+void BM_SaveLoadedTabbedFileEveryLineEdited(benchmark::State& state) { SaveLoadedTabbedFile(state, 1); }
 BENCHMARK(BM_SaveLoadedTabbedFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLoadedTabbedFileEveryLineEdited)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vrk

@@ -1,7 +1,8 @@
 #include "files/line_bytes.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstdint>
+#include <cstring>
 
 #include "files/long_lines.h"
 
@@ -9,42 +10,34 @@ namespace vrk {
 
 namespace {
 
-// A piece of the original and the columns it became in the loaded text: a
-// character, or a TAB with the blanks right after it that loading dropped.
-// The blanks at the end of a line with a TAB, which loading dropped too,
-// are the one piece of no width, last.
-struct Piece {
-    std::size_t from, to;  // bytes of the original
-    std::size_t col, end;  // columns of the loaded text
-};
-
-// The pieces of the original, as ExpandTabs makes the loaded line of it.
-std::vector<Piece> PiecesOf(const std::string& original, std::size_t tabSize) {
-    std::vector<Piece> pieces;
-    const std::size_t first = original.find('\t');
-    const std::size_t stop = first == std::string::npos ? original.size() : original.find_last_not_of(' ') + 1;
-    pieces.reserve(stop + 1);
-    std::size_t col = 0;
-    for (std::size_t i = 0; i < stop;) {
-        if (original[i] != '\t') {
-            pieces.push_back({i, i + 1, col, col + 1});
-            ++i;
-            ++col;
-            continue;
-        }
-        const std::size_t from = i;
-        const std::size_t start = col;
-        col = (col / tabSize + 1) * tabSize;
-        for (++i; i < stop && original[i] == ' ';) ++i;
-        pieces.push_back({from, i, start, col});
-    }
-    if (stop < original.size()) pieces.push_back({stop, original.size(), col, col});
-    return pieces;
-}
-
 std::size_t LeadingBlanks(const std::string& s) {
     const std::size_t n = s.find_first_not_of(' ');
     return n == std::string::npos ? s.size() : n;
+}
+
+// How many characters a and b have in common from their starts, up to n
+// (eight at a time where they can).
+std::size_t CommonStart(const char* a, const char* b, std::size_t n) {
+    std::size_t k = 0;
+    for (std::uint64_t x, y; k + 8 <= n; k += 8) {
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        if (x != y) break;
+    }
+    while (k < n && a[k] == b[k]) ++k;
+    return k;
+}
+
+// The same from the ends: a and b point just past their last characters.
+std::size_t CommonEnd(const char* a, const char* b, std::size_t n) {
+    std::size_t k = 0;
+    for (std::uint64_t x, y; k + 8 <= n; k += 8) {
+        std::memcpy(&x, a - k - 8, 8);
+        std::memcpy(&y, b - k - 8, 8);
+        if (x != y) break;
+    }
+    while (k < n && a[-1 - static_cast<std::ptrdiff_t>(k)] == b[-1 - static_cast<std::ptrdiff_t>(k)]) ++k;
+    return k;
 }
 
 // The original begins with blanks and TABs of which one is a TAB.
@@ -65,49 +58,97 @@ void AppendIndent(std::string& out, int from, int to, int tabSize) {
     out.append(static_cast<std::size_t>(std::max(to - col, 0)), ' ');
 }
 
-std::string TabIndented(const std::string& text, int tabSize) {
+void AppendTabIndented(std::string& out, const std::string& text, int tabSize) {
     const std::size_t lead = LeadingBlanks(text);
-    if (tabSize < 1 || lead < static_cast<std::size_t>(tabSize)) return text;
-    std::string out;
-    out.reserve(text.size());
+    if (tabSize < 1 || lead < static_cast<std::size_t>(tabSize)) {
+        out += text;
+        return;
+    }
     AppendIndent(out, 0, static_cast<int>(lead), tabSize);
     out.append(text, lead, std::string::npos);
+}
+
+std::string TabIndented(const std::string& text, int tabSize) {
+    std::string out;
+    AppendTabIndented(out, text, tabSize);
     return out;
 }
 
-std::string MergeWithOriginal(const std::string& text, const std::string& original, int tabSize, bool tabIndent) {
+void AppendMerged(std::string& out, const std::string& text, const std::string& original, int tabSize,
+                  bool tabIndent) {
     if (tabSize < 1) tabSize = 1;
-    const std::string loaded = ExpandTabs(original, tabSize);
-    if (text == loaded) return original;
+    // What loading made of the original, in memory kept from line to line.
+    thread_local std::string loaded;
+    ExpandTabsInto(original, tabSize, loaded);
+    if (text == loaded) {
+        out += original;
+        return;
+    }
 
     // The longest common beginning and end, not overlapping.
     const std::size_t most = std::min(text.size(), loaded.size());
-    std::size_t same = 0;
-    while (same < most && text[same] == loaded[same]) ++same;
-    std::size_t sameEnd = 0;
-    while (sameEnd < most - same && text[text.size() - 1 - sameEnd] == loaded[loaded.size() - 1 - sameEnd]) ++sameEnd;
+    const std::size_t same = CommonStart(text.data(), loaded.data(), most);
+    const std::size_t sameEnd = CommonEnd(text.data() + text.size(), loaded.data() + loaded.size(), most - same);
+    const std::size_t endsAt = loaded.size() - sameEnd;  // where the common end begins
 
-    // The original's whole pieces within them.
-    const std::vector<Piece> pieces = PiecesOf(original, static_cast<std::size_t>(tabSize));
-    const bool trailing = !pieces.empty() && pieces.back().col == pieces.back().end;
-    const std::size_t wide = pieces.size() - (trailing ? 1 : 0);  // the pieces with a width
-    std::size_t head = 0;  // pieces of the beginning
-    while (head < wide && pieces[head].end <= same) ++head;
-    std::size_t tail = wide;  // the first piece of the end
-    while (tail > head && pieces[tail - 1].col >= loaded.size() - sameEnd) --tail;
-    const std::size_t headCols = head > 0 ? pieces[head - 1].end : 0;
-    const std::size_t tailCols = loaded.size() - (tail < wide ? pieces[tail].col : loaded.size());
-    const std::size_t headBytes = head > 0 ? pieces[head - 1].to : 0;
-    const std::size_t tailBytes = tail < wide ? pieces[tail].from : (trailing ? pieces.back().from : original.size());
+    // The original's pieces, as loading expanded them: a character, or a
+    // TAB with the blanks right after it that loading dropped; the blanks
+    // at its end, which loading dropped too, come last and have no width.
+    // The beginning keeps the pieces wholly within the common beginning,
+    // the end those from the first piece wholly within the common end.
+    const std::size_t ts = static_cast<std::size_t>(tabSize);
+    const std::size_t stop =
+        original.find('\t') == std::string::npos ? original.size() : original.find_last_not_of(' ') + 1;
+    std::size_t headBytes = 0, headCols = 0;
+    std::size_t tailBytes = stop, tailCol = loaded.size();
+    bool inHead = true, tail = false;
+    for (std::size_t i = 0, col = 0; i < stop;) {
+        if (original[i] != '\t') {
+            // A run of characters, one column each, up to the next TAB.
+            std::size_t run = std::min(original.find('\t', i), stop) - i;
+            if (inHead) {
+                const std::size_t taken = std::min(run, same - col);
+                i += taken;
+                col += taken;
+                headBytes = i;
+                headCols = col;
+                run -= taken;
+                if (run == 0) continue;
+                inHead = false;
+            }
+            if (endsAt < col + run) {
+                const std::size_t skip = endsAt > col ? endsAt - col : 0;
+                tailBytes = i + skip;
+                tailCol = col + skip;
+                tail = true;
+                break;
+            }
+            i += run;
+            col += run;
+            continue;
+        }
+        const std::size_t from = i, start = col;
+        col = (col / ts + 1) * ts;
+        for (++i; i < stop && original[i] == ' ';) ++i;
+        if (inHead && col <= same) {
+            headBytes = i;
+            headCols = col;
+            continue;
+        }
+        inHead = false;
+        if (start >= endsAt) {
+            tailBytes = from;
+            tailCol = start;
+            tail = true;
+            break;
+        }
+    }
     // The blanks loading dropped at the end stay with the bytes before them.
-    const bool keepTrailing = trailing && (tail < wide || head == wide);
-    const std::size_t tailEnd = keepTrailing ? original.size() : (trailing ? pieces.back().from : original.size());
+    const std::size_t tailEnd = tail || headBytes == stop ? original.size() : stop;
 
-    std::string out;
-    out.reserve(text.size() + original.size());
     out.append(original, 0, headBytes);
     std::size_t from = headCols;
-    const std::size_t to = text.size() - tailCols;
+    const std::size_t to = text.size() - (loaded.size() - tailCol);
     // Indentation the edit changed, in a line indented with TABs.
     const std::size_t lead = std::min(LeadingBlanks(text), to);
     if (tabIndent && from < lead && IndentedWithTabs(original)) {
@@ -116,6 +157,11 @@ std::string MergeWithOriginal(const std::string& text, const std::string& origin
     }
     if (from < to) out.append(text, from, to - from);
     if (tailEnd > tailBytes) out.append(original, tailBytes, tailEnd - tailBytes);
+}
+
+std::string MergeWithOriginal(const std::string& text, const std::string& original, int tabSize, bool tabIndent) {
+    std::string out;
+    AppendMerged(out, text, original, tabSize, tabIndent);
     return out;
 }
 

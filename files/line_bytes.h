@@ -18,10 +18,14 @@ namespace vrk {
 // blanks of the indentation the edit changed are written as TABs
 // (TabIndented).
 std::string MergeWithOriginal(const std::string& text, const std::string& original, int tabSize, bool tabIndent);
+// The same, appended to out.
+void AppendMerged(std::string& out, const std::string& text, const std::string& original, int tabSize,
+                  bool tabIndent);
 
 // The line with the blanks it begins with written as a TAB for each
 // whole tab stop and blanks for the rest.
 std::string TabIndented(const std::string& text, int tabSize);
+void AppendTabIndented(std::string& out, const std::string& text, int tabSize);
 
 // The blanks from column `from` to column `to` (0-based, from < to) as
 // TABs to each tab stop they reach and blanks after the last, appended.

@@ -68,17 +68,17 @@ void OriginalBytes::Put(int at, LineOriginals kept) {
     lines_.insert(gone, std::make_move_iterator(kept.lines_.begin()), std::make_move_iterator(kept.lines_.end()));
 }
 
-LineOriginals OriginalBytes::Spread(const LineOriginals& kept, const std::vector<int>& pieces) {
+LineOriginals OriginalBytes::Spread(LineOriginals kept, const std::vector<int>& pieces) {
     LineOriginals spread;
     std::vector<int> start(pieces.size() + 1, 0);
     for (std::size_t k = 0; k < pieces.size(); ++k) start[k + 1] = start[k] + pieces[k];
     spread.count_ = start.back();
-    for (const OriginalLine& o : kept.lines_) {
+    for (OriginalLine& o : kept.lines_) {
         const std::size_t k = static_cast<std::size_t>(o.line);
         if (k >= pieces.size()) break;
         if (pieces[k] == 1) {
-            spread.lines_.push_back(o);
-            spread.lines_.back().line = start[k];
+            o.line = start[k];
+            spread.lines_.push_back(std::move(o));
         } else if (o.isNew) {
             for (int p = 0; p < pieces[k]; ++p) spread.lines_.push_back({start[k] + p, true, false, {}});
         }

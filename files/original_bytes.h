@@ -69,7 +69,7 @@ public:
     // Lines taken as `kept` were each broken into pieces[k] lines (1 for
     // a line left whole): the originals for the lines that replaced them.
     // A broken line's pieces have no original; those of a new line are new.
-    static LineOriginals Spread(const LineOriginals& kept, const std::vector<int>& pieces);
+    static LineOriginals Spread(LineOriginals kept, const std::vector<int>& pieces);
 
     // The text was loaded (StartLoadedText), not started new.
     bool Loaded() const { return loaded_; }

@@ -140,16 +140,22 @@ std::string TextFileBytes(const TextStore& t, const FileForm& form, const Origin
     // New indentation counts the tab size the file was loaded with; a new
     // text's was typed with the one set now.
     const int tabSize = loaded ? originals.TabSize() : t.TabSize;
+    std::string line;  // a line made up before its encoding, in memory kept from line to line
     for (int i = 1; i <= t.LineCount(); ++i) {
         const std::string& text = t.TextLines(i);
         const OriginalLine* o = next != kept.end() && next->line == i ? &*next++ : nullptr;
         if (o && !o->isNew && form.originalTabs) {
-            if (o->touched)
-                AppendInForm(bytes, MergeWithOriginal(text, o->bytes, tabSize, form.tabs), form);
-            else
+            if (o->touched) {
+                line.clear();
+                AppendMerged(line, text, o->bytes, tabSize, form.tabs);
+                AppendInForm(bytes, line, form);
+            } else {
                 AppendInForm(bytes, o->bytes, form);
+            }
         } else if (form.tabs && (o ? o->isNew : !loaded) && !text.empty() && text[0] == ' ') {
-            AppendInForm(bytes, TabIndented(text, tabSize), form);
+            line.clear();
+            AppendTabIndented(line, text, tabSize);
+            AppendInForm(bytes, line, form);
         } else {
             AppendInForm(bytes, text, form);
         }
