@@ -327,7 +327,8 @@ void ReportIncompleteLoad(App& app) {
     en += "AUTOSAVE keeps only a copy of the text, Save asks first.";
     loss = {};
     app.host.SetPointer(PointerShape::Arrow);
-    ShowMessage(app, MessageKind::Information, "Meldung", app.Tr(de, en), "", "&OK");
+    ShowMessage(app, MessageKind::Information, "Meldung", app.Tr(de, en),
+                "&Hilfe|Meldung: Datei nicht vollst\xE4ndig geladen", "&OK");
 }
 
 bool HasTooLongLine(const TextStore& t) {

@@ -101,7 +101,7 @@ bool ConfirmSaveIncomplete(App& app) {
         app.Tr("Die Datei|" + name + "|wurde nicht vollst\xE4ndig geladen.|"
                "Beim Sichern geht verloren, was nicht geladen wurde.|Trotzdem sichern?",
                "The file|" + name + "|was not loaded completely.|Saving loses what was not loaded.|Save anyway?"),
-        "", "&Nein|&Ja", 1);
+        "&Hilfe|Warnung: Datei nicht vollst\xE4ndig geladen", "&Nein|&Ja", 1);
     return answer == 2;
 }
 
