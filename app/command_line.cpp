@@ -37,49 +37,90 @@ bool IsLineWidthSwitch(App& app, const std::string& word, const std::string& upp
     return !FileExists(app, word);
 }
 
+// "/U0".."/U2": the clipboard mode for this run.
+void SetClipFormat(App& app, int mode) {
+    app.settings.ClipFormat = mode;
+    app.flags.ClipFormatFixed = true;
+}
+
+// The switches that make up their whole word, upper case, and what each
+// sets.
+struct WordSwitch {
+    const char* word;
+    void (*apply)(App&);
+};
+
+constexpr WordSwitch WordSwitches[] = {
+    {"/C", [](App& app) { app.flags.NoClipboard = true; }},
+    {"/E", [](App& app) { app.flags.NoSpecialOptions = true; }},
+    {"/F", [](App& app) { app.flags.KeepMaximized = true; }},
+    {"/H", [](App& app) { app.flags.NoHelp = true; }},
+    {"/I", [](App& app) { app.flags.NoSettingsWrite = true; }},
+    {"/L", [](App& app) { app.flags.NoLoading = true; }},
+    {"/N", [](App& app) { app.flags.NoNewText = true; }},
+    {"/P", [](App& app) { app.flags.NoPrinting = true; }},
+    {"/S",
+     [](App& app) {
+         app.flags.NoSaving = true;
+         app.settings.BackUps = false;
+     }},
+    {"/S1",
+     [](App& app) {
+         app.flags.SaveOnly = true;
+         app.settings.BackUps = false;
+     }},
+    {"/Y",
+     [](App& app) {
+         app.flags.NoSyntax = true;
+         app.settings.SyntaxHighlightning = false;
+     }},
+    {"/D1", [](App& app) { app.flags.BatchPrint = "D1"; }},
+    {"/D2", [](App& app) { app.flags.BatchPrint = "D2"; }},
+    {"/U0", [](App& app) { SetClipFormat(app, 1); }},
+    {"/U1", [](App& app) { SetClipFormat(app, 2); }},
+    {"/U2", [](App& app) { SetClipFormat(app, 3); }},
+    {"/Q",
+     [](App& app) {
+         app.settings.NurEinmalStarten = true;
+         app.flags.SingleInstanceFixed = true;
+     }},
+};
+
+const WordSwitch* FindWordSwitch(const std::string& upper) {
+    for (const WordSwitch& s : WordSwitches)
+        if (upper == s.word) return &s;
+    return nullptr;
+}
+
+// Whether the word is one of the switches, as ApplySwitch takes it.
+bool IsSwitch(App& app, const std::string& word) {
+    const std::string w = UpperCaseAnsi(word);
+    return FindWordSwitch(w) || IsLineWidthSwitch(app, word, w);
+}
+
 void ApplySwitch(App& app, const std::string& word) {
     const std::string w = UpperCaseAnsi(word);
-    SwitchFlags& f = app.flags;
-    Settings& s = app.settings;
-    if (w == "/C") f.NoClipboard = true;
-    if (w == "/E") f.NoSpecialOptions = true;
-    if (w == "/F") f.KeepMaximized = true;
-    if (w == "/H") f.NoHelp = true;
-    if (w == "/I") f.NoSettingsWrite = true;
-    if (w == "/L") f.NoLoading = true;
-    if (w == "/N") f.NoNewText = true;
-    if (w == "/P") f.NoPrinting = true;
-    if (w == "/S") {
-        f.NoSaving = true;
-        s.BackUps = false;
-    }
-    if (w == "/S1") {
-        f.SaveOnly = true;
-        s.BackUps = false;
-    }
-    if (w == "/Y") {
-        f.NoSyntax = true;
-        s.SyntaxHighlightning = false;
-    }
-    if (w == "/D1") f.BatchPrint = "D1";
-    if (w == "/D2") f.BatchPrint = "D2";
-    for (int mode = 0; mode <= 2; ++mode) {
-        if (w == "/U" + std::to_string(mode)) {
-            s.ClipFormat = mode + 1;
-            f.ClipFormatFixed = true;
-        }
-    }
-    if (w == "/Q") {
-        s.NurEinmalStarten = true;
-        f.SingleInstanceFixed = true;
-    }
+    if (const WordSwitch* s = FindWordSwitch(w)) s->apply(app);
     if (IsLineWidthSwitch(app, word, w)) {
         long long n = LeadingNumber(w.substr(2));
         n = std::clamp<long long>(n, TextStore::MinLineWidth, TextStore::MaxLineWidth);
         app.text.LineWidth = static_cast<int>(n);
-        s.ZeilenUmbruchImmer = 1;
-        f.LineWidthFixed = true;
+        app.settings.ZeilenUmbruchImmer = 1;
+        app.flags.LineWidthFixed = true;
     }
+}
+
+// A name relative to the start directory keeps naming the same file
+// when the current directory changes later.
+std::string FullName(const App& app, const std::string& word) {
+    return IsFullPath(word) ? word : JoinPath(app.env.StartDir, word);
+}
+
+// The program's one argument is a name, blanks included, unless it is a
+// switch that names nothing on disk (switches start with "/", so they
+// are also absolute names here).
+bool OneArgumentIsName(App& app, const std::string& line) {
+    return !IsSwitch(app, line) || FileExists(app, line);
 }
 
 }  // namespace
@@ -109,20 +150,22 @@ void ApplySwitches(App& app) {
 void InterpretCommandLine(App& app) {
     app.flags = SwitchFlags{};
     const std::string& line = app.env.CommandLine;
-    if (app.env.CommandLineIsFileName && !line.empty())
+    const bool whole = app.env.CommandLineIsFileName && !line.empty() && OneArgumentIsName(app, line);
+    if (whole)
         app.env.CommandArgs = {line, line};
     else
         app.env.CommandArgs = SplitCommandLine(line);
     if (line.empty() || app.env.CommandArgs.size() < 2) return;
 
-    if (!app.env.CommandLineIsFileName) ApplySwitches(app);
+    if (!whole) ApplySwitches(app);
 
-    std::string first = app.env.CommandArgs[1];
-    // A name relative to the start directory keeps naming the same file
-    // when the current directory changes later.
-    if (!first.empty() && !IsFullPath(first)) first = JoinPath(app.env.StartDir, first);
-    if (app.env.CommandArgs[1].size() > 4 && FileExists(app, first)) {
-        LoadNamedFile(app, first, true);
+    // Word 1 is the text's name unless it is one of the switches. Printing
+    // a file and ending needs the file: a name that finds none then names
+    // no new text, and there is nothing to print.
+    const std::string& first = app.env.CommandArgs[1];
+    if (whole || !IsSwitch(app, first)) {
+        const std::string name = FullName(app, first);
+        if (app.flags.BatchPrint.empty() || FileExists(app, name)) OpenStartName(app, name);
     }
     RefreshMenuState(app);
     RepaintAll(app);

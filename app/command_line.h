@@ -19,15 +19,18 @@ std::vector<std::string> SplitCommandLine(const std::string& line);
 void ApplySwitches(App& app);
 
 // Clears the switch flags, splits app.env.CommandLine into CommandArgs,
-// applies the switches and loads word 1 when it names an existing file.
-// A command line that is one file name (CommandLineIsFileName) is that
-// name whole, blanks included, and no switch.
+// applies the switches and opens word 1, of any length, unless it is a
+// switch: an existing file is loaded, a name that finds nothing names a
+// new text (OpenStartName). A command line that is the program's one
+// argument (CommandLineIsFileName) is that name whole, blanks included,
+// and no switch, unless it is a switch naming nothing on disk.
 void InterpretCommandLine(App& app);
 
 // A command file's line becomes the program's command line and is carried
 // out as the one it was started with: always split at blanks, its
-// switches applied, word 1 loaded when it names an existing file. Taking
-// one argument whole is for the program's own arguments only.
+// switches applied, word 1 opened as above (a name that finds nothing yet
+// names the new text the database starts with). Taking one argument whole
+// is for the program's own arguments only.
 void InterpretCommandFileLine(App& app, const std::string& line);
 
 }  // namespace vrk

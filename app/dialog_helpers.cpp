@@ -5,6 +5,7 @@
 #include "app/fonts.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
+#include "app/quick_info.h"
 
 namespace vrk {
 
@@ -99,6 +100,8 @@ int RunDialog(App& app, const DialogTemplate& tpl, const DialogProc& proc) {
     Host& host = app.host;
     WindowId main = app.mainWnd;
     bool mainWasEnabled = main != 0 && host.IsEnabled(main);
+    // The quick info never stands over a dialog.
+    HideQuickInfo(app);
     ++app.dialogs.OpenDialogs;
     int result = 0;
     {

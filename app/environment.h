@@ -17,7 +17,8 @@ struct App;
 // Sets every environment value in its order: the command line, the
 // directories, the settings and help file names, user and company name,
 // the file filters, the versions and the instance count. wholeFileName:
-// the command line is one argument naming a file, blanks and all.
+// the command line is one argument, a file name blanks and all unless it
+// is a switch.
 void EstablishEnvironment(App& app, const std::string& commandLine, bool wholeFileName = false);
 
 // Where the program reads the help file and writes its own files.

@@ -27,7 +27,7 @@ struct Environment {
     int InstanceCount = 1;
     std::string DriveLetters;   // no drives on this host
     std::string CommandLine;    // as the program was started with it
-    bool CommandLineIsFileName = false;  // one argument naming a file: taken whole
+    bool CommandLineIsFileName = false;  // one argument: a name taken whole, unless a switch
     std::vector<std::string> CommandArgs;  // element 0: the whole line
     std::array<std::string, 20> FileFilters;
     unsigned OpenDialogOptions = 0x1804;

@@ -366,9 +366,11 @@ std::vector<const HelpTopic*> SearchHelpTopics(const App& app, const std::vector
     return found;
 }
 
-void ShowHelpFilePage(App& app, HelpSource source, const std::string& path, HelpPage page) {
-    page.texts = ViewerTexts(app);
-    app.host.ShowHelpPage(page, [&app, source, path](HelpRequestKind kind, const std::string& text) {
+namespace {
+
+// What the viewer asks for on a page of the help file at path.
+HelpRequestHandler HelpFileRequests(App& app, HelpSource source, const std::string& path) {
+    return [&app, source, path](HelpRequestKind kind, const std::string& text) {
         switch (kind) {
         case HelpRequestKind::Search: SearchIn(app, source, path, text); break;
         case HelpRequestKind::Contents:
@@ -381,6 +383,24 @@ void ShowHelpFilePage(App& app, HelpSource source, const std::string& path, Help
             break;
         }
         }
+    };
+}
+
+}  // namespace
+
+void ShowHelpFilePage(App& app, HelpSource source, const std::string& path, HelpPage page) {
+    page.texts = ViewerTexts(app);
+    app.host.ShowHelpPage(page, HelpFileRequests(app, source, path));
+}
+
+void ShowPageWithLinks(App& app, HelpPage page, std::function<void(const std::string& target)> onLink) {
+    page.texts = ViewerTexts(app);
+    HelpRequestHandler help = HelpFileRequests(app, HelpSource::Own, "");
+    app.host.ShowHelpPage(page, [help, onLink](HelpRequestKind kind, const std::string& text) {
+        if (kind == HelpRequestKind::Link)
+            onLink(text);
+        else
+            help(kind, text);
     });
 }
 

@@ -17,6 +17,7 @@
 // a key without a topic) are links line by line.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,5 +64,9 @@ enum class HelpSource { Own, Template };
 // the viewer's requests go to the help file at path (Own: the program's
 // help file, whatever path says).
 void ShowHelpFilePage(App& app, HelpSource source, const std::string& path, HelpPage page);
+// Shows a page of the program's own (a compiler's protocol) with the
+// captions of the interface language: its links go to onLink, the
+// contents button and the search to the program's help file.
+void ShowPageWithLinks(App& app, HelpPage page, std::function<void(const std::string& target)> onLink);
 
 }  // namespace vrk

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -22,7 +21,7 @@ struct Options {
     bool scripted = false;
     std::string scriptFile;
     std::string commandLine;  // cp1252, the words joined by blanks
-    bool wholeFileName = false;  // the one word names a file: blanks are part of it
+    bool wholeFileName = false;  // one argument: a file name with its blanks, unless a switch
     bool bad = false;
     bool help = false, version = false, unknownOption = false;
 };
@@ -32,7 +31,8 @@ constexpr const char* Usage =
     "       vrk --script FILE [TEXTFILE] [SWITCH...]\n"
     "       vrk --help | --version\n"
     "\n"
-    "VRK, a small, fast programmer's text editor. TEXTFILE is loaded at start; a\n"
+    "VRK, a small, fast programmer's text editor. TEXTFILE is loaded at start, or\n"
+    "names a new text when it does not exist yet (the first save creates it); a\n"
     "name with blanks is taken whole when it is the only argument.\n"
     "\n"
     "Switches (upper or lower case):\n"
@@ -62,15 +62,6 @@ constexpr const char* Usage =
     "  --version      show the version and exit\n"
     "\n"
     "See vrk(1) for the files VRK uses and the script actions.\n";
-
-// True for an existing file or other non-directory (host name), also a
-// symbolic link that leads nowhere: opening it then says why it cannot.
-bool NamesAFile(const std::string& name) {
-    struct stat st;
-    if (name.empty()) return false;
-    if (::stat(name.c_str(), &st) == 0) return !S_ISDIR(st.st_mode);
-    return ::lstat(name.c_str(), &st) == 0;
-}
 
 Options ParseArguments(int argc, char** argv) {
     Options o;
@@ -102,8 +93,9 @@ Options ParseArguments(int argc, char** argv) {
         }
         args.push_back(arg);
     }
-    // As a desktop starts the program with a file: the argument is the name.
-    o.wholeFileName = args.size() == 1 && NamesAFile(args[0]);
+    // As a desktop starts the program with a file: the argument is the name,
+    // whether or not the file exists yet (the command line tells a switch).
+    o.wholeFileName = args.size() == 1;
     std::vector<std::string> words;
     for (const std::string& arg : args) {
         std::string ansi;

@@ -16,6 +16,7 @@
 #include "app/quit.h"
 #include "app/title.h"
 #include "clip/clipbooks.h"
+#include "clip/primary_selection.h"
 #include "files/autosave.h"
 #include "files/disk_changes.h"
 #include "files/drop_files.h"
@@ -30,6 +31,7 @@
 #include "text/text_store.h"
 #include "text/typing.h"
 #include "text/undo.h"
+#include "text/wheel.h"
 #include "tools/compiler.h"
 
 namespace vrk {
@@ -190,6 +192,9 @@ void OnChar(App& app, const Message& msg) {
 
 void OnMenuSelect(App& app, const Message& msg) {
     app.mainWindow.ActivationClick = true;
+    // The quick info never stands over an open menu.
+    app.status.MenuOpen = !msg.menuClosed;
+    if (!msg.menuClosed) HideQuickInfo(app);
     if (msg.menuClosed) {
         SetStatusText(app, "");
         CreateCaret(app);
@@ -293,7 +298,10 @@ void OnRButtonDown(App& app, const Message& msg) {
     if (!BlockExists(app.text)) return;
     if (app.clipbooks.ClipbookCount > 0) {
         BringMenuStateUpToDate(app);
+        HideQuickInfo(app);
+        app.status.MenuOpen = true;
         app.host.TrackContextMenu(app.mainWnd, app.host.ClientToScreen(app.mainWnd, {msg.x, msg.y}));
+        app.status.MenuOpen = false;
         return;
     }
     ShowMessage(app, MessageKind::Information, "Meldung",
@@ -349,6 +357,31 @@ void OnMouseMove(App& app, const Message& msg) {
         DragSelect(app, msg.x, msg.y);
 }
 
+// A middle click pastes the primary selection at the point.
+void OnMButtonDown(App& app, const Message& msg) {
+    MainWindowState& m = app.mainWindow;
+    if (m.CompletionListShown) {
+        m.CompletionListShown = false;
+        return;
+    }
+    if (m.ButtonHeld) return;  // a drag goes on
+    PastePrimaryAt(app, msg.x, msg.y);
+    Focus(app);
+}
+
+// The wheel scrolls the view; a horizontal wheel, or the wheel with
+// Shift, scrolls it sideways (a turn towards the user to the right).
+void OnWheel(App& app, const Message& msg) {
+    ShowPointer(app);
+    HideKeywordHints(app);
+    if (msg.kind == MsgKind::MouseHWheel)
+        WheelScrollHorizontal(app, msg.wParam);
+    else if (msg.buttons & MkShift)
+        WheelScrollHorizontal(app, -msg.wParam);
+    else
+        WheelScrollVertical(app, msg.wParam);
+}
+
 const char* KindName(MsgKind kind) {
     switch (kind) {
     case MsgKind::Timer: return "Timer";
@@ -375,6 +408,9 @@ const char* KindName(MsgKind kind) {
     case MsgKind::LButtonUp: return "LButtonUp";
     case MsgKind::LButtonDblClk: return "LButtonDblClk";
     case MsgKind::MouseMove: return "MouseMove";
+    case MsgKind::MButtonDown: return "MButtonDown";
+    case MsgKind::MouseWheel: return "MouseWheel";
+    case MsgKind::MouseHWheel: return "MouseHWheel";
     case MsgKind::ClipboardUpdate: return "ClipboardUpdate";
     case MsgKind::ProgramEnded: return "ProgramEnded";
     case MsgKind::User: return "User";
@@ -491,6 +527,9 @@ int Route(App& app, const Message& msg) {
     case MsgKind::LButtonUp: OnLButtonUp(app, msg); return 0;
     case MsgKind::LButtonDblClk: OnLButtonDblClk(app, msg); return 0;
     case MsgKind::MouseMove: OnMouseMove(app, msg); return 0;
+    case MsgKind::MButtonDown: OnMButtonDown(app, msg); return 0;
+    case MsgKind::MouseWheel:
+    case MsgKind::MouseHWheel: OnWheel(app, msg); return 0;
     // Paste follows what the system clipboard holds now.
     case MsgKind::ClipboardUpdate: ClipboardChanged(app, msg.wParam != 0); return 0;
     case MsgKind::ProgramEnded: CompilerEnded(app, msg); return 0;
@@ -523,6 +562,7 @@ int MainWindowProc(App& app, const Message& msg) {
             EndEditRunIfCursorLeft(app);
             MarkLineLeftByCaret(app);
             SyncKeywordHints(app);
+            OfferBlockAsPrimary(app);
         });
         app.journal.End(mark);
         return result;

@@ -6,6 +6,7 @@
 #include "app/command_ids.h"
 #include "app/menu_state.h"
 #include "app/status_line.h"
+#include "clip/clipboard.h"
 #include "platform/files.h"
 
 namespace vrk {
@@ -90,7 +91,8 @@ constexpr std::array<HelpText, 62> HelpTexts{{
 }};
 
 std::string PasteHelp(App& app) {
-    const bool windowsText = SystemClipboardHasText(app);
+    // The system clipboard holding the own block: Paste takes the own file.
+    const bool windowsText = SystemClipboardHasText(app) && !SystemClipboardHoldsOwnBlock(app);
     const bool own = OwnClipboardFilled(app);
     const int format = app.settings.ClipFormat;
     if ((format == 2 || format == 3) && windowsText)

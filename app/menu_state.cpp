@@ -156,12 +156,14 @@ void Recompute(App& app) {
     RuleBlock(p);
     for (int n = 1; n <= 5; ++n) p.Set(CmdFirstPhrase - 1 + n, !app.settings.Phrases[n - 1].empty());
     const bool compiler = TemplateDefines(app, ToolEntryKind::Compiler);
-    const bool viewer = TemplateDefines(app, ToolEntryKind::Viewer);
+    // The protocol shows in the program's own window when no viewer is
+    // named: the protocol entry is what counts.
+    const bool protocol = TemplateDefines(app, ToolEntryKind::Protocol);
     const bool result = TemplateDefines(app, ToolEntryKind::Result);
     p.Enable({CmdCompile}, compiler);
     p.Show(ButtonCompile, compiler);
-    p.Enable({CmdProtocol}, viewer);
-    p.Show(ButtonProtocol, viewer);
+    p.Enable({CmdProtocol}, protocol);
+    p.Show(ButtonProtocol, protocol);
     p.Enable({CmdStartResult}, result);
     p.Show(ButtonStart, result);
     p.Enable({CmdCompilerOptions}, false);

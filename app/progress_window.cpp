@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/fonts.h"
 #include "app/message_dialog.h"
+#include "app/quick_info.h"
 
 namespace vrk {
 
@@ -38,6 +39,7 @@ void OpenProgress(App& app, int x, int y, const std::string& title) {
 
     // Nothing to answer: the window only shows how far the work is.
     DialogProc proc = [](Dialog&, const DialogEvent&) {};
+    HideQuickInfo(app);
     Dialog* dialog = host.OpenModelessDialog(tpl, proc);
     if (!dialog) return;
     dialog->Move(Rect::At(tpl.rect.left, tpl.rect.top, w + 60, WindowHeight));

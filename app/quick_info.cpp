@@ -38,6 +38,8 @@ void CreateQuickInfo(App& app) {
 void CheckQuickInfo(App& app) {
     Host& host = app.host;
     StatusLineState& s = app.status;
+    // Not over an open dialog or menu: the check waits until it closes.
+    if (s.MenuOpen || app.dialogs.OpenDialogs > 0 || app.dialogs.ProgressOpen) return;
     const int id = host.ControlAt(s.ToolbarWnd, host.PointerPos());
     if (id != 0) {
         if (id == s.HoveredControl) return;

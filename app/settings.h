@@ -54,14 +54,14 @@ struct Settings {
     bool Sternchen = false;       // passwords are typed in clear
     bool AutoSave = true;
     int AutoSaveMinuten = 10;
-    bool SyntaxHighlightning = false;
+    bool SyntaxHighlightning = true;
     std::string SyntaxVorlage;    // the active syntax template
     bool ParseOnTheFly = true;    // mark after every key
-    int SyntaxBeiDateiNeu = 1;    // template policy when a file is loaded, 1..4
+    int SyntaxBeiDateiNeu = 2;    // template policy when a file is loaded, 1..4
     std::string SyntaxVorlageBeiDateiNeu;  // the template of policy 4
     bool SyntaxIntelliBlock = false;   // keyword-aware block selection
     bool SyntaxIntelliSense = false;   // the syntax dialog's check box
-    bool SyntaxMitSpeichern = true;    // keep the marks file beside the text
+    bool SyntaxMitSpeichern = false;   // keep the marks file beside the text
     bool SyntaxFehlenAnmahnen = false; // report a missing marks file
     bool SyntaxBeimSichernAnpassen = true;  // template by the new extension after Save as
     std::string AktivesClipbbook;  // the active clipbook
@@ -93,6 +93,7 @@ struct Settings {
 
     // [Linux]
     std::string NeueTexte = "UTF-8 LF";  // the file form of new texts (files/file_form.h)
+    int Startbild = 1;  // 0: the program starts without its start picture
 };
 
 }  // namespace vrk

@@ -85,12 +85,36 @@ void StoreText(App& app, const SettingKey& row, int index, std::string_view valu
     }
 }
 
-void ReadLine(App& app, std::string_view line) {
-    if (line.empty() || line[0] == ';' || line[0] == '[') return;
+// A key line: its key in lower case and trimmed, and the value after the
+// first "="; false for comments, headings and lines without "=".
+bool SplitLine(std::string_view line, std::string& key, std::string_view& value) {
+    if (line.empty() || line[0] == ';' || line[0] == '[') return false;
     const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos) return;
-    const std::string key = TrimBlanks(LowerCaseAnsi(std::string(line.substr(0, eq))));
-    const std::string_view value = line.substr(eq + 1);
+    if (eq == std::string_view::npos) return false;
+    key = TrimBlanks(LowerCaseAnsi(std::string(line.substr(0, eq))));
+    value = line.substr(eq + 1);
+    return true;
+}
+
+// Each line of the file's bytes, without its line break; a last line
+// without one (a file edited by hand) ends at the end of the file.
+template <class Fn>
+void ForEachLine(std::string_view bytes, Fn&& fn) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(pos, end - pos);
+        pos = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        fn(line);
+    }
+}
+
+void ReadLine(App& app, std::string_view line) {
+    std::string key;
+    std::string_view value;
+    if (!SplitLine(line, key, value)) return;
     const SettingKey* row = nullptr;
     int index = 0;
     if (!FindKey(key, row, index) || row->rule == ReadRule::NotRead) return;
@@ -149,17 +173,19 @@ void SetSettingDefaults(App& app) {
 }
 
 void ParseSettings(App& app, std::string_view bytes) {
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        // A last line without a line break (a file edited by hand) ends at
-        // the end of the file.
-        std::size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        ReadLine(app, line);
-    }
+    ForEachLine(bytes, [&app](std::string_view line) { ReadLine(app, line); });
+}
+
+bool StartPictureWanted(App& app) {
+    std::string bytes;
+    if (!FileExists(app, app.env.SettingsFile) || !ReadWholeFile(app.env.SettingsFile, bytes)) return true;
+    int value = 1;  // the key's default; the last line of it counts
+    ForEachLine(bytes, [&value](std::string_view line) {
+        std::string key;
+        std::string_view text;
+        if (SplitLine(line, key, text) && key == "startbild") value = TruncateToInt(LeadingDecimal(text));
+    });
+    return value != 0;
 }
 
 void LoadSettings(App& app) {

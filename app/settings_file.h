@@ -23,6 +23,10 @@ void LoadSettings(App& app);
 // one; when that fails the old file stays and the error message is shown.
 void SaveSettings(App& app);
 
+// Whether the start picture is to show: read from the settings file
+// before anything else is (the key Startbild, default 1; 0 skips it).
+bool StartPictureWanted(App& app);
+
 // The quiet halves. SetSettingDefaults gives every key read from the file
 // its default. ParseSettings reads the file's bytes line by line into the
 // fields (lines of any length, the last one with or without its line

@@ -20,23 +20,24 @@ constexpr int DialogWidth = 625;
 constexpr int DialogHeight = 340;
 
 using C = ControlClass;
+// The texts beside an edit field stand on the line of its text.
 // clang-format off
 constexpr auto ControlTable = std::to_array<ControlRow>({
     {IdLineWidthGroup, C::GroupBox, " Zeilenbreite ", " Line width ", 10, 10, 320, 140, StyleNone, 0},
-    {101, C::Static, "Zeichen/Zeile:", "Chars per line:", 20, 30, 100, 20, StyleRight, 0},
+    {101, C::Static, "Zeichen/Zeile:", "Chars per line:", 20, 30, 100, 20, StyleRight | StyleMiddle, 0},
     {IdLineWidth, C::Edit, "", "", 130, 30, 50, 20, StyleNone, 5},
-    {103, C::Static, "(20-32000)", "(20-32000)", 190, 30, 90, 20, StyleNone, 0},
+    {103, C::Static, "(20-32000)", "(20-32000)", 190, 30, 90, 20, StyleMiddle, 0},
     {104, C::Radio, "&Umbrechen bei Laden/Einf\xFCgen", "&Break on load / insert", 20, 60, 270, 20, StyleNone, 0},
     {105, C::Radio, "An&passen bei Laden/Einf\xFCgen", "&Adjust on load / insert", 20, 80, 270, 20, StyleNone, 0},
     {106, C::Radio, "Ab&schneiden bei Laden/Einf\xFCgen", "&Cut on load / insert", 20, 100, 270, 20, StyleNone, 0},
     {107, C::Radio, "bei Bedarf &nachfragen", "A&sk for action", 20, 120, 270, 20, StyleNone, 0},
     {110, C::GroupBox, " Eingabe-Optionen ", " Input-Options", 10, 160, 320, 110, StyleNone, 0},
     {IdCommandMode, C::CheckBox, "Befehls&modus aktivieren", "Command-Mode", 20, 180, 220, 20, StyleNone, 0},
-    {112, C::Static, "Leerzeichen f. TAB:", "Spaces for TAB:", 20, 200, 120, 20, StyleNone, 0},
+    {112, C::Static, "Leerzeichen f. TAB:", "Spaces for TAB:", 20, 200, 120, 20, StyleMiddle, 0},
     {IdTabSize, C::Edit, "", "", 140, 200, 30, 20, StyleNone, 2},
     // A tab size above 16 becomes 8: the label names the range that holds.
-    {IdTabSizeRange, C::Static, "(1-16)", "(1-16)", 200, 200, 50, 20, StyleNone, 0},
-    {115, C::Static, "Text f\xFCr Textmarke:", "Text for textmark:", 20, 230, 120, 20, StyleNone, 0},
+    {IdTabSizeRange, C::Static, "(1-16)", "(1-16)", 200, 200, 50, 20, StyleMiddle, 0},
+    {115, C::Static, "Text f\xFCr Textmarke:", "Text for textmark:", 20, 230, 120, 20, StyleMiddle, 0},
     {IdTextMark, C::Edit, "", "", 140, 230, 100, 20, StyleNone, 12},
     {IdClipGroup, C::GroupBox, " Clipboard-Format ", " Clipboard-Format ", 340, 10, 270, 90, StyleNone, 0},
     {121, C::Radio, "nur &VRK-Format", "only &VRK-format", 350, 30, 210, 20, StyleNone, 0},
@@ -50,7 +51,7 @@ constexpr auto ControlTable = std::to_array<ControlRow>({
     {IdPasswordClear, C::CheckBox, "Pa\xDFwo&rt im Klartext eingeben", "Passwo&rd as Ascii", 350, 190, 220, 20, StyleNone, 0},
     {IdAutoSave, C::CheckBox, "AUTOSA&VE alle", "AUTOSA&VE all", 350, 210, 120, 20, StyleNone, 0},
     {IdAutoSaveMinutes, C::Edit, "", "", 470, 210, 30, 20, StyleNone, 2},
-    {138, C::Static, "Minuten", "minutes", 510, 210, 60, 20, StyleNone, 0},
+    {138, C::Static, "Minuten", "minutes", 510, 210, 60, 20, StyleMiddle, 0},
     {IdHelpButton, C::Button, "&Hilfe", "&Help", 340, 270, 80, 32, StyleNone, 0},
     {IdCancel, C::Button, "&Abbruch", "&Cancel", 440, 270, 80, 32, StyleNone, 0},
     {IdOk, C::Button, "&OK", "&OK", 530, 270, 80, 32, StyleDefault, 0},

@@ -139,7 +139,7 @@ int RunProgram(App& app, const std::string& commandLine, bool wholeFileName) {
     host.WatchEndSignals([&app](int signal) { return EndOnSignal(app, signal); });
     // Fonts and pictures are described in code (app/fonts.h) and drawn on
     // demand: nothing to load.
-    if (!host.Scripted()) ShowStartPicture(app);
+    if (!host.Scripted() && StartPictureWanted(app)) ShowStartPicture(app);
 
     CreateMainWindow(app);
     CreateToolbar(app);

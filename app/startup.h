@@ -9,8 +9,8 @@ namespace vrk {
 struct App;
 
 // Runs the whole program on the app's host with the command line (the
-// words after the program name, joined by blanks; wholeFileName: the one
-// word names a file, blanks and all). Returns the exit code.
+// words after the program name, joined by blanks; wholeFileName: it is one
+// argument, a file name blanks and all unless it is a switch). Returns the exit code.
 int RunProgram(App& app, const std::string& commandLine, bool wholeFileName = false);
 
 // Deletes the temporary files made at start-up (errors are ignored).

@@ -14,6 +14,7 @@ struct StatusLineState {
     WindowId StatusWnd = 0;     // the status line along the bottom
     int HoveredControl = 0;     // the toolbar control under the pointer at the last check, 0: none
     bool QuickInfoShown = false;
+    bool MenuOpen = false;      // a menu of the window is open: the quick info waits for it
     std::string MessageText;    // what was last put into the message field
     std::string PositionText;   // what was last put into the position field
 };

@@ -1,12 +1,15 @@
-// Loading a full 1 MB text with tabs, and inserting a 10 000-line file
-// as a block into a 6 000-line text.
+// Loading a full 1 MB text with tabs, loading the first 16 300 lines of a
+// 50 MB file, and inserting a 10 000-line file as a block into a 6 000-line
+// text.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/app.h"
 #include "files/insert_block.h"
 #include "files/load_text.h"
+#include "platform/charset.h"
 #include "platform/files.h"
 #include "tests/fake_host.h"
 #include "tests/text_fill.h"
@@ -43,6 +46,45 @@ void BM_LoadFullTabbedFile(benchmark::State& state) { LoadFullTabbedFile(state, 
 void BM_LoadFullTabbedFileFitWidth(benchmark::State& state) { LoadFullTabbedFile(state, 2); }
 BENCHMARK(BM_LoadFullTabbedFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFullTabbedFileFitWidth)->Unit(benchmark::kMillisecond);
+
+// 819 200 lines of 64 bytes with umlauts, LF line ends: 50 MB, of which
+// "&Laden" keeps the first 16 300 lines.
+std::string LongFile() {
+    std::string bytes;
+    bytes.reserve(50 << 20);
+    char number[16];
+    for (int i = 1; i <= 819200; ++i) {
+        std::snprintf(number, sizeof number, "%06d", i);
+        std::string line = "Zeile " + std::string(number) + ": Der Text wird gepr\xFC" "ft, bevor er ge\xE4ndert wird";
+        line.resize(63, ' ');
+        bytes += line + "\n";
+    }
+    return bytes;
+}
+
+void PartialLoad(benchmark::State& state, bool utf8) {
+    ScratchDir dir;
+    const std::string name = dir.Write("lang.txt", utf8 ? AnsiToUtf8(LongFile()) : LongFile());
+    FakeHost host;
+    App app{host};
+    app.text.CurrentFileName = name;
+    for (auto _ : state) {
+        host.QueueClickCaption("&Laden");
+        LoadTextFile(app, name);
+        benchmark::DoNotOptimize(app.text.LineCount());
+        state.PauseTiming();
+        app.dialogs.shown.clear();
+        state.ResumeTiming();
+    }
+    if (app.text.LineCount() != TextStore::MaxLines || app.file.Form.utf8 != utf8 ||
+        app.text.TextLines(TextStore::MaxLines).rfind("Zeile 016300: ", 0) != 0)
+        state.SkipWithError("the first lines were not loaded as they should");
+}
+
+void BM_PartialLoadCp1252(benchmark::State& state) { PartialLoad(state, false); }
+void BM_PartialLoadUtf8(benchmark::State& state) { PartialLoad(state, true); }
+BENCHMARK(BM_PartialLoadCp1252)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartialLoadUtf8)->Unit(benchmark::kMillisecond);
 
 void BM_InsertFileAsBlock(benchmark::State& state) {
     ScratchDir dir;

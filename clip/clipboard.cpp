@@ -51,14 +51,19 @@ std::string ClipboardFileName(App& app) {
     return name;
 }
 
-// Writes the ordered block into the own clipboard file. The system
-// clipboard is emptied first, so that the next paste with ClipFormat 2
-// takes this block. False when the file could not be written.
+// Writes the ordered block into the own clipboard file. With ClipFormat 2
+// the system clipboard gets the block too, for other programs; otherwise
+// it is emptied, so that no other program's text stands before the block.
+// False when the file could not be written.
 bool WriteOwnClipboard(App& app) {
-    if (SystemClipboardHasText(app)) app.host.ClearClipboard();
     const std::string file = ClipboardFileName(app);
     if (file.empty() || !WriteWholeFile(file, OwnClipboardText(app.text))) return false;
     app.clip.OwnClipboardWritten = true;
+    app.clip.SystemHoldsOwnBlock = app.settings.ClipFormat == 2;
+    if (app.clip.SystemHoldsOwnBlock)
+        app.host.SetClipboardText(SystemClipboardText(app.text));
+    else if (SystemClipboardHasText(app))
+        app.host.ClearClipboard();
     return true;
 }
 
@@ -123,6 +128,7 @@ void ToWindows(App& app, bool cut) {
     Hourglass busy(app);
     GoToBlockStart(app);
     app.host.SetClipboardText(SystemClipboardText(t));
+    app.clip.SystemHoldsOwnBlock = false;
     if (BlockInOneLine(t)) {
         // A copy keeps the block marked.
         if (cut) {
@@ -257,9 +263,15 @@ void TypePiece(App& app, const std::string& piece) {
     RepaintAll(app);
 }
 
+}  // namespace
+
 void ReportNothingPasted(App& app) {
     ReportOutOfMemory(app, "Es wurde nichts eingef\xFCgt, der Text ist unver\xE4ndert.",
                       "Nothing was inserted; the text is unchanged.");
+}
+
+void ReportPasteStopped(App& app) {
+    ReportOutOfMemory(app, "Das Einf\xFCgen wurde abgebrochen.", "Pasting was stopped.");
 }
 
 void ReportUnmappable(App& app, int count) {
@@ -272,20 +284,26 @@ void ReportUnmappable(App& app, int count) {
                 "&Hilfe|Fehler: beim Clipboard einf\xFCgen", "&OK");
 }
 
-}  // namespace
-
 void CutToClipboardFile(App& app) { ToClipboardFile(app, true); }
 void CopyToClipboardFile(App& app) { ToClipboardFile(app, false); }
 void CutToWindows(App& app) { ToWindows(app, true); }
 void CopyToWindows(App& app) { ToWindows(app, false); }
 
+bool SystemClipboardHoldsOwnBlock(App& app) {
+    return app.clip.SystemHoldsOwnBlock && app.host.ClipboardHoldsOwnText();
+}
+
 void PasteFromClipboardFile(App& app) {
-    if (SystemClipboardHasText(app)) {
+    if (SystemClipboardHasText(app) && !SystemClipboardHoldsOwnBlock(app)) {
         if (app.settings.ClipFormat == 2) PasteFromWindows(app);
         return;
     }
     if (!OwnClipboardFilled(app)) return;
     const std::string& file = app.startup.ClipboardFile;
+    PasteOwnForm(app, file);
+}
+
+void PasteOwnForm(App& app, const std::string& file) {
     // The marker line, and the piece of a one-line block after it: the
     // lines of a large block are read by the insert alone.
     std::vector<std::string> head = FirstLines(file, 2);
@@ -316,13 +334,28 @@ void PasteFromWindows(App& app) {
         DeleteBlock(app);
     }
     std::string text;
-    bool oneLine = false;  // a piece of one line, to be typed
-    std::string piece;
-    const std::string file = ClipboardFileName(app);
     try {
         int unmappable = 0;
         if (!app.host.GetClipboardText(text, &unmappable)) return;
         if (unmappable > 0) ReportUnmappable(app, unmappable);
+    } catch (const std::bad_alloc&) {
+        std::string().swap(text);
+        PutBlockBack(app, deleted);
+        ReportNothingPasted(app);
+        return;
+    }
+    const OtherTextPasted pasted = PasteOtherText(app, text, ClipboardFileName(app));
+    // Lines go through the own clipboard file, which then no longer holds
+    // the block of the last own Cut or Copy.
+    if (pasted != OtherTextPasted::Typed) app.clip.SystemHoldsOwnBlock = false;
+    if (pasted == OtherTextPasted::NotInserted || pasted == OtherTextPasted::OutOfMemory) PutBlockBack(app, deleted);
+    if (pasted == OtherTextPasted::OutOfMemory) ReportNothingPasted(app);
+}
+
+OtherTextPasted PasteOtherText(App& app, std::string& text, const std::string& file) {
+    bool oneLine = false;  // a piece of one line, to be typed
+    std::string piece;
+    try {
         bool written = false;
         if (text.size() + 1 < LargeClipboardText) {
             // The text ends at its first NUL, as the old clipboard's did.
@@ -330,7 +363,7 @@ void PasteFromWindows(App& app) {
             oneLine = s.find("\r\n") == std::string::npos;
             if (oneLine) {
                 // A TAB in it becomes spaces, as in lines that are pasted.
-                piece = ExpandTabs(s, t.TabSize);
+                piece = ExpandTabs(s, app.text.TabSize);
             } else {
                 written = !file.empty() && WriteWholeFile(file, s + "\r\n");
             }
@@ -341,19 +374,15 @@ void PasteFromWindows(App& app) {
         // A file that could not be written would paste its old lines.
         if (!oneLine && !written) {
             ReportPasteError(app, 4);
-            return;
+            return OtherTextPasted::NotWritten;
         }
-        if (!oneLine) {
-            if (!InsertFileAsBlock(app, file, false)) PutBlockBack(app, deleted);
-            return;
-        }
+        if (!oneLine) return InsertFileAsBlock(app, file, false) ? OtherTextPasted::Inserted : OtherTextPasted::NotInserted;
     } catch (const std::bad_alloc&) {
         std::string().swap(text);
-        PutBlockBack(app, deleted);
-        ReportNothingPasted(app);
-        return;
+        return OtherTextPasted::OutOfMemory;
     }
     TypeString(app, piece);
+    return OtherTextPasted::Typed;
 }
 
 void CutBlock(App& app) {
@@ -388,7 +417,7 @@ void PasteBlock(App& app) {
         }
     } catch (const std::bad_alloc&) {
         // Only typing a piece of one line gets here, as far as it came.
-        ReportOutOfMemory(app, "Das Einf\xFCgen wurde abgebrochen.", "Pasting was stopped.");
+        ReportPasteStopped(app);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "files/utf8_blocks.h"
 #include "platform/file_reader.h"
 #include "platform/charset.h"
+#include "platform/files.h"
 #include "text/ansi_case.h"
 #include "text/string_helpers.h"
 
@@ -71,6 +72,14 @@ const Utf8Table& Utf8Forms() {
 }
 
 }  // namespace
+
+bool NamesTabIndentedFile(const std::string& name) {
+    const std::string file = UpperCaseAnsi(FileNameOf(name));
+    const auto endsWith = [&file](std::string_view ext) {
+        return file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0;
+    };
+    return file == "MAKEFILE" || file == "GNUMAKEFILE" || endsWith(".MK") || endsWith(".GO");
+}
 
 FileForm NewTextForm(std::string_view setting) {
     const std::string name = NewTextFormName(setting);
@@ -305,13 +314,27 @@ FileForm FormScanner::Form(const FileForm& lineEnds) const {
     return form;
 }
 
-bool ScanFileForm(FileReader& reader, FormScanner& scan) {
+bool ScanFileForm(FileReader& reader, FormScanner& scan) { return ScanFileForm(reader, scan, -1, 0); }
+
+bool ScanFileForm(FileReader& reader, FormScanner& scan, long long breaks, long long lookAhead) {
     constexpr std::size_t Piece = 256 * 1024;
     std::string chunk;
+    long long stopAt = -1;  // once the breaks are seen: where the look-ahead ends
     for (long long at = 0; at < reader.Size(); at += static_cast<long long>(chunk.size())) {
         if (!reader.ReadAt(at, Piece, chunk)) return false;
         if (chunk.empty()) break;
+        const long long end = at + static_cast<long long>(chunk.size());
+        if (stopAt >= 0 && end >= stopAt && end < reader.Size()) {
+            // Stop at a line break, where no sequence is cut apart; a piece
+            // of a long line without one is taken whole and the next tried.
+            const std::size_t lf = chunk.rfind('\n');
+            if (lf != std::string::npos) {
+                scan.Feed(std::string_view(chunk).substr(0, lf + 1));
+                return true;
+            }
+        }
         scan.Feed(chunk);
+        if (stopAt < 0 && breaks >= 0 && scan.CrLfBreaks() + scan.LfBreaks() > breaks) stopAt = end + lookAhead;
     }
     return true;
 }

@@ -96,9 +96,19 @@ private:
     std::string pending_;  // the start of a sequence the last chunk cut off
 };
 
+// Whether a file of that name is indented with TABs by its nature: the
+// files make reads its recipes from (Makefile, GNUmakefile, *.mk) and Go
+// sources (*.go), in any case.
+bool NamesTabIndentedFile(const std::string& name);
+
 // Feeds the whole of an open file to the scanner, in pieces; false when a
 // read failed (reader.error() tells why).
 bool ScanFileForm(FileReader& reader, FormScanner& scan);
+// The same, but once more than `breaks` line breaks are seen, only about
+// lookAhead bytes more, up to a line break: a file with more lines than
+// can be kept is told by its first lines. Size() < reader.Size()
+// afterwards when the scan stopped early (what was fed ends at an LF).
+bool ScanFileForm(FileReader& reader, FormScanner& scan, long long breaks, long long lookAhead);
 
 // Appends the cp1252 text in the form's encoding.
 void AppendInForm(std::string& out, std::string_view cp1252, const FileForm& form);

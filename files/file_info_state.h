@@ -27,6 +27,7 @@ struct FileInfoState {
     // What the load under way could not keep, told once when it is done.
     struct LoadLoss {
         long long leftOut = 0;  // lines after the first MaxLines
+        bool estimated = false;  // leftOut is estimated from the part of the file read
         long long shortened = 0;  // lines split (longer than MaxLineWidth) or cut to the line width
     } loss;
     bool NeedsMarking = false;    // the whole text still has to be syntax-marked

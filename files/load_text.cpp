@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <new>
 
 #include "app/app.h"
@@ -41,6 +42,15 @@ constexpr const char* LoadErrorTitle = "VRK: Meldung";
 
 enum class ReadResult { Done, Cancelled, Failed };
 
+// How far the lines of a file are read: from start (after a byte-order
+// mark) to end, which is the file's size, or a line break before it
+// when the file has more lines than the store holds.
+struct ReadExtent {
+    long long start = 0;
+    long long end = 0;
+    long long size = 0;
+};
+
 // After a failed load: one empty line, unmodified, the view at the start.
 void EndFailedLoad(App& app) {
     TextStore& t = app.text;
@@ -63,14 +73,35 @@ void EndFailedLoad(App& app) {
     RepaintAll(app);
 }
 
+// An estimated count as the question names it: rounded to two significant
+// digits, no more than an estimate knows, and grouped in threes by
+// blanks, which read the same in both languages (800 000).
+std::string RoughCount(long long n) {
+    long long unit = 1;
+    while (n / unit >= 100) unit *= 10;
+    const std::string digits = std::to_string((n + unit / 2) / unit * unit);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
+        out += digits[i];
+    }
+    return out;
+}
+
 // Asks whether to load the first MaxLines lines of a longer file, naming
-// how many lines stay out; false when the user cancels.
-bool LoadPartially(App& app, long long leftOut) {
+// how many lines stay out ("etwa" when that is estimated); false when the
+// user cancels.
+bool LoadPartially(App& app, long long leftOut, bool estimated) {
     const std::string& name = app.text.CurrentFileName;
-    const std::string n = std::to_string(leftOut);
-    const std::string missing =
-        leftOut == 1 ? app.Tr("Die letzte Zeile fehlt dann.", "The last line will be left out.")
-                     : app.Tr("Die letzten " + n + " Zeilen fehlen dann.", "The last " + n + " lines will be left out.");
+    const std::string n = estimated ? RoughCount(leftOut) : std::to_string(leftOut);
+    std::string missing;
+    if (estimated)
+        missing = app.Tr("Die letzten etwa " + n + " Zeilen fehlen dann.",
+                         "The last lines (about " + n + ") will be left out.");
+    else if (leftOut == 1)
+        missing = app.Tr("Die letzte Zeile fehlt dann.", "The last line will be left out.");
+    else
+        missing = app.Tr("Die letzten " + n + " Zeilen fehlen dann.", "The last " + n + " lines will be left out.");
     int answer = ShowMessage(
         app, MessageKind::Error, app.Tr("Fehler", "Error"),
         app.Tr("Die Datei " + name + "|enth\xE4lt mehr Zeilen als insgesamt geladen werden k\xF6nnen.|"
@@ -139,11 +170,14 @@ void StoreLines(App& app, std::vector<std::string>& lines) {
 }
 
 // Reads the lines into the store, no more than it holds; the lines it
-// has no room for are only counted, for the question. withLast: bytes
-// after the last LF make a line too.
-ReadResult ReadLines(App& app, FileReader& reader, bool withLast) {
+// has no room for are only counted, for the question, as far as the
+// extent reaches, and the rest estimated from them (counted too when a
+// marks file needs their number). withLast: bytes after the last LF make
+// a line too.
+ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, bool withLast) {
     int count = 0;
     long long beyond = 0;  // lines after the first MaxLines
+    bool estimated = false;
     std::vector<std::string> lines;
     std::string line;
     bool inPieces = false;  // the last line read was a piece of a longer one
@@ -156,6 +190,18 @@ ReadResult ReadLines(App& app, FileReader& reader, bool withLast) {
                 end == LineEnd::Last ? 0 : reader.CountLines(TextStore::MaxLineWidth, withLast);
             if (rest < 0) return ReadResult::Failed;
             beyond = 1 + rest;
+            if (extent.end < extent.size && ReadsMarksFile(app)) {
+                reader.ReadOn();
+                const long long more = reader.CountLines(TextStore::MaxLineWidth, withLast);
+                if (more < 0) return ReadResult::Failed;
+                beyond += more;
+            } else if (extent.end < extent.size) {
+                // As many lines per byte as in what was read.
+                const long double perByte =
+                    static_cast<long double>(count + beyond) / static_cast<long double>(extent.end - extent.start);
+                beyond += std::llround(perByte * static_cast<long double>(extent.size - extent.end));
+                estimated = true;
+            }
             break;
         }
         ++count;
@@ -170,11 +216,12 @@ ReadResult ReadLines(App& app, FileReader& reader, bool withLast) {
     ReadMarksFile(app, static_cast<int>(std::min<long long>(count + beyond, INT_MAX)));
 
     app.host.SetPointer(PointerShape::Arrow);
-    if (beyond > 0 && !LoadPartially(app, beyond)) {
+    if (beyond > 0 && !LoadPartially(app, beyond, estimated)) {
         NewText(app);
         return ReadResult::Cancelled;
     }
     app.file.loss.leftOut = beyond;
+    app.file.loss.estimated = estimated;
     StoreLines(app, lines);
     return ReadResult::Done;
 }
@@ -307,9 +354,12 @@ void ReportIncompleteLoad(App& app) {
     app.file.Form.complete = false;
     std::string de = "Die Datei|" + app.text.CurrentFileName + "|wurde nicht vollst\xE4ndig geladen:|";
     std::string en = "The file|" + app.text.CurrentFileName + "|was not loaded completely:|";
-    const std::string left = std::to_string(loss.leftOut);
+    const std::string left = loss.estimated ? RoughCount(loss.leftOut) : std::to_string(loss.leftOut);
     const std::string cut = std::to_string(loss.shortened);
-    if (loss.leftOut == 1) {
+    if (loss.estimated) {
+        de += "Etwa " + left + " Zeilen am Ende wurden nicht geladen.|";
+        en += "About " + left + " lines at the end were not loaded.|";
+    } else if (loss.leftOut == 1) {
         de += "1 Zeile am Ende wurde nicht geladen.|";
         en += "1 line at the end was not loaded.|";
     } else if (loss.leftOut > 1) {
@@ -441,6 +491,9 @@ bool LoadTextFile(App& app, std::string name) {
     // A UTF-8 file's cp1252 text, made while the form was told.
     std::string text;
     bool keptText = false;
+    // The lines are read up to here: the end of the file, or where the
+    // scan stopped, a bounded way beyond the lines the store holds.
+    long long readTo = reader.Size();
     if (opened) {
         std::string head;
         const long long size = reader.Size();
@@ -448,12 +501,14 @@ bool LoadTextFile(App& app, std::string name) {
         command = scanned && size > 3 && head == CommandFileMarker;
         FormScanner scan;
         scan.KeepText(KeptTextLimit);
-        if (scanned && !command) scanned = ScanFileForm(reader, scan);
+        if (scanned && !command) scanned = ScanFileForm(reader, scan, TextStore::MaxLines, PartialLoadLookAhead);
         if (!scanned) {
             scanError = reader.error();
         } else if (!command) {
             form = scan.Form(form);
-            if (form.utf8) keptText = scan.TakeText(text);
+            readTo = scan.Size();
+            // Only a text read whole is kept whole.
+            if (form.utf8 && readTo == size) keptText = scan.TakeText(text);
             if (scan.HasForeignCharacters() && !LoadForeignAsBytes(app)) {
                 reader.Close();
                 return false;
@@ -496,18 +551,23 @@ bool LoadTextFile(App& app, std::string name) {
             const char last = tail.back();
             const bool crBeforeLast = tail.size() == 2 && tail[0] == '\r';
             const bool clean = crBeforeLast || last == '\n';
+            // A scan that stopped early saw a line break last, not the
+            // file's own last byte.
+            f.Form.finalBreak = last == '\n';
             if (keptText)
                 reader.ReadFromMemory(std::move(text));
             else if (form.utf8)
                 reader.DecodeUtf8From(start);
+            const ReadExtent extent{start, readTo, size};
+            if (readTo < size) reader.EndAt(readTo);
             ReadResult result = ReadResult::Done;
             // A CR before a last byte that is no LF also counts as a clean
             // end (no question), but the bytes after the last LF are a
             // line of the file too: they are kept, not dropped.
             if (clean)
-                result = ReadLines(app, reader, last != '\n');
+                result = ReadLines(app, reader, extent, last != '\n');
             else if (ReadUncleanFile(app))
-                result = ReadLines(app, reader, true);
+                result = ReadLines(app, reader, extent, true);
             if (result == ReadResult::Failed) throw reader.error();
             if (result == ReadResult::Cancelled) return true;
         }

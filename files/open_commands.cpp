@@ -3,14 +3,20 @@
 #include <cerrno>
 
 #include "app/app.h"
+#include "app/environment.h"
 #include "app/file_dialog.h"
+#include "app/message_dialog.h"
 #include "app/title.h"
+#include "files/disk_changes.h"
 #include "files/file_filters.h"
+#include "files/file_form.h"
 #include "files/file_info.h"
 #include "files/insert_block.h"
 #include "files/load_text.h"
+#include "platform/disk_stamp.h"
 #include "platform/file_reader.h"
 #include "platform/files.h"
+#include "syntax/templates.h"
 
 namespace vrk {
 
@@ -48,6 +54,32 @@ bool RefusedName(App& app, const std::string& name) {
     error.code = EINVAL;
     ShowLoadError(app, error);
     return true;
+}
+
+// A new empty text in the form of new texts under a name no file has
+// yet; nothing is written until it is saved.
+void NameNewText(App& app, const std::string& name) {
+    NewText(app);
+    // Named for make or Go, it is indented with TABs.
+    if (NamesTabIndentedFile(name)) app.file.Form.tabs = true;
+    app.text.CurrentFileName = name;
+    app.file.ShortFileName = name;
+    app.file.OemFileName = name;
+    EnterFileDirectory(app, name);
+    ChooseTemplateForLoad(app, name);
+    // Known to find no file: the first save creates it (files/save_text.h).
+    DiskStamp none;
+    none.known = true;
+    RememberDiskStamp(app, none);
+    RefreshTitle(app);
+}
+
+void ShowMissingDirectory(App& app, const std::string& dir) {
+    ShowSystemMessage(app, MessageKind::Error, "VRK: Meldung",
+                      app.Tr("Ein Fehler ist beim Laden aufgetreten:|Das Verzeichnis|" + dir +
+                                 "|gibt es nicht!",
+                             "An error occurred while loading:|The directory|" + dir +
+                                 "|does not exist!"));
 }
 
 }  // namespace
@@ -107,6 +139,20 @@ void LoadNamedFile(App& app, const std::string& name, bool remember) {
     RefreshTitle(app);
     app.file.ShortFileName = OpeningName(name);
     if (!LoadTextFile(app, app.file.ShortFileName)) PutNameBack(app, kept);
+}
+
+void OpenStartName(App& app, const std::string& name) {
+    if (FileExists(app, name)) {
+        LoadNamedFile(app, name, true);
+        return;
+    }
+    if (RefusedName(app, name)) return;
+    const std::string dir = DirectoryOf(name);
+    if (!IsDirectory(dir)) {
+        ShowMissingDirectory(app, dir);
+        return;
+    }
+    NameNewText(app, name);
 }
 
 }  // namespace vrk

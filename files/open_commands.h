@@ -21,4 +21,11 @@ void ReopenCommand(App& app);
 // it and it enters the recent-files lists (not for system files).
 void LoadNamedFile(App& app, const std::string& name, bool remember);
 
+// Opens the name the command line (or a command file's line) gives: an
+// existing file is loaded as LoadNamedFile(remember) does; a name that
+// finds nothing in an existing directory names a new empty text, whose
+// first save creates the file (and enters it into the recent-files
+// lists); a name whose directory is missing says so and names nothing.
+void OpenStartName(App& app, const std::string& name);
+
 }  // namespace vrk

@@ -23,7 +23,6 @@
 #include "platform/safe_write.h"
 #include "syntax/line_marks.h"
 #include "syntax/templates.h"
-#include "text/ansi_case.h"
 #include "text/block.h"
 #include "text/editor_view.h"
 
@@ -105,20 +104,63 @@ bool ConfirmSaveIncomplete(App& app) {
     return answer == 2;
 }
 
-// A text that gets a name make reads its recipes from, or Go's tools their
-// sources, is indented with TABs.
-bool NamesTabIndentedFile(const std::string& name) {
-    const std::string file = UpperCaseAnsi(FileNameOf(name));
-    const auto endsWith = [&file](const char* ext) {
-        const std::size_t n = std::char_traits<char>::length(ext);
-        return file.size() > n && file.compare(file.size() - n, n, ext) == 0;
-    };
-    return file == "MAKEFILE" || file == "GNUMAKEFILE" || endsWith(".MK") || endsWith(".GO");
-}
-
 void ShowUnknownSaveError(App& app) {
     ShowSaveError(app, app.Tr("Achtung! Unbekannter Fehler beim Speichern!",
                               "Attentions! Unknown error while saving!"));
+}
+
+// Save as's question before it replaces an existing file: true for "&Ja"
+// (Escape keeps the file as well).
+bool ConfirmReplace(App& app, const std::string& name) {
+    const int answer = ShowMessage(
+        app, MessageKind::Question, "Warnung",
+        app.Tr(name + "|Diese Datei ist bereits vorhanden.|Vorhandene Datei ersetzen?",
+               name + "|File still exists.|Replace existing file now?"),
+        "&Hilfe|Warnung: Datei bereits vorhanden", "&Ja|&Nein");
+    return answer == 1;
+}
+
+void ShowNotCreated(App& app) {
+    ShowMessage(app, MessageKind::Error, app.Tr("Fehler beim Sichern", "Error on saving"),
+                app.Tr("Konnte die gew\xE4hlte Datei nicht anlegen!|(Schreibfehler/Platte voll?)",
+                       "Couldn't create file!|(Write error/disk full?)"),
+                "&Hilfe|Fehler: Sichern nicht m\xF6glich", "&Abbruch");
+}
+
+// A text named before its file existed (from the command line, or a load
+// that found no file): no file was there when the name was taken.
+bool NamedBeforeItsFile(const App& app) {
+    const DiskStamp& stamp = app.file.diskStamp;
+    return stamp.known && !stamp.exists;
+}
+
+// The first save of such a text creates its file, never replacing one: a
+// file of that name that has appeared since is replaced only after Save
+// as's question. The name then enters the recent-files lists, as a name
+// chosen in the save dialog does.
+void SaveIntoNewFile(App& app) {
+    SaveState& s = app.save;
+    const std::string name = app.text.CurrentFileName;
+    if (!CanBeFileName(name)) {
+        ShowBadName(app, name);
+        s.SaveAbandoned = true;
+        return;
+    }
+    DiskStamp created;
+    if (CreateEmptyFile(name)) {
+        created = ReadDiskStamp(name);
+    } else if (!PathExists(name)) {
+        ShowNotCreated(app);
+        s.SaveAbandoned = true;
+        return;
+    } else if (!ConfirmReplace(app, name)) {
+        s.SaveAbandoned = true;
+        return;
+    }
+    if (WriteTextFile(app, name))
+        SelectFilterFor(app, name, true);
+    else
+        RemoveCreatedFile(name, created);
 }
 
 }  // namespace
@@ -168,6 +210,8 @@ void SaveCommand(App& app) {
     // On this host the name itself opens the file: no short form.
     if (app.text.CurrentFileName.empty()) {
         SaveAsCommand(app, true);
+    } else if (NamedBeforeItsFile(app)) {
+        SaveIntoNewFile(app);
     } else if (!ConfirmSaveIncomplete(app) || !ConfirmOverwriteChanged(app)) {
         app.save.SaveAbandoned = true;  // nothing written: the text stays modified
     } else {
@@ -215,23 +259,14 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
     DiskStamp created;
     if (app.env.IsWin95) {
         if (PathExists(name)) {
-            const int answer = ShowMessage(
-                app, MessageKind::Question, "Warnung",
-                app.Tr(name + "|Diese Datei ist bereits vorhanden.|Vorhandene Datei ersetzen?",
-                       name + "|File still exists.|Replace existing file now?"),
-                "&Hilfe|Warnung: Datei bereits vorhanden", "&Ja|&Nein");
-            // Only "&Ja" replaces: Escape keeps the file as well.
-            if (answer != 1) {
+            if (!ConfirmReplace(app, name)) {
                 s.SaveAbandoned = true;
                 return;
             }
         } else if (CreateEmptyFile(name)) {
             created = ReadDiskStamp(name);
         } else {
-            ShowMessage(app, MessageKind::Error, app.Tr("Fehler beim Sichern", "Error on saving"),
-                        app.Tr("Konnte die gew\xE4hlte Datei nicht anlegen!|(Schreibfehler/Platte voll?)",
-                               "Couldn't create file!|(Write error/disk full?)"),
-                        "&Hilfe|Fehler: Sichern nicht m\xF6glich", "&Abbruch");
+            ShowNotCreated(app);
             s.SaveAbandoned = true;
             return;
         }

@@ -16,7 +16,9 @@ struct TextStore;
 // Save: Save as when the text has no file name yet, else writes the text
 // under CurrentFileName (after asking when another program changed the
 // file since it was loaded or saved: "&Nein" writes nothing and sets
-// SaveAbandoned).
+// SaveAbandoned). A text whose name found no file when it got it creates
+// the file, never replacing one: when a file of that name has appeared
+// since, Save as's question decides.
 void SaveCommand(App& app);
 // Save as (asText) or Save block as: asks for a name with the save dialog,
 // then SaveAsChosen.

@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // No word is longer than 24 characters: 64 of the filler find whatever
     // all of it would.
     const std::string upper = UpperCaseAnsi(across ? std::string(64, filler) + bytes : bytes);
-    bool found[3];
-    for (int i = 0; i < 3; ++i) found[i] = upper.find(UpperCaseAnsi(words[i])) != std::string::npos;
-    const bool want = found[0] && (found[1] || found[2]);
+    bool want = words[0].empty() && words[1].empty() && words[2].empty();
+    for (const std::string& w : words)
+        if (!w.empty() && upper.find(UpperCaseAnsi(w)) != std::string::npos) want = true;
     if (ProtocolHoldsWords(file, words[0], words[1], words[2]) != want) std::abort();
     // A file that is not there holds nothing.
     if (ProtocolHoldsWords(fuzz::ScratchDir() + "missing.txt", words[0], words[1], words[2])) std::abort();

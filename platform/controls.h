@@ -56,6 +56,9 @@ enum ControlStyle : unsigned {
     // statics: a line too wide for the control goes on in the next row,
     // broken wherever the row is full (also inside a word or a path)
     StyleWrapAnywhere = 1u << 19,
+    // statics: one line centred in the control's height, so that it stands
+    // on the line of an edit field of the same height beside it
+    StyleMiddle = 1u << 20,
 };
 
 struct ControlSpec {

@@ -54,7 +54,8 @@ void FileReader::Close() {
     whole_ = false;
     content_.clear();
     content_.shrink_to_fit();
-    contentPos_ = 0;
+    readPos_ = 0;
+    end_ = -1;
 }
 
 void FileReader::Fail(ReadFailure failure, int code) {
@@ -144,18 +145,24 @@ bool FileReader::ReadWhole() {
     }
     bytes.resize(done);
     content_ = std::move(bytes);
-    contentPos_ = 0;
+    readPos_ = 0;
     whole_ = true;
     size_ = static_cast<long long>(done);
     return true;
 }
 
 ssize_t FileReader::ReadSome(char* to, std::size_t n) {
-    if (!whole_) return ::read(fd_, to, n);
-    const std::size_t got = std::min(n, content_.size() - std::min(contentPos_, content_.size()));
-    content_.copy(to, got, std::min(contentPos_, content_.size()));
-    contentPos_ += got;
-    return static_cast<ssize_t>(got);
+    if (end_ >= 0) n = static_cast<std::size_t>(std::clamp<long long>(end_ - readPos_, 0, static_cast<long long>(n)));
+    if (n == 0) return 0;
+    ssize_t got = 0;
+    if (whole_) {
+        const std::size_t from = std::min(static_cast<std::size_t>(readPos_), content_.size());
+        got = static_cast<ssize_t>(content_.copy(to, n, from));
+    } else {
+        got = ::read(fd_, to, n);
+    }
+    if (got > 0) readPos_ += got;
+    return got;
 }
 
 ssize_t FileReader::ReadSomeAt(char* to, std::size_t n, long long offset) {
@@ -186,10 +193,8 @@ bool FileReader::ReadAt(long long offset, std::size_t n, std::string& out) {
 
 void FileReader::DecodeUtf8From(long long offset) {
     if (fd_ < 0) return;
-    if (whole_)
-        contentPos_ = static_cast<std::size_t>(offset);
-    else
-        ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET);
+    if (!whole_) ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET);
+    readPos_ = offset;
     utf8_ = true;
     raw_.clear();
     buf_.clear();

@@ -70,9 +70,16 @@ public:
     // maxLength bytes comes in pieces of maxLength bytes.
     LineEnd NextLine(std::string& line, std::size_t maxLength);
     // How many lines NextLine would still deliver with maxLength, reading
-    // to the end of the file without keeping them; withLast: bytes after
-    // the last LF count as a line. -1 when a read failed.
+    // to the end of the file (or to EndAt's end) without keeping them;
+    // withLast: bytes after the last LF count as a line. -1 when a read
+    // failed.
     long long CountLines(std::size_t maxLength, bool withLast);
+    // From now on the line reader, CountLines and ReadRest take the file
+    // as ending at offset, until ReadOn: a load that keeps only the first
+    // lines reads no further than it needs.
+    void EndAt(long long offset) { end_ = offset; }
+    // Reading goes on to the file's own end.
+    void ReadOn() { end_ = -1; }
     // Everything from the current position to the end; false on failure.
     bool ReadRest(std::string& out);
     // From now on the line reader and ReadRest take the bytes from offset
@@ -108,7 +115,8 @@ private:
     DiskStamp stamp_;
     bool whole_ = false;     // the file was read whole by Open, into content_
     std::string content_;
-    std::size_t contentPos_ = 0;
+    long long readPos_ = 0;  // where the next read of the line reader starts
+    long long end_ = -1;     // EndAt's end, -1 for none
 };
 
 // A readable error for a failure, in the system's words.

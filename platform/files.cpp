@@ -180,6 +180,13 @@ bool CanBeFileName(const std::string& ansiName) {
     return !ansiName.empty() && AnsiToHost(ansiName, host);
 }
 
+bool SameFile(const std::string& ansiA, const std::string& ansiB) {
+    const std::string a = ResolveExisting(ansiA), b = ResolveExisting(ansiB);
+    struct stat sa, sb;
+    return !a.empty() && !b.empty() && ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 bool IsDirectory(const std::string& ansiName) {
     const std::string host = ResolveExisting(ansiName);
     struct stat st;

@@ -37,6 +37,8 @@ bool EntryExists(const std::string& ansiName);
 // Whether a file may have this name here: not empty, no control
 // character, no byte cp1252 leaves undefined.
 bool CanBeFileName(const std::string& ansiName);
+// True when both names lead to the same existing file (links followed).
+bool SameFile(const std::string& ansiA, const std::string& ansiB);
 bool IsDirectory(const std::string& ansiName);
 // The size in bytes of an existing file; -1 when there is none (or it is a directory).
 long long FileSize(const std::string& ansiName);

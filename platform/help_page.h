@@ -28,6 +28,9 @@ struct HelpPage {
     std::string title;  // cp1252
     std::string text;   // cp1252, lines joined by "\n"
     std::vector<HelpLink> links;  // in text order, none overlapping
+    // Lines (from 0) on a light red ground: those of a compiler's protocol
+    // that hold a key word.
+    std::vector<int> marked;
     HelpViewerTexts texts;
     // The search page: the search field takes the focus.
     bool focusSearch = false;

@@ -118,7 +118,14 @@ public:
     virtual int ControlAt(WindowId w, Point screen) const = 0;
 
     // --- scroll bars of the main window -----------------------------------
-    // A bar whose range is empty (min == max) is hidden.
+    // A bar whose range is empty (min == max) is hidden. The bars lie over
+    // the client area, along the right and the bottom edge of the part set
+    // by SetScrollBarArea (the whole client area until then), and take no
+    // room from it: a bar shown or hidden sends the window a Size message
+    // with its size unchanged, for what lies beside the bars to make room.
+    virtual void SetScrollBarArea(WindowId w, const Rect& clientArea) = 0;
+    // The width of the vertical bar, the height of the horizontal one.
+    virtual int ScrollBarExtent(WindowId w) const = 0;
     virtual void SetScrollRange(WindowId w, bool vertical, int min, int max) = 0;
     virtual void SetScrollPos(WindowId w, bool vertical, int pos) = 0;
     virtual int ScrollPos(WindowId w, bool vertical) const = 0;
@@ -148,6 +155,9 @@ public:
     // True while the key (vk::Shift, vk::Control, vk::Menu, ...) is held,
     // as of the input message being handled.
     virtual bool KeyHeld(int virtualKey) const = 0;
+    // The desktop's wheel step: the lines one notch of the mouse wheel
+    // scrolls.
+    virtual int WheelScrollLines() const = 0;
 
     // --- screen, sound, fonts ---------------------------------------------
     virtual Rect ScreenRect() const = 0;
@@ -200,6 +210,18 @@ public:
     virtual void SetClipboardText(const std::string& cp1252) = 0;
     // Empties the clipboard.
     virtual void ClearClipboard() = 0;
+    // True while the clipboard still holds the text this program's last
+    // SetClipboardText put there: no other program, nor ClearClipboard,
+    // has replaced it since.
+    virtual bool ClipboardHoldsOwnText() = 0;
+    // The primary selection of X11 and Wayland: the text marked last in
+    // any program, pasted there with a middle click. The same forms as the
+    // clipboard; where the system has none, nothing is offered or found.
+    virtual void SetPrimarySelection(const std::string& cp1252) = 0;
+    virtual bool GetPrimarySelection(std::string& cp1252, int* unmappable = nullptr) = 0;
+    // True while the primary selection still holds this program's last
+    // SetPrimarySelection text.
+    virtual bool PrimarySelectionHoldsOwnText() = 0;
     // Shows the help viewer with a topic's title and text (cp1252).
     virtual void ShowHelpViewer(const std::string& title, const std::string& text) = 0;
     // Shows a page with links in the help viewer; the viewer keeps the

@@ -35,6 +35,10 @@ enum class MsgKind {
     LButtonUp,
     LButtonDblClk,
     MouseMove,
+    MButtonDown,    // the middle button: x, y, buttons as for the left one
+    MouseWheel,     // wParam: notches turned away from the user (negative: towards);
+                    // x, y: client position; buttons: key state
+    MouseHWheel,    // wParam: notches tilted to the right (negative: left); x, y, buttons as above
     DrawItem,       // an owner-drawn control of the window: wParam and control: its id;
                     // canvas: its surface; pressed: held down by the mouse
     ClipboardUpdate,  // the system clipboard's content changed (main window); wParam: 1 when it
@@ -47,7 +51,9 @@ enum class MsgKind {
 enum SizeKind { SizeRestored = 0, SizeMinimized = 1, SizeMaximized = 2 };
 
 // Mouse key-state bits carried in Message::buttons.
-enum MouseKeys { MkLButton = 0x0001, MkRButton = 0x0002, MkShift = 0x0004, MkControl = 0x0008 };
+enum MouseKeys {
+    MkLButton = 0x0001, MkRButton = 0x0002, MkShift = 0x0004, MkControl = 0x0008, MkMButton = 0x0010
+};
 
 // System commands (the low four bits are ignored by receivers).
 enum SysCmd {

@@ -11,7 +11,7 @@ packages=(
   clang
 )
 # More packages a caller needs (the tests: poppler-utils, desktop-file-utils,
-# lintian).
+# lintian, xvfb, xdotool, xclip).
 read -r -a extra <<< "${VRK_EXTRA_PACKAGES:-}"
 packages+=("${extra[@]}")
 

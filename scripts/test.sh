@@ -9,8 +9,10 @@ build=${VRK_BUILD_DIR:-$here/build}
 asan=${VRK_ASAN_BUILD_DIR:-$here/build-asan}
 bash "$here/scripts/build.sh"
 # The printing tests read the PDF they print back with pdftotext; the
-# package check needs desktop-file-validate and lintian.
-VRK_EXTRA_PACKAGES="poppler-utils desktop-file-utils lintian" bash "$here/scripts/install-deps.sh"
+# package check needs desktop-file-validate and lintian; the desktop tests
+# run the program in an X server of their own (Xvfb), worked with xdotool,
+# the clipboard read and filled with xclip.
+VRK_EXTRA_PACKAGES="poppler-utils desktop-file-utils lintian xvfb xdotool xclip" bash "$here/scripts/install-deps.sh"
 ctest --test-dir "$build" --output-on-failure -j2 < /dev/null
 
 echo "== The Debian package"

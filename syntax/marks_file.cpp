@@ -25,6 +25,12 @@ bool FitsLine(const std::string& marks, const std::string& line) {
 
 }  // namespace
 
+bool ReadsMarksFile(const App& app) {
+    if (!app.settings.SyntaxMitSpeichern || app.syntax.Template.KeywordLineCount < 1) return false;
+    const std::string name = MarkupFileFor(app.text.CurrentFileName);
+    return !name.empty() && PathExists(name) && !IsDirectory(name);
+}
+
 void ReadMarksFile(App& app, int lineCount) {
     app.file.MarksRead.clear();
     if (!app.settings.SyntaxMitSpeichern || app.syntax.Template.KeywordLineCount < 1) return;

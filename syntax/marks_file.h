@@ -11,6 +11,9 @@ struct App;
 // keywords; clears
 // NeedsMarking when the file has as many lines as the text.
 void ReadMarksFile(App& app, int lineCount);
+// ReadMarksFile will read a marks file for the text being loaded, and
+// needs the exact count of the file's lines to check it.
+bool ReadsMarksFile(const App& app);
 // After loading: the whole text is marked when its marks were not read;
 // otherwise only the lines whose read marks do not fit them (another
 // length, a digit other than 0-6). Without highlighting every mark is "0".

@@ -40,7 +40,9 @@ enum : int {
 
 constexpr unsigned RightNoWrap = StyleRight | StyleNoWrap;
 // The page labels reach 8 pixels further left than 90 pixels would:
-// "Kommentartyp 1:" needs the room in the dialog font.
+// "Kommentartyp 1:" needs the room in the dialog font. The values reach to
+// the group box's edge, and the last row, which holds the template's note,
+// goes on in a second line: the rows stand 4 pixels higher to give it room.
 
 constexpr std::array<ControlRow, 32> ControlTable{{
     {800, ControlClass::Static, "Syntax- Highlightning:", "Syntax- Highlightning:", 10, 10, 110, 40, StyleNone},
@@ -51,14 +53,14 @@ constexpr std::array<ControlRow, 32> ControlTable{{
      540, 140, StyleNone},
     {811, ControlClass::Static, "Infos \xFC" "ber:", "Info about:", 20, 75, 90, 20, RightNoWrap},
     {IdPageList, ControlClass::ComboBox, "", "", 120, 75, 150, 130, StyleSorted},
-    {850, ControlClass::Static, "", "", 12, 105, 98, 20, RightNoWrap},
-    {851, ControlClass::Static, "", "", 12, 125, 98, 20, RightNoWrap},
-    {852, ControlClass::Static, "", "", 12, 145, 98, 20, RightNoWrap},
-    {853, ControlClass::Static, "", "", 12, 165, 98, 20, RightNoWrap},
-    {813, ControlClass::Static, "", "", 120, 105, 400, 20, StyleNoWrap},
-    {814, ControlClass::Static, "", "", 120, 125, 400, 20, StyleNoWrap},
-    {815, ControlClass::Static, "", "", 120, 145, 400, 20, StyleNoWrap},
-    {816, ControlClass::Static, "", "", 120, 165, 400, 20, StyleNoWrap},
+    {850, ControlClass::Static, "", "", 12, 101, 98, 20, RightNoWrap},
+    {851, ControlClass::Static, "", "", 12, 121, 98, 20, RightNoWrap},
+    {852, ControlClass::Static, "", "", 12, 141, 98, 20, RightNoWrap},
+    {853, ControlClass::Static, "", "", 12, 161, 98, 20, RightNoWrap},
+    {813, ControlClass::Static, "", "", 120, 101, 424, 20, StyleNoWrap},
+    {814, ControlClass::Static, "", "", 120, 121, 424, 20, StyleNoWrap},
+    {815, ControlClass::Static, "", "", 120, 141, 424, 20, StyleNoWrap},
+    {816, ControlClass::Static, "", "", 120, 161, 424, 32, StyleNone},
     {820, ControlClass::GroupBox, " Highlightning ", " Highlightning ", 10, 200, 540, 70, StyleNone},
     {IdAfterKey, ControlClass::Radio, "sofort nach jeder &Taste", "after every key", 20, 220, 160, 20, StyleGroup},
     {IdAfterLine, ControlClass::Radio, "erst nach einer &Zeile", "after line", 190, 220, 140, 20, StyleNone},

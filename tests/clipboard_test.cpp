@@ -49,7 +49,7 @@ struct CutCopyCase {
     int sl, sc, el, ec;   // the block
     int line, col;        // the cursor before
     std::string own;      // the own clipboard file afterwards
-    std::string system;   // the system clipboard afterwards ("-": none)
+    std::string system;   // the system clipboard afterwards ("-": none): with 2 the block too
     std::string after;    // Describe() afterwards
 };
 
@@ -57,21 +57,24 @@ TEST_F(ClipboardTest, CutAndCopyByClipFormat) {
     const int W = TextStore::MaxLineWidth;
     const CutCopyCase cases[] = {
         {"own copy within a line: the block is no longer marked", 2, false, 1, 7, 1, 10, 1, 1,
-         "JAUS1JAUS\r\nWelt\r\n", "-", "Hallo Welt|zweite Zeile|dritte|vierte Zeile @1:7 top=1 block-"},
+         "JAUS1JAUS\r\nWelt\r\n", "Welt", "Hallo Welt|zweite Zeile|dritte|vierte Zeile @1:7 top=1 block-"},
         {"own cut within a line", 1, true, 1, 7, 1, 10, 3, 2, "JAUS1JAUS\r\nWelt\r\n", "-",
          "Hallo |zweite Zeile|dritte|vierte Zeile @1:7 top=1 block-"},
         {"own cut of one whole line leaves it empty", 2, true, 2, 1, 2, W, 2, 5, "JAUS1JAUS\r\nzweite Zeile\r\n",
-         "-", "Hallo Welt||dritte|vierte Zeile @2:1 top=1 block-"},
+         "zweite Zeile", "Hallo Welt||dritte|vierte Zeile @2:1 top=1 block-"},
         {"own cut of a three-line column block takes the columns", 2, true, 1, 2, 3, 4, 1, 2,
-         "JAUS2JAUS\r\nall\r\nwei\r\nrit\r\n", "-", "Ho Welt|zte Zeile|dte|vierte Zeile @1:1 top=1 block-"},
+         "JAUS2JAUS\r\nall\r\nwei\r\nrit\r\n", "all\r\nwei\r\nrit\r\n",
+         "Ho Welt|zte Zeile|dte|vierte Zeile @1:1 top=1 block-"},
         {"own cut of a column block beyond a line end", 2, true, 2, 8, 3, 12, 2, 8,
-         "JAUS2JAUS\r\nZeile\r\n\r\n", "-", "Hallo Welt|zweite |dritte|vierte Zeile @2:1 top=1 block-"},
+         "JAUS2JAUS\r\nZeile\r\n\r\n", "Zeile\r\n\r\n", "Hallo Welt|zweite |dritte|vierte Zeile @2:1 top=1 block-"},
         {"own copy of a line block", 1, false, 2, 1, 3, W, 3, 1, "JAUS2JAUS\r\nzweite Zeile\r\ndritte\r\n", "-",
          "Hallo Welt|zweite Zeile|dritte|vierte Zeile @3:1 top=1 block-"},
         {"own cut of a line block keeps the cursor's line number", 2, true, 1, 1, 2, W, 2, 4,
-         "JAUS2JAUS\r\nHallo Welt\r\nzweite Zeile\r\n", "-", "dritte|vierte Zeile @2:1 top=1 block-"},
+         "JAUS2JAUS\r\nHallo Welt\r\nzweite Zeile\r\n", "Hallo Welt\r\nzweite Zeile\r\n",
+         "dritte|vierte Zeile @2:1 top=1 block-"},
         {"own cut of the last lines: the cursor stays on the text", 2, true, 3, 1, 4, W, 4, 3,
-         "JAUS2JAUS\r\ndritte\r\nvierte Zeile\r\n", "-", "Hallo Welt|zweite Zeile @2:1 top=1 block-"},
+         "JAUS2JAUS\r\ndritte\r\nvierte Zeile\r\n", "dritte\r\nvierte Zeile\r\n",
+         "Hallo Welt|zweite Zeile @2:1 top=1 block-"},
         {"system copy within a line keeps the block", 3, false, 1, 7, 1, 10, 2, 1, "", "Welt",
          "Hallo Welt|zweite Zeile|dritte|vierte Zeile @1:7 top=1 block[1:7-1:10]"},
         {"system cut within a line", 3, true, 1, 1, 1, 6, 1, 8, "", "Hallo ",
@@ -128,8 +131,8 @@ TEST_F(ClipboardTest, NothingHappensWithoutABlockOrUnderSlashC) {
     }
 }
 
-TEST_F(ClipboardTest, OwnCopyEmptiesTheSystemClipboardSoThatPasteTakesTheBlock) {
-    app.settings.ClipFormat = 2;
+TEST_F(ClipboardTest, OnlyTheOwnFormatEmptiesTheSystemClipboard) {
+    app.settings.ClipFormat = 1;
     host.SetClipboardText("von anderswo");
     SetBlock(1, 1, 1, 5);
     CopyBlock(app);
@@ -137,6 +140,56 @@ TEST_F(ClipboardTest, OwnCopyEmptiesTheSystemClipboardSoThatPasteTakesTheBlock) 
     PlaceCursor(4, 1);
     PasteBlock(app);
     EXPECT_EQ(Describe(), "Hallo Welt|zweite Zeile|dritte|Hallovierte Zeile @4:6 top=1 block-");
+}
+
+// Which clipboard Paste takes after an own Copy (ClipFormat 2: the own
+// file and the system clipboard) and what happened to the system
+// clipboard since.
+TEST_F(ClipboardTest, PasteTakesTheOwnFileWhileTheSystemClipboardHoldsTheOwnBlock) {
+    struct Case {
+        const char* what;
+        const char* since;  // "": nothing; "other": another program copies "fremd ";
+                            // "clear": the clipboard is emptied; "copy3": an own Copy of "Hallo" with ClipFormat 3
+        int format;         // ClipFormat of the paste
+        std::string after;
+    };
+    const Case cases[] = {
+        {"the column block keeps its shape", "", 2,
+         "Hallo Welt|zweite Zeile|dritte|all|wei|rit|vierte Zeile @4:1 top=1 block-"},
+        {"another program's text", "other", 2, "Hallo Welt|zweite Zeile|dritte|fremd vierte Zeile @4:7 top=1 block-"},
+        {"an emptied system clipboard", "clear", 2,
+         "Hallo Welt|zweite Zeile|dritte|all|wei|rit|vierte Zeile @4:1 top=1 block-"},
+        {"own text without the file beside it", "copy3", 2,
+         "Hallo Welt|zweite Zeile|dritte|Hallovierte Zeile @4:6 top=1 block-"},
+        {"the own format: the own block", "", 1,
+         "Hallo Welt|zweite Zeile|dritte|all|wei|rit|vierte Zeile @4:1 top=1 block-"},
+        {"the own format: nothing while another program's text is there", "other", 1,
+         "Hallo Welt|zweite Zeile|dritte|vierte Zeile @4:1 top=1 block-"},
+        {"the system clipboard only: its text, lines with their last break", "", 3,
+         "Hallo Welt|zweite Zeile|dritte|all|wei|rit||vierte Zeile @4:1 top=1 block-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLines(Text);
+        app.settings.ClipFormat = 2;
+        host.OtherProgramCopies("alt");
+        SetBlock(1, 2, 3, 4);
+        CopyBlock(app);
+        EXPECT_EQ(host.clipboard, "all\r\nwei\r\nrit\r\n");
+        const std::string since = c.since;
+        if (since == "other") host.OtherProgramCopies("fremd ");
+        if (since == "clear") host.ClearClipboard();
+        if (since == "copy3") {
+            app.settings.ClipFormat = 3;
+            SetBlock(1, 1, 1, 5);
+            CopyBlock(app);
+        }
+        app.settings.ClipFormat = c.format;
+        PlaceCursor(4, 1);
+        ClearBlock(app);
+        PasteBlock(app);
+        EXPECT_EQ(Describe(), c.after);
+    }
 }
 
 TEST_F(ClipboardTest, CopyThenTextFromAnotherProgram) {

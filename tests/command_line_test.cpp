@@ -8,6 +8,8 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "files/file_form.h"
+#include "files/load_text.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
 #include "text/text_store.h"
@@ -116,12 +118,96 @@ TEST_F(CommandLineTest, OneFileNameArgumentIsTakenWholeBlanksIncluded) {
     EXPECT_TRUE(app.flags.NoSaving);
 }
 
-TEST_F(CommandLineTest, ShortOrMissingWordOneIsIgnoredSilently) {
-    for (const std::string& word : {std::string("/tmp"), dir.Path("fehlt.txt")}) {
-        SCOPED_TRACE(word);
-        Interpret(word);
-        EXPECT_EQ(app.text.CurrentFileName, "");
-        EXPECT_TRUE(host.dialogs.empty());
+TEST_F(CommandLineTest, WordOneOfAnyLengthIsTheTextsNameUnlessItIsASwitch) {
+    const std::string shortName = dir.Write("a.c", "int x;\n");
+    struct Case {
+        std::string line;
+        std::string name;  // the text's name afterwards
+        std::vector<std::string> lines;
+        bool noSaving;
+    };
+    const Case cases[] = {
+        {"a.c", shortName, {"int x;"}, false},
+        {"a.c /s", shortName, {"int x;"}, true},
+        {shortName, shortName, {"int x;"}, false},
+        // Not there yet: a new text under that name.
+        {"neu.txt", dir.Path("neu.txt"), {""}, false},
+        {"x", dir.Path("x"), {""}, false},
+        // Printing and ending needs the file itself.
+        {"neu.txt /d1", "", {""}, false},
+        {"a.c /d1", shortName, {"int x;"}, false},
+        // A switch as word 1 names nothing, and the next word is no name.
+        {"/s a.c", "", {""}, true},
+        {"/Z40 a.c", "", {""}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        NewText(app);
+        app.env.StartDir = dir.Dir();
+        Interpret(c.line);
+        EXPECT_EQ(app.text.CurrentFileName, c.name);
+        EXPECT_EQ(Lines(), c.lines);
+        EXPECT_EQ(app.flags.NoSaving, c.noSaving);
+        EXPECT_TRUE(app.dialogs.shown.empty());
+    }
+    // Naming a text wrote nothing.
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("neu.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("x")));
+}
+
+TEST_F(CommandLineTest, ANameThatFindsNoFileNamesANewTextOfTheNewTextsForm) {
+    app.settings.NeueTexte = "ANSI CRLF";
+    app.file.Form = NewTextForm("UTF-8 LF");
+    Interpret(dir.Path("neu.txt"));
+    EXPECT_EQ(app.text.CurrentFileName, dir.Path("neu.txt"));
+    EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [" + dir.Path("neu.txt") + "]");
+    EXPECT_EQ(app.file.Form, NewTextForm("ANSI CRLF"));
+    EXPECT_FALSE(app.text.TextModified);
+    // It enters the recent-files list only once its file is made.
+    EXPECT_EQ(app.settings.RecentFiles[0], "");
+}
+
+TEST_F(CommandLineTest, ANameInADirectoryThatIsMissingSaysSoAndNamesNothing) {
+    Interpret(dir.Path("fehlt/neu.txt"));
+    EXPECT_EQ(app.text.CurrentFileName, "");
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(app.dialogs.shown[0].title, "VRK: Meldung");
+    EXPECT_EQ(app.dialogs.shown[0].lines,
+              (std::vector<std::string>{"Ein Fehler ist beim Laden aufgetreten:", "Das Verzeichnis",
+                                        dir.Path("fehlt/"), "gibt es nicht!"}));
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("fehlt")));
+}
+
+TEST_F(CommandLineTest, TheOneArgumentIsANameWholeWhetherOrNotItExistsUnlessASwitch) {
+    struct Case {
+        std::string arg;
+        std::string name;
+        bool noSaving;
+        int lineWidth;
+        size_t messages;
+    };
+    // The file S, not there yet, in the directory "meine ": split at
+    // blanks, the line would end in the switch "/S".
+    std::filesystem::create_directory(dir.Path("meine "));
+    const int wide = TextStore::MaxLineWidth;
+    const Case cases[] = {
+        {dir.Path("meine /S"), dir.Path("meine /S"), false, wide, 0},
+        {"/s", "", true, wide, 0},
+        {"/z40", "", false, 40, 0},
+        // A path that starts with "/z" is a name; its directory is missing.
+        {"/zdaten/brief.txt", "", false, wide, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg);
+        app.dialogs.shown.clear();
+        app.text.CurrentFileName.clear();
+        app.text.LineWidth = wide;
+        app.env.CommandLineIsFileName = true;
+        Interpret(c.arg);
+        EXPECT_EQ(app.text.CurrentFileName, c.name);
+        EXPECT_EQ(app.flags.NoSaving, c.noSaving);
+        EXPECT_EQ(app.text.LineWidth, c.lineWidth);
+        EXPECT_EQ(app.dialogs.shown.size(), c.messages);
     }
 }
 

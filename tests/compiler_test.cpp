@@ -11,7 +11,9 @@
 #include "app/dispatch.h"
 #include "app/menu_state.h"
 #include "app/menus.h"
+#include "files/load_text.h"
 #include "files/save_text.h"
+#include "platform/files.h"
 #include "tests/scratch_dir.h"
 #include "tests/toolbar_fixture.h"
 
@@ -67,6 +69,17 @@ TEST_F(CompilerTest, MenuFollowsTheEntriesAndOptionsStayGrey) {
     EXPECT_TRUE(ToolbarButtonShown(app, 812));
     EXPECT_FALSE(ToolbarButtonShown(app, 813));
     EXPECT_TRUE(ToolbarButtonShown(app, 814));
+    // The protocol entry, not the viewer, makes the protocol reachable: it
+    // shows in the program's own window when no viewer is named.
+    Entry(ToolEntryKind::Viewer, "less");
+    RefreshMenuState(app);
+    EXPECT_FALSE(usable(301));
+    EXPECT_FALSE(ToolbarButtonShown(app, 813));
+    Entry(ToolEntryKind::Viewer, "", false);
+    Entry(ToolEntryKind::Protocol, "%.err");
+    RefreshMenuState(app);
+    EXPECT_TRUE(usable(301));
+    EXPECT_TRUE(ToolbarButtonShown(app, 813));
 }
 
 TEST_F(CompilerTest, CompilesOnlyASavedText) {
@@ -211,15 +224,17 @@ TEST_F(CompilerTest, ShowsTheProtocolAsCmpShowSays) {
         std::string word1, word2, word3;
         bool shown;
     };
+    // 3: one of the words is enough.
     const Case cases[] = {
         {1, "Error: x\nwarning: y\n", "ERROR", "WARNING", "", false},
         {2, "", "ERROR", "WARNING", "", true},
         {3, "demo.c:1: Error: x\nwarning: y\n", "ERROR", "WARNING", "", true},
-        {3, "demo.c:1: error: x\n", "ERROR", "WARNING", "NOTE", false},  // 1 but neither 2 nor 3
-        {3, "demo.c:1: error: x\n", "ERROR", "WARNING", "", true},        // an empty 3 is found
-        {3, "demo.c:1: error: x\nnote: z\n", "ERROR", "WARNING", "NOTE", true},
-        {3, "all fine\n", "", "", "", true},   // empty words count as found
+        {3, "demo.c:1: error: x\n", "ERROR", "WARNING", "NOTE", true},
+        {3, "demo.c:1: warning: x\n", "ERROR", "WARNING", "", true},
+        {3, "note: z\n", "ERROR", "WARNING", "NOTE", true},
+        {3, "all fine\n", "", "", "", true},  // nothing to look for
         {3, "all fine\n", "ERROR", "", "", false},
+        {3, "all fine\n", "", "", "WARNING", false},
         {3, "\xC4nderung\n", "\xE4NDERUNG", "", "", true},  // umlauts fold too
     };
     for (const Case& c : cases) {
@@ -233,6 +248,101 @@ TEST_F(CompilerTest, ShowsTheProtocolAsCmpShowSays) {
         Ended(app.compiler.WatchedPid, 0);
         EXPECT_EQ(host.programs.size() - before, c.shown ? 1u : 0u) << c.show << " " << c.protocol;
     }
+}
+
+// Without a viewer of its own (none named, or this program) the protocol
+// shows in the help viewer, the lines with a key word marked; Cmp_Show
+// decides as for any viewer.
+TEST_F(CompilerTest, WithoutAViewerTheProtocolShowsInTheOwnWindow) {
+    Saved(dir.Path("demo.c"));
+    Entry(ToolEntryKind::Compiler, "cc");
+    Entry(ToolEntryKind::Protocol, "%.err");
+    const std::string protocol = "demo.c: In function \xE2\x80\x98main\xE2\x80\x99:\r\n"
+                                 "demo.c:1:23: error: x undeclared\r\n"
+                                 "demo.c:2:1: warning: no newline\r\n";
+    struct Case {
+        std::string viewer;
+        bool defined;
+        int show;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"", false, 2, true},       {"", true, 2, true},  {"vrk", true, 2, true}, {"/usr/bin/vrk -x", true, 2, true},
+        {"", false, 1, false},      {"", false, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viewer + " " + std::to_string(c.show));
+        Entry(ToolEntryKind::Viewer, c.viewer, c.defined);
+        app.settings.Cmp_Show = c.show;
+        host.helpOpen = false;
+        CompileText(app);
+        dir.Write("demo.err", protocol);
+        const std::size_t started = host.programs.size();
+        Ended(app.compiler.WatchedPid, 1);
+        EXPECT_EQ(host.programs.size(), started);  // no program shows it
+        EXPECT_EQ(host.helpOpen, c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(host.helpTitle, "Compiler-Protokoll: demo.err");
+        EXPECT_EQ(host.helpText, "demo.c: In function \x91main\x92:\ndemo.c:1:23: error: x undeclared\n"
+                                 "demo.c:2:1: warning: no newline");
+        EXPECT_EQ(host.helpPage.marked, (std::vector<int>{1, 2}));
+    }
+    // 3 with none of the words: not shown; the Protocol command shows it
+    // all the same, with nothing marked.
+    app.settings.Cmp_Wort1 = "FEHLER";
+    app.settings.Cmp_Wort2 = "";
+    host.helpOpen = false;
+    CompileText(app);
+    Ended(app.compiler.WatchedPid, 1);
+    EXPECT_FALSE(host.helpOpen);
+    ShowProtocol(app);
+    EXPECT_TRUE(host.helpOpen);
+    EXPECT_TRUE(host.helpPage.marked.empty());
+    // A missing protocol is said so.
+    RemoveFile(dir.Path("demo.err"));
+    ShowProtocol(app);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"Die Viewer-Datei", dir.Path("demo.err"), "existiert nicht!"}));
+}
+
+// Where a protocol line names a place of the current text, the place is a
+// link that puts the cursor there; other lines have none.
+TEST_F(CompilerTest, AProtocolLinesPlaceInTheTextIsALinkThere) {
+    std::string source;
+    for (int i = 1; i <= 40; ++i) source += "line " + std::to_string(i) + " of the text\n";
+    const std::string name = dir.Write("demo.c", source);
+    app.text.CurrentFileName = name;
+    LoadTextFile(app, name);
+    dir.Write("other.c", "x\n");
+    Entry(ToolEntryKind::Protocol, "%.err");
+    dir.Write("demo.err", name + ": In function 'main':\n" + name + ":30:6: error: here\n" + name +
+                              ":7: note: there\n" + dir.Path("other.c") + ":1:1: error: elsewhere\n" + name +
+                              ":99:1: error: beyond the end\n" + name + ":3:500: error: far right\n");
+    ShowProtocol(app);
+    std::vector<std::string> links;
+    for (const HelpLink& l : host.helpPage.links)
+        links.push_back(host.helpPage.text.substr(static_cast<std::size_t>(l.start), static_cast<std::size_t>(l.length)));
+    EXPECT_EQ(links, (std::vector<std::string>{name + ":30:6", name + ":7", name + ":99:1", name + ":3:500"}));
+    struct Case {
+        std::string link;
+        int cursorLine, cursorCol;
+    };
+    const Case cases[] = {
+        {name + ":30:6", 30, 6}, {name + ":7", 7, 1},
+        {name + ":99:1", 7, 1},  // beyond the text's end: only a beep
+        {name + ":3:500", 3, 19}  // the column stops at the line's end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        ASSERT_TRUE(host.FollowHelpLink(c.link));
+        EXPECT_EQ(app.text.CursorLine, c.cursorLine);
+        EXPECT_EQ(app.text.CursorCol, c.cursorCol);
+    }
+    EXPECT_EQ(app.text.TopLine + app.text.CursorRow - 1, 3);
+    EXPECT_EQ(host.Focus(), app.mainWnd);
+    // The page's contents button goes to the program's help (which this
+    // fixture lacks).
+    host.HelpContents();
+    EXPECT_EQ(MessageField(), "*** Die Hilfedatei ist nicht vorhanden! ***");
 }
 
 TEST_F(CompilerTest, CompilingAgainAsksWhileTheLastOneRuns) {

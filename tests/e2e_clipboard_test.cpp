@@ -88,6 +88,34 @@ TEST(ClipboardEndToEnd, TextFromAnotherProgramAndBack) {
               "Das Clipboard enth\xC3\xA4lt 1 Zeichen, die der Zeichensatz von VRK");
 }
 
+TEST(ClipboardEndToEnd, CopyReachesOtherProgramsAndPasteKeepsTheOwnBlocksShape) {
+    // The default clipboard mode.
+    ScriptRun paste = RunScript({
+        "type eins", "key Enter", "type zwei", "key Enter", "type drei",
+        "mouse down " + At(1, 1), "mouse up " + At(1, 1),
+        "mouse down " + At(1, 1), "mouse move " + At(1, 1), "mouse move " + At(1, 1), "mouse move " + At(2, 2),
+        "mouse up " + At(2, 2),
+        "key Ctrl+C",
+        "dump",
+        "key Ctrl+End",
+        "key Ctrl+V",
+        "dump",
+        "clip fremd\\nzwei Zeilen",
+        "key Ctrl+V",
+        "dump",
+    });
+    ASSERT_EQ(paste.exitCode, 0) << paste.err;
+    ASSERT_EQ(paste.dumps.size(), 3u);
+    // Other programs read the block as lines.
+    EXPECT_EQ(paste.dumps[0]["clipboard"].Str(), "ei\nzw\n");
+    // Paste takes the own block while the system clipboard holds it: two
+    // lines, no empty one after them.
+    EXPECT_EQ(paste.dumps[1]["lines"].Strings(), (std::vector<std::string>{"eins", "zwei", "ei", "zw", "drei"}));
+    // Another program's text takes its place.
+    EXPECT_EQ(paste.dumps[2]["lines"].Strings(),
+              (std::vector<std::string>{"eins", "zwei", "fremd", "zwei Zeilen", "ei", "zw", "drei"}));
+}
+
 TEST(ClipboardEndToEnd, OnlyOwnFormatIgnoresTheSystemClipboard) {
     ScriptOptions options;
     options.args = {"/U0"};

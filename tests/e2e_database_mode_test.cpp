@@ -91,5 +91,46 @@ TEST(DatabaseMode, TheCommandFilesLineIsSplitAndItsSwitchesAppliedAsAtStartUp) {
     }
 }
 
+// A command file may name a text that has no file yet: the database's
+// first run starts with it empty and its first save makes the file. One
+// whose directory is missing says so and names nothing.
+TEST(DatabaseMode, ACommandFileNamingNoFileYetStartsThatTextEmpty) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> script;
+        std::string name;   // relative to the work directory; "" for none
+        std::string bytes;  // of neu.txt at the end
+        std::vector<std::string> message;  // the one message shown, if any
+    };
+    const Case cases[] = {
+        {"neu.txt", {"type x", "cmd 105", "dump"}, "neu.txt", "x\n", {}},
+        // Without a name, Save asks for one: the dialog is cancelled.
+        {"fehlt/neu.txt /Z40",
+         {"click \"OK\"", "type x", "cmd 105", "click 2", "dump"},
+         "",
+         "",
+         {"Ein Fehler ist beim Laden aufgetreten:", "Das Verzeichnis", "", "gibt es nicht!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ScriptRun run = RunScript(c.script, WithCommandFile(c.line));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.dumps.size(), 1u) << run.out;
+        const JsonValue& d = run.dumps[0];
+        EXPECT_EQ(d["CurrentFileName"].Str(), c.name.empty() ? "" : run.workDir + "/" + c.name);
+        EXPECT_EQ(d["title"].Str(), c.name.empty() ? "-A- VRK [(bearbeitet) Datenbank-Modus]"
+                                                   : "-A- VRK [Datenbank-Modus]");
+        EXPECT_EQ(d["lines"].Strings(), std::vector<std::string>{"x"});
+        std::vector<std::string> message = c.message;
+        if (!message.empty()) message[2] = run.workDir + "/fehlt/";
+        ASSERT_EQ(d["messages"].size(), message.empty() ? 0u : 1u);
+        if (!message.empty()) {
+            EXPECT_EQ(d["messages"][0]["lines"].Strings(), message);
+        }
+        EXPECT_EQ(run.WorkFile("neu.txt"), c.bytes);
+        EXPECT_EQ(run.WorkFile("befehl.cmd"), "$C$" + c.line);
+    }
+}
+
 }  // namespace
 }  // namespace vrk::test

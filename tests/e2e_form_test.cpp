@@ -133,7 +133,8 @@ TEST(FormEndToEnd, NeueTexteGivesNewTextsTheirFormAndIsWrittenInItsSection) {
         const std::string ini = run.WindowsFile("VRK.INI");
         const std::string tail = std::string("Cmp_Wort3=\r\n\r\n; Einstellungen f\xFCr Linux\r\n[Linux]\r\n") +
                                  "; Form neuer Texte: UTF-8 LF, UTF-8 CRLF, ANSI CRLF oder ANSI LF\r\n" +
-                                 "NeueTexte=" + c.read + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+                                 "NeueTexte=" + c.read + "\r\n; 0: ohne das Startbild\r\nStartbild=1\r\n" +
+                                 "\r\n\r\n\r\n\r\n\r\n\r\n";
         ASSERT_GE(ini.size(), tail.size());
         EXPECT_EQ(ini.substr(ini.size() - tail.size()), tail);
     }

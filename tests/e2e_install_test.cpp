@@ -82,11 +82,13 @@ TEST(ProgramOptions, OneArgumentNamingAFileIsItsNameWithItsBlanks) {
     EXPECT_EQ(whole.LastDump()["CurrentFileName"].Str(), whole.workDir + "/my file.txt");
     EXPECT_EQ(whole.LastDump()["lines"].Strings(), (std::vector<std::string>{"eins", "zwei"}));
 
-    // With a second argument the words are the command line as before.
+    // With a second argument the words are the command line as before:
+    // word 1 names a new text "my".
     options.args = {"my file.txt", "/S"};
     const ScriptRun two = RunScript({"dump"}, options);
     ASSERT_EQ(two.exitCode, 0) << two.err;
-    EXPECT_EQ(two.LastDump()["CurrentFileName"].Str(), "");
+    EXPECT_EQ(two.LastDump()["CurrentFileName"].Str(), two.workDir + "/my");
+    EXPECT_EQ(two.LastDump()["lines"].Strings(), std::vector<std::string>{""});
 }
 
 // The program installed into a fresh prefix, run by a user with fresh

@@ -272,7 +272,9 @@ TEST(E2eKeys, F3AndTheOpenButtonAskBeforeEditsAreLost) {
         EXPECT_EQ(asked["title"].Str(), "VRK 0.9724: Meldung");
         const JsonValue& after = run.dumps[2];
         EXPECT_EQ(after["dialog"].IsNull(), !c.dialog);
-        if (c.dialog) EXPECT_EQ(after["dialog"]["title"].Str(), "Datei laden...");
+        if (c.dialog) {
+            EXPECT_EQ(after["dialog"]["title"].Str(), "Datei laden...");
+        }
         EXPECT_EQ(after["lines"].Strings(), std::vector<std::string>{"x"});
         const auto& shown = after["messages"].items;
         ASSERT_EQ(shown.size(), 1u);

@@ -103,5 +103,37 @@ TEST(MouseBlocks, DraggingBelowTheWindowScrollsOnTheDragTimer) {
     EXPECT_TRUE(told);
 }
 
+TEST(MouseWheel, ScrollsTheViewTheCursorKeepingItsRowAndTheBlockItsPlace) {
+    std::string text;
+    for (int i = 1; i <= 60; ++i) text += (i == 10 ? std::string(200, 'x') : "Zeile " + std::to_string(i)) + "\r\n";
+    ScriptOptions options;
+    options.workFiles = {{"lang.txt", text}};
+    options.args = {"lang.txt"};
+    const ScriptRun run = RunScript({"key Down", "key Down", "key Shift+Right", "key Shift+Right",
+                                     "wheel down 2", "dump", "wheel up 5", "dump", "wheel down 1 shift", "dump",
+                                     "wheel right 3", "dump", "wheel left 4", "dump"},
+                                    options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 5u) << run.dumpError;
+    struct View {
+        int top, first, line, col;
+    };
+    const int cols = run.dumps[0]["VisibleCols"].Int();
+    ASSERT_LT(cols + 40, 202);
+    const View views[] = {{7, 1, 9, 3}, {1, 1, 3, 3}, {1, 9, 3, 11}, {1, 33, 3, 35}, {1, 1, 3, 3}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const JsonValue& d = run.dumps[i];
+        EXPECT_EQ(d["TopLine"].Int(), views[i].top);
+        EXPECT_EQ(d["FirstCol"].Int(), views[i].first);
+        EXPECT_EQ(CursorOf(d), std::to_string(views[i].line) + "," + std::to_string(views[i].col));
+        EXPECT_EQ(d["CursorRow"].Int(), 3);
+        EXPECT_EQ(BlockOf(d), "3,1-3,2");
+    }
+    // A word the script cannot carry out stops it.
+    EXPECT_EQ(RunScript({"wheel sideways 1"}).exitCode, 2);
+    EXPECT_EQ(RunScript({"wheel down 0"}).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace vrk::test

@@ -1,6 +1,7 @@
 // Highlighting through the real program in script mode with the shipped
-// templates: a C file chosen by its extension, typing, F4, Save as under
-// another language's extension, and the syntax dialog's pick and cancel.
+// templates: a C file chosen by its extension (the defaults, without a
+// settings file), typing, F4, Save as under another language's extension,
+// and the syntax dialog's pick and cancel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +17,6 @@ ScriptOptions WithCFile() {
     ScriptOptions options;
     options.withResources = true;
     options.workFiles = {{"prog.c", "int main;\n"}};
-    options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nSyntaxBeiDateiNeu=2\r\n"}};
     options.args = {"prog.c"};
     return options;
 }
@@ -34,7 +34,8 @@ TEST(SyntaxScript, ACFileOpensColouredAndTypingSaveAsAndTheDialogChangeTheTempla
     EXPECT_FALSE(opened["template"]["disabled"].Bool());
     EXPECT_TRUE(opened["settings"]["SyntaxHighlightning"].Bool());
     EXPECT_EQ(opened["template"]["comments"][0][0].Str(), "/*");
-    EXPECT_TRUE(opened["template"]["viewer"].IsNull());
+    EXPECT_EQ(opened["template"]["viewer"].Str(), "vrk");
+    EXPECT_EQ(opened["template"]["protocol"].Str(), "%.err");
     EXPECT_TRUE(opened["hints"].IsNull());
 
     EXPECT_EQ(run.dumps[1]["lines"][0].Str(), "int main; if");
@@ -44,11 +45,38 @@ TEST(SyntaxScript, ACFileOpensColouredAndTypingSaveAsAndTheDialogChangeTheTempla
     const JsonValue& saved = run.dumps[3];
     EXPECT_EQ(saved["template"]["active"].Str(), "Python");
     EXPECT_EQ(saved["marks"][0].Str(), "000000000011");
-    EXPECT_EQ(run.WorkFile("prog.VRK"), "000000000011\r\n");
+    // No marks file beside the text unless the settings ask for one.
+    EXPECT_FALSE(std::filesystem::exists(run.workDir + "/prog.VRK"));
 
     const JsonValue& cancelled = run.dumps[4];
     EXPECT_EQ(cancelled["template"]["active"].Str(), "Shell");  // a pick stays loaded after cancel
     EXPECT_EQ(cancelled["marks"][0].Str(), "000000000011");
+}
+
+// The keys the settings file holds win over the defaults: highlighting
+// off with the template kept leaves the C file plain; the marks file
+// switched on is written beside the text; and a start without a settings
+// file writes the defaults when it quits.
+TEST(SyntaxScript, TheSettingsFilesKeysWinOverTheDefaults) {
+    ScriptOptions off = WithCFile();
+    off.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nSyntaxHighlightning=0\r\nSyntaxBeiDateiNeu=1\r\n"}};
+    const ScriptRun plain = RunScript({"dump"}, off);
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(plain.dumps[0]["template"]["active"].Str(), "");
+    EXPECT_FALSE(plain.dumps[0]["settings"]["SyntaxHighlightning"].Bool());
+
+    ScriptOptions marks = WithCFile();
+    marks.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nSyntaxMitSpeichern=-1\r\n"}};
+    const ScriptRun saved = RunScript({"type x", "key F2"}, marks);
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_EQ(saved.WorkFile("prog.VRK"), "0000000002\r\n");  // "xint" is no keyword
+
+    const ScriptRun fresh = RunScript({"close", "click \"&Ja\""}, WithCFile());
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+    const std::string ini = fresh.WindowsFile("VRK.INI");
+    for (const char* line : {"\r\nSyntaxHighlightning=-1\r\n", "\r\nSyntaxBeiDateiNeu=2\r\n",
+                             "\r\nSyntaxMitSpeichern=0\r\n", "\r\nStartbild=1\r\n"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line;
 }
 
 TEST(SyntaxScript, AFileNamedAtStartIsColouredByTheTemplateLoadedLaterAndItsMarksFileIsTakenLineByLine) {

@@ -238,6 +238,18 @@ TEST(Tabs, SaveWithTabsShowsAndChangesTheForm) {
     EXPECT_EQ((*english)["caption"].Str(), "Save with ta&bs");
 }
 
+// A name for make given on the command line to a file not there yet
+// names a new text indented with TABs.
+TEST(Tabs, ANewTextNamedForMakeOnTheCommandLineIsIndentedWithTabs) {
+    ScriptOptions options;
+    options.args = {"regeln.mk"};
+    const ScriptRun run = RunScript({"dump", "type all:", "key Enter", "type         cc x.c", "cmd 105", "dump"}, options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 2u) << run.out;
+    EXPECT_TRUE(run.dumps[0]["form"]["tabs"].Bool());
+    EXPECT_EQ(run.WorkFile("regeln.mk"), "all:\n\tcc x.c\n");
+}
+
 TEST(Tabs, SwitchedOffEveryTabIsWrittenAsBlanks) {
     ScriptOptions options;
     options.workFiles["tabs.c"] = "{\n\treturn 1;\t/* eins */\n}\n";

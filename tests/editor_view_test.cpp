@@ -325,6 +325,24 @@ TEST_F(EditorViewTest, ScrollRangesHideABarWhoseTextFits) {
     EXPECT_EQ(w->hbar.pos, 0);
 }
 
+// The bars run beside the text area only, between the toolbar and the
+// status line; a bar that shows takes its room from the text area.
+TEST_F(EditorViewTest, TheScrollBarsTakeTheirRoomFromTheTextAreaOnly) {
+    host.barExtent = 17;
+    LayoutTextArea(app);
+    EXPECT_EQ(host.barArea, (Rect{0, 26, 640, 460}));
+    EXPECT_EQ(app.view.TextArea, (Rect{16, 26, 632, 458}));
+    FakeHost::Window* w = host.Find(app.mainWnd);
+    w->vbar.max = 10;
+    w->hbar.max = 10;
+    LayoutTextArea(app);
+    // (640 - 16 - 16 - 17) / 8 + 1 columns, (480 - 21 - 17 - 26) / 16 rows
+    EXPECT_EQ(app.text.VisibleCols, 74);
+    EXPECT_EQ(app.text.VisibleLines, 26);
+    EXPECT_EQ(app.view.TextArea, (Rect{16, 26, 74 * 8 + 16, 26 + 26 * 16}));
+    EXPECT_EQ(host.barArea, (Rect{0, 26, 640, 460}));
+}
+
 TEST_F(EditorViewTest, PaintingShowsTheCaretAgainAndUpdatesTheStatus) {
     SetLines({"abc"}, {});
     CreateCaret(app);

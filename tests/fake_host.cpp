@@ -650,6 +650,10 @@ void FakeHost::DragAcceptFiles(WindowId w, bool on) {
     if (Window* win = Find(w)) win->acceptsDrops = on;
 }
 
+void FakeHost::SetScrollBarArea(WindowId, const Rect& clientArea) { barArea = clientArea; }
+
+int FakeHost::ScrollBarExtent(WindowId) const { return barExtent; }
+
 void FakeHost::SetScrollRange(WindowId w, bool vertical, int min, int max) {
     Window* win = Find(w);
     if (!win) return;
@@ -802,6 +806,35 @@ std::optional<ShownMenuItem> FakeHost::ShownItem(WindowId w, int id) const {
     return std::nullopt;
 }
 
+namespace {
+
+// Another program's text (UTF-8, LF line breaks) as the host gives it: in
+// cp1252 with CR LF breaks, every character cp1252 lacks one '?' and
+// counted.
+std::string AsHostText(const std::string& utf8, int& unmappable) {
+    std::string ansi;
+    Utf8ToAnsi(utf8, ansi);
+    unmappable = 0;
+    std::string one;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t len = 1;
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead >= 0xF0) len = 4;
+        else if (lead >= 0xE0) len = 3;
+        else if (lead >= 0xC0) len = 2;
+        if (!Utf8ToAnsi(utf8.substr(i, len), one)) ++unmappable;
+        i += len;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < ansi.size(); ++i) {
+        if (ansi[i] == '\n' && (i == 0 || ansi[i - 1] != '\r')) text += '\r';
+        text += ansi[i];
+    }
+    return text;
+}
+
+}  // namespace
+
 bool FakeHost::GetClipboardText(std::string& text, int* unmappable) {
     ++clipboardAsks;
     text = hasClipboard ? clipboard : "";
@@ -812,6 +845,7 @@ bool FakeHost::GetClipboardText(std::string& text, int* unmappable) {
 void FakeHost::SetClipboardText(const std::string& text) {
     clipboard = text;
     hasClipboard = true;
+    ownClipboard = true;
     clipboardUnmappable = 0;
     ClipboardChanged();
 }
@@ -819,32 +853,36 @@ void FakeHost::SetClipboardText(const std::string& text) {
 void FakeHost::ClearClipboard() {
     clipboard.clear();
     hasClipboard = false;
+    ownClipboard = false;
     clipboardUnmappable = 0;
     ClipboardChanged();
 }
 
 void FakeHost::OtherProgramCopies(const std::string& utf8) {
-    std::string ansi;
-    Utf8ToAnsi(utf8, ansi);
-    clipboard.clear();
-    clipboardUnmappable = 0;
-    // Count what cp1252 lacks: each such character became one '?'.
-    std::string one;
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t len = 1;
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead >= 0xF0) len = 4;
-        else if (lead >= 0xE0) len = 3;
-        else if (lead >= 0xC0) len = 2;
-        if (!Utf8ToAnsi(utf8.substr(i, len), one)) ++clipboardUnmappable;
-        i += len;
-    }
-    for (std::size_t i = 0; i < ansi.size(); ++i) {
-        if (ansi[i] == '\n' && (i == 0 || ansi[i - 1] != '\r')) clipboard += '\r';
-        clipboard += ansi[i];
-    }
+    clipboard = AsHostText(utf8, clipboardUnmappable);
     hasClipboard = true;
+    ownClipboard = false;
     ClipboardChanged();
+}
+
+bool FakeHost::GetPrimarySelection(std::string& text, int* unmappable) {
+    text = hasPrimary ? primary : "";
+    if (unmappable) *unmappable = hasPrimary ? primaryUnmappable : 0;
+    return hasPrimary;
+}
+
+void FakeHost::SetPrimarySelection(const std::string& text) {
+    primary = text;
+    hasPrimary = true;
+    ownPrimary = true;
+    primaryUnmappable = 0;
+    ++primaryOffers;
+}
+
+void FakeHost::OtherProgramSelects(const std::string& utf8) {
+    primary = AsHostText(utf8, primaryUnmappable);
+    hasPrimary = true;
+    ownPrimary = false;
 }
 
 void FakeHost::ClipboardChanged() {

@@ -295,6 +295,13 @@ public:
     std::string clipboard;          // cp1252, CR LF line breaks
     bool hasClipboard = false;
     int clipboardUnmappable = 0;    // characters of the text that cp1252 lacks
+    bool ownClipboard = false;      // the text is the one SetClipboardText put there
+    std::string primary;            // the primary selection, as the clipboard
+    bool hasPrimary = false;
+    bool ownPrimary = false;
+    int primaryUnmappable = 0;
+    int primaryOffers = 0;          // SetPrimarySelection calls
+    int wheelScrollLines = 3;       // the desktop's wheel step
     std::string helpTitle, helpText;
     bool helpOpen = false;
     HelpPage helpPage;                  // the page shown last (ShowHelpViewer: without links)
@@ -309,6 +316,10 @@ public:
         const HelpRequestHandler requests = helpRequests;
         if (requests) requests(kind, text);
     }
+    // The scroll bars' thickness (0: they take no room) and the part of the
+    // main window's client area they were given.
+    int barExtent = 0;
+    Rect barArea;
     bool scripted = true;
     EndSignalHandler endSignalHandler;  // set by WatchEndSignals
     std::optional<int> signalExitCode;  // the code the program ended with on a signal
@@ -370,6 +381,8 @@ public:
     void CreateControls(WindowId w, const std::vector<ControlSpec>& controls) override;
     Controls& WindowControls(WindowId w) override;
     int ControlAt(WindowId w, Point screen) const override;
+    void SetScrollBarArea(WindowId w, const Rect& clientArea) override;
+    int ScrollBarExtent(WindowId w) const override;
     void SetScrollRange(WindowId w, bool vertical, int min, int max) override;
     void SetScrollPos(WindowId w, bool vertical, int pos) override;
     int ScrollPos(WindowId w, bool vertical) const override;
@@ -391,6 +404,7 @@ public:
     void ReleaseCapture() override { capture = 0; }
     WindowId Capture() const override { return capture; }
     bool KeyHeld(int virtualKey) const override;
+    int WheelScrollLines() const override { return wheelScrollLines; }
     Rect ScreenRect() const override { return screen; }
     void Beep() override { ++beeps; }
     Canvas& MeasuringCanvas() override { return measure; }
@@ -417,6 +431,13 @@ public:
     void OtherProgramCopies(const std::string& utf8);
     // Posts ClipboardUpdate to the main window, as every change does.
     void ClipboardChanged();
+    bool ClipboardHoldsOwnText() override { return hasClipboard && ownClipboard; }
+    bool GetPrimarySelection(std::string& text, int* unmappable = nullptr) override;
+    void SetPrimarySelection(const std::string& text) override;
+    bool PrimarySelectionHoldsOwnText() override { return hasPrimary && ownPrimary; }
+    // Another program's text (UTF-8, LF line breaks) becomes the primary
+    // selection: the user marked it there.
+    void OtherProgramSelects(const std::string& utf8);
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
     void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) override;
     void CloseHelpViewer() override { helpOpen = false; }

@@ -203,6 +203,57 @@ TEST_F(FileFormRoundTrip, ALoadedFileSavedAgainGivesBackItsBytes) {
     }
 }
 
+// A file with more lines than the store holds is told by the part a
+// partial load reads. What lies beyond may say otherwise (a cp1252 byte in
+// a UTF-8 text, a CR LF among LF lines): the kept lines are still the
+// file's own, and saved they give back the bytes they came from.
+TEST_F(FileFormRoundTrip, APartialLoadTellsTheFormFromWhatItReadsAndSavesTheKeptBytes) {
+    struct Case {
+        const char* what;
+        std::string line, beyond, last;  // a line of what is read, the line far beyond it, the file's end
+        bool utf8, crlf, finalBreak;
+        int questions;
+    };
+    const Case cases[] = {
+        {"UTF-8, a cp1252 byte beyond", "Gr\xC3\xBC\xC3\x9F" "e\n", "K\xE4se\n", "x\n", true, false, true, 1},
+        {"cp1252, UTF-8 beyond", "Gr\xFC\xDF" "e\n", "K\xC3\xA4se\n", "x\n", false, false, true, 1},
+        {"ASCII, umlauts beyond", "Gruesse\n", "K\xC3\xA4se\n", "x\n", false, false, true, 1},
+        {"UTF-8, Greek beyond", "Gr\xC3\xBC\xC3\x9F" "e\n", "\xCE\xB1\xCE\xB2\n", "x\n", true, false, true, 1},
+        {"LF, a CR LF beyond", "Gr\xC3\xBC\xC3\x9F" "e\n", "K\xC3\xA4se\r\n", "x\n", true, false, true, 1},
+        {"CR LF, an LF beyond", "Gr\xC3\xBC\xC3\x9F" "e\r\n", "K\xC3\xA4se\n", "x\r\n", true, true, true, 1},
+        // Whether the last line has a break, the file's last byte tells.
+        {"no final break", "Gr\xC3\xBC\xC3\x9F" "e\n", "K\xC3\xA4se\n", "x", true, false, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string kept;
+        for (int i = 0; i < TextStore::MaxLines; ++i) kept += c.line;
+        std::string bytes = kept;
+        while (bytes.size() < kept.size() + PartialLoadLookAhead + (1 << 20)) bytes += c.line;
+        bytes += c.beyond + c.line + c.last;
+        const std::string name = dir.Write("gross.txt", bytes);
+        if (c.questions == 2) host.QueueClickCaption("&OK");
+        host.QueueClickCaption("&Laden");
+        LoadTextFile(app, name);
+        EXPECT_EQ(Shown().size(), static_cast<std::size_t>(c.questions) + 1);  // and what was lost
+        ASSERT_EQ(app.text.LineCount(), TextStore::MaxLines);
+        const std::string bare = c.line.substr(0, c.line.find_first_of("\r\n"));
+        std::string first = bare;
+        if (c.utf8) {
+            ASSERT_TRUE(Utf8ToAnsi(bare, first));
+        }
+        EXPECT_EQ(app.text.TextLines(1), first);
+        EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), first);
+        const FileForm& f = app.file.Form;
+        EXPECT_EQ(f.utf8, c.utf8);
+        EXPECT_EQ(f.crlf, c.crlf);
+        EXPECT_EQ(f.finalBreak, c.finalBreak);
+        if (!c.finalBreak) continue;
+        ASSERT_TRUE(WriteTextFile(app, dir.Path("out.txt")));
+        EXPECT_EQ(dir.Read("out.txt"), kept);
+    }
+}
+
 TEST_F(FileFormRoundTrip, ForeignCharactersAskFirstAndCancelLeavesTheTextAsItWas) {
     SetLines({"bleibt", "wie es ist"});
     app.text.CurrentFileName = "/alt/brief.txt";

@@ -411,6 +411,7 @@ inline void TheClipboardKeepsEveryByteAndTellsTheMainWindow(Hands& h) {
     EXPECT_TRUE(host.GetClipboardText(back, &unmappable));
     EXPECT_EQ(back, text);
     EXPECT_EQ(unmappable, 0);
+    EXPECT_TRUE(host.ClipboardHoldsOwnText());
 
     // Another program's LF breaks arrive as CR LF; what cp1252 lacks is
     // counted and stands as '?'.
@@ -423,6 +424,14 @@ inline void TheClipboardKeepsEveryByteAndTellsTheMainWindow(Hands& h) {
     EXPECT_TRUE(host.GetClipboardText(back, &unmappable));
     EXPECT_EQ(back, "gr\xFC\xDF\r\ndich ? \x80\r\n");
     EXPECT_EQ(unmappable, 1);
+    // Another program's text is not the own one, even the same text.
+    EXPECT_FALSE(host.ClipboardHoldsOwnText());
+    host.SetClipboardText("eigen");
+    h.OtherProgramCopies("eigen");
+    h.Pump();
+    EXPECT_FALSE(host.ClipboardHoldsOwnText());
+    host.SetClipboardText("eigen");
+    h.Pump();
 
     updates = 0;
     host.ClearClipboard();
@@ -431,6 +440,7 @@ inline void TheClipboardKeepsEveryByteAndTellsTheMainWindow(Hands& h) {
     EXPECT_EQ(said, 0);
     EXPECT_FALSE(host.ClipboardHasText());
     EXPECT_FALSE(host.GetClipboardText(back));
+    EXPECT_FALSE(host.ClipboardHoldsOwnText());
     host.DestroyWindow(w);
     h.Pump();
 }

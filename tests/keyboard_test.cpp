@@ -330,5 +330,35 @@ TEST_F(KeyboardTest, EveryKeyShowsThePointerAgain) {
     EXPECT_TRUE(host.pointerShown);
 }
 
+// While typing runs the pointer stays hidden: the key-down of a typing key
+// does not show it again before its character hides it once more.
+TEST_F(KeyboardTest, TypingKeysLeaveThePointerHidden) {
+    const struct {
+        const char* key;
+        bool shown;  // after its key-down
+    } cases[] = {
+        {"b", false},   {"Back", false}, {"Del", false},  {"Enter", false}, {"Tab", false},
+        {"#16", false}, {"S+B", false},  {"Left", true},  {"PgDn", true},   {"Ins", true},
+        {"F3", true},   {"S+Del", true}, {"C+Tab", true}, {"C+B", true},    {"A+B", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        SetLines({"abc"});
+        PlaceCursor(1, 2);
+        Type("a");
+        ASSERT_FALSE(host.pointerShown);
+        std::string rest = c.key;
+        host.keysHeld.clear();
+        while (rest.size() > 2 && rest[1] == '+') {
+            host.keysHeld[rest[0] == 'S' ? vk::Shift : rest[0] == 'C' ? vk::Control : vk::Menu] = true;
+            rest = rest.substr(2);
+        }
+        Send(host.keysHeld.count(vk::Menu) ? MsgKind::SysKeyDown : MsgKind::KeyDown, KeyCode(rest));
+        EXPECT_EQ(host.pointerShown, c.shown);
+        host.keysHeld.clear();
+        Send(MsgKind::Char, 'x');
+    }
+}
+
 }  // namespace
 }  // namespace vrk::test

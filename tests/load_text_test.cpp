@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "files/file_info.h"
 #include "files/load_text.h"
 #include "files/open_commands.h"
+#include "files/save_text.h"
+#include "platform/charset.h"
 #include "platform/files.h"
 #include "tests/load_fixture.h"
 
@@ -218,6 +221,18 @@ TEST_F(LoadTextTest, ThePartialLoadQuestionNamesItsButtonsAndTheLinesLeftOut) {
     }
 }
 
+// Lines "Zeile 0000001" .. of the same length, each ended by brk; tail
+// follows the number.
+std::string SameLengthLines(int from, int to, const std::string& tail, const std::string& brk = "\n") {
+    std::string bytes;
+    char number[16];
+    for (int i = from; i <= to; ++i) {
+        std::snprintf(number, sizeof number, "%07d", i);
+        bytes += "Zeile " + std::string(number) + tail + brk;
+    }
+    return bytes;
+}
+
 TEST_F(LoadTextTest, TheLinesLeftOutAreCountedAsTheReaderWouldDeliverThem) {
     std::string full;
     for (int i = 1; i <= TextStore::MaxLines; ++i) full += "Zeile " + std::to_string(i) + "\r\n";
@@ -233,6 +248,10 @@ TEST_F(LoadTextTest, TheLinesLeftOutAreCountedAsTheReaderWouldDeliverThem) {
         // A CR before the last byte ends the file cleanly; what follows
         // the last LF is a line too.
         {"cr_before_last", "a\nb\rc", 2},
+        // As far beyond the store's lines as a partial load reads, and no
+        // further: still counted.
+        {"look_ahead", SameLengthLines(1, static_cast<int>(PartialLoadLookAhead / 64), std::string(50, '.')),
+         static_cast<int>(PartialLoadLookAhead / 64)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -249,7 +268,8 @@ TEST_F(LoadTextTest, TheLinesLeftOutAreCountedAsTheReaderWouldDeliverThem) {
 }
 
 TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
-    // 50 MB of empty lines: the store takes what it holds, the rest is only counted.
+    // 50 MB of empty lines: the store takes what it holds, the rest is
+    // estimated from what was read.
     const std::string name = dir.Path("huge.txt");
     {
         std::string chunk(1 << 20, '\n');
@@ -262,8 +282,48 @@ TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
     LoadTextFile(app, name);
     EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
     ASSERT_EQ(app.dialogs.shown.size(), 2u);  // and what was lost
-    EXPECT_EQ(app.dialogs.shown[0].lines.back(), "Die letzten " + std::to_string(50 * (1 << 20) - TextStore::MaxLines) +
-                                                     " Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
+    EXPECT_EQ(app.dialogs.shown[0].lines.back(),
+              "Die letzten etwa 52 000 000 Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
+    EXPECT_EQ(app.dialogs.shown[1].lines[3], "Etwa 52 000 000 Zeilen am Ende wurden nicht geladen.");
+}
+
+// Beyond what a partial load reads, the lines left out are estimated and
+// the question says so, rounded to two significant digits; the kept lines
+// are those of the file, in either encoding.
+TEST_F(LoadTextTest, TheLinesLeftOutBeyondWhatIsReadAreEstimated) {
+    struct Case {
+        bool german, utf8;
+        std::string load, missing;
+    };
+    const std::vector<Case> cases = {
+        {true, false, "&Laden", "Die letzten etwa 280 000 Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht."},
+        {false, true, "&Load", "The last lines (about 280 000) will be left out. 'Cancel' does not load the file."},
+    };
+    // 283 700 lines more than the store holds, about 9 MB of them.
+    const std::string tail = ": Gr\xFC\xDF""e aus K\xF6ln";
+    const std::string cp1252 = SameLengthLines(1, TextStore::MaxLines + 283700, tail, "\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.load);
+        const std::string name = dir.Write("lang.txt", c.utf8 ? AnsiToUtf8(cp1252) : cp1252);
+        app.settings.GermanUi = c.german;
+        app.dialogs.shown.clear();
+        app.text.CurrentFileName = name;
+        host.QueueClickCaption(c.load);
+        LoadTextFile(app, name);
+        ASSERT_EQ(app.dialogs.shown.size(), 2u);  // and what was lost
+        EXPECT_EQ(app.dialogs.shown[0].lines.back(), c.missing);
+        EXPECT_EQ(app.file.Form.utf8, c.utf8);
+        EXPECT_TRUE(app.file.Form.crlf);
+        ASSERT_EQ(app.text.LineCount(), TextStore::MaxLines);
+        const std::string kept = SameLengthLines(1, TextStore::MaxLines, tail);
+        Lines expected;
+        for (std::size_t at = 0; at < kept.size();) {
+            const std::size_t lf = kept.find('\n', at);
+            expected.push_back(kept.substr(at, lf - at));
+            at = lf + 1;
+        }
+        EXPECT_EQ(Text(), expected);
+    }
 }
 
 TEST_F(LoadTextTest, WhatCannotBeReadShowsTheLoadErrorAndKeepsTheName) {

@@ -30,6 +30,7 @@ public:
     MarksFileTest() {
         UseTemplate("TYP=TXT\nINT\nKSTART1=#\n");
         app.settings.SyntaxBeiDateiNeu = 1;
+        app.settings.SyntaxMitSpeichern = true;
     }
     void Load(const std::string& name) {
         app.text.CurrentFileName = name;
@@ -58,6 +59,29 @@ TEST_F(MarksFileTest, AWrongLineCountIsReportedAndTheTextMarked) {
     EXPECT_EQ(app.dialogs.shown[0].kind, 3);
     EXPECT_EQ(app.text.LineMarks(1), "11100");
     EXPECT_EQ(app.text.LineMarks(2), "11100");
+}
+
+// A partial load reads no further than it needs, but a marks file is
+// checked against every line of its text: the lines left out are then
+// counted, not estimated, and the fitting marks taken.
+TEST_F(MarksFileTest, APartialLoadCountsTheLinesItLeavesOutForItsMarksFile) {
+    const int beyond = 100000;  // 6.4 MB: more than a partial load reads
+    const std::string line = "int" + std::string(60, ' ');
+    const std::string mark = "555" + std::string(60, '0');
+    std::string text, marks;
+    for (int i = 0; i < TextStore::MaxLines + beyond; ++i) {
+        text += line + "\n";
+        marks += mark + "\r\n";
+    }
+    const std::string name = dir.Write("gross.txt", text);
+    dir.Write("gross.VRK", marks);
+    host.QueueClickCaption("&Laden");
+    Load(name);
+    ASSERT_EQ(app.dialogs.shown.size(), 2u);  // and what was lost
+    EXPECT_EQ(app.dialogs.shown[0].lines.back(),
+              "Die letzten " + std::to_string(beyond) + " Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
+    EXPECT_EQ(app.text.LineMarks(1), mark);
+    EXPECT_EQ(app.text.LineMarks(TextStore::MaxLines), mark);
 }
 
 TEST_F(MarksFileTest, SavingWritesTheMarksButNeverOverATextNamedVrk) {

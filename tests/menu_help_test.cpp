@@ -105,7 +105,14 @@ TEST_F(MenuHelpTest, PasteTextFollowsTheClipboardMode) {
             EXPECT_EQ(Help(id, false), c.en);
         }
     }
+    // The own Copy's block in the system clipboard: Paste takes the own file.
     app.settings.ClipFormat = 2;
+    app.clip.OwnClipboardWritten = true;
+    host.SetClipboardText("abc");
+    app.clip.SystemHoldsOwnBlock = true;
+    EXPECT_EQ(Help(203, true), vrkDe);
+    host.OtherProgramCopies("abc");
+    EXPECT_EQ(Help(203, true), winDe);
     host.hasClipboard = false;
     app.startup.ClipboardFile = "";  // no scratch file at all
     EXPECT_EQ(Help(203, true), noneDe);

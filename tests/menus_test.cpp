@@ -75,9 +75,9 @@ struct StateCase {
 TEST(MenuState, EnabledStatesFollowTheTextTheSwitchesAndTheSettings) {
     const std::vector<StateCase> cases = {
         {"fresh text", [](App&) {},
-         {101, 102, 108, 114, 115, 124, 135, 205, 350, 354, 355, 356, 359, 400, 412, 414},
+         {101, 102, 108, 114, 115, 124, 135, 205, 350, 351, 352, 354, 355, 356, 359, 400, 412, 414},
          {103, 105, 106, 112, 206, 201, 202, 250, 269, 270, 271, 274, 275, 276, 278, 280, 300, 301,
-          302, 304, 320, 321, 322, 323, 324, 351, 352, 150, 160, 200},
+          302, 304, 320, 321, 322, 323, 324, 150, 160, 200},
          {801, 802, 804}, {803, 805, 806, 812, 813, 814}},
         {"typed into an unnamed text",
          [](App& a) {
@@ -140,7 +140,7 @@ TEST(MenuState, EnabledStatesFollowTheTextTheSwitchesAndTheSettings) {
              a.settings.SyntaxHighlightning = true;
          },
          {354}, {350, 351, 352}},
-        {"highlighting on", [](App& a) { a.settings.SyntaxHighlightning = true; }, {350, 351, 352}, {}},
+        {"highlighting off", [](App& a) { a.settings.SyntaxHighlightning = false; }, {350}, {351, 352}},
         {"phrases 2 and 5",
          [](App& a) {
              a.settings.Phrases[1] = "x";

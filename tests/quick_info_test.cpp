@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/fonts.h"
+#include "app/message_dialog.h"
 #include "tests/toolbar_fixture.h"
 
 namespace vrk {
@@ -81,6 +82,41 @@ TEST_F(QuickInfoTest, TypingHidesTheBoxAndItStaysHiddenOnTheSameButton) {
     EXPECT_EQ(MessageField(), "  Aktuellen Text Drucken");
     // On another button it comes back.
     PointerOver(805);
+    Tick();
+    EXPECT_TRUE(BoxShown());
+}
+
+// A dialog or a menu that opens hides the box, and the check shows none
+// while it is open, even over another button.
+TEST_F(QuickInfoTest, ADialogOrAMenuThatOpensHidesTheBoxUntilItCloses) {
+    PointerOver(804);
+    Tick();
+    ASSERT_TRUE(BoxShown());
+    bool shownInDialog = true;
+    host.QueueStep([&](FakeDialog&, const std::function<void(const DialogEvent&)>&) {
+        shownInDialog = BoxShown();
+        PointerOver(805);
+        Tick();
+        shownInDialog = shownInDialog || BoxShown();
+    });
+    host.QueueClick(IdOk);
+    ShowMessage(app, MessageKind::Information, "Meldung", "Hallo", "", "&OK");
+    EXPECT_FALSE(shownInDialog);
+    Tick();
+    EXPECT_TRUE(BoxShown());  // on 805 now, with the dialog gone
+    EXPECT_EQ(MessageField(), "  Aktuellen Block Ausschneiden (^X)");
+
+    Message select;
+    select.kind = MsgKind::MenuSelect;
+    select.wParam = 101;
+    host.Send(app.mainWnd, select);
+    EXPECT_FALSE(BoxShown());
+    PointerOver(806);
+    Tick();
+    EXPECT_FALSE(BoxShown());
+    select.menuClosed = true;
+    select.flags = 0xFFFF;
+    host.Send(app.mainWnd, select);
     Tick();
     EXPECT_TRUE(BoxShown());
 }

@@ -13,8 +13,10 @@
 #include "app/main_window.h"
 #include "app/message_dialog.h"
 #include "app/quit.h"
+#include "files/autosave.h"
 #include "files/backup.h"
 #include "files/disk_changes.h"
+#include "files/open_commands.h"
 #include "platform/file_reader.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
@@ -295,6 +297,78 @@ TEST_F(SaveTextTest, SavingTheTextGivesItsFileTheNewNameAndTheSaveTime) {
     EXPECT_EQ(app.file.OemFileName, dir.Path("neu.txt"));
     EXPECT_EQ(app.file.ShortFileName, dir.Path("neu.txt"));
     EXPECT_EQ(app.file.SavedAt, "zuletzt");
+}
+
+// A text the command line named before its file existed.
+TEST_F(SaveTextTest, TheFirstSaveOfANewNameCreatesItsFileInTheNewTextsForm) {
+    app.settings.NeueTexte = "ANSI CRLF";
+    const std::string name = dir.Path("neu.txt");
+    OpenStartName(app, name);
+    SetText({"eins"});
+    SaveCommand(app);
+    EXPECT_EQ(dir.Read("neu.txt"), "eins\r\n");
+    EXPECT_FALSE(app.text.TextModified);
+    EXPECT_TRUE(app.dialogs.shown.empty());
+    EXPECT_EQ(app.settings.RecentFiles[0], name);
+    // From then on it is a file like any other: saved again without a question.
+    SetText({"zwei"});
+    SaveCommand(app);
+    EXPECT_EQ(dir.Read("neu.txt"), "zwei\r\n");
+    EXPECT_TRUE(app.dialogs.shown.empty());
+}
+
+TEST_F(SaveTextTest, TheFirstSaveOfANewNameReplacesNoFileUnasked) {
+    const std::string name = dir.Path("sub/neu.txt");
+    const std::vector<std::string> replace = {name, "Diese Datei ist bereits vorhanden.",
+                                              "Vorhandene Datei ersetzen?"};
+    const std::vector<std::string> notMade = {"Konnte die gew\xE4hlte Datei nicht anlegen!",
+                                              "(Schreibfehler/Platte voll?)"};
+    struct Case {
+        const char* what;
+        bool appears;    // another program makes the file before the save, else its directory goes
+        bool autosave;   // saved by the autosave instead of Save
+        const char* click;
+        std::string bytes;  // the file afterwards; "" when there is none
+        bool saved;
+        std::vector<std::string> message;  // the one message shown; empty for none
+    };
+    const Case cases[] = {
+        {"appeared, Nein", true, false, "&Nein", "von anderswo\n", false, replace},
+        {"appeared, Ja", true, false, "&Ja", "neu\n", true, replace},
+        {"appeared, the autosave", true, true, "", "von anderswo\n", false, {}},
+        {"cannot be made", false, false, "&Abbruch", "", false, notMade},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.dialogs.shown.clear();
+        app.save.SaveAbandoned = false;
+        fs::create_directory(dir.Path("sub"));
+        OpenStartName(app, name);
+        SetText({"neu"});
+        if (c.appears)
+            dir.Write("sub/neu.txt", "von anderswo\n");
+        else
+            fs::remove(dir.Path("sub"));
+        if (*c.click) host.QueueClickCaption(c.click);
+        if (c.autosave)
+            RunAutosave(app);
+        else
+            SaveCommand(app);
+        EXPECT_EQ(dir.Read("sub/neu.txt"), c.bytes);
+        EXPECT_EQ(app.text.TextModified, !c.saved);
+        EXPECT_EQ(app.text.CurrentFileName, name);
+        if (!c.autosave) {
+            EXPECT_EQ(app.save.SaveAbandoned, !c.saved);
+        }
+        if (c.message.empty()) {
+            EXPECT_TRUE(app.dialogs.shown.empty());
+        } else {
+            ASSERT_EQ(app.dialogs.shown.size(), 1u);
+            EXPECT_EQ(LastShown().lines, c.message);
+        }
+        fs::remove_all(dir.Path("sub"));
+        host.steps.clear();
+    }
 }
 
 // Every file may hold at most `limit` bytes while this lives: the disk

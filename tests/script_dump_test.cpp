@@ -60,7 +60,7 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
         R"("title":"-A- VRK [unbenannt]","settings":{"FenX":-1,)",
         R"("Farbe_6":8,"Farbe_7":4,"SuchenNach":"",)",
         R"("Zeichensatz":1,"Sprache":false,"Cmp_Show":2,"Cmp_Wort1":"ERROR","Cmp_Wort2":"WARNING",)"
-        R"("Cmp_Wort3":"","NeueTexte":"UTF-8 LF"},)",
+        R"("Cmp_Wort3":"","NeueTexte":"UTF-8 LF","Startbild":1},)",
         R"("status":{"message":"  Willkommen!","position":"1 1 (2) #075 $4B [4/4]",)"
         R"("clock":"24.12 / 18:05","quickinfo":null},)"
         R"("toolbar":[{"id":801,"visible":true,"pressed":false},{"id":802,"visible":true,"pressed":false},)"

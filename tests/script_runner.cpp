@@ -258,6 +258,10 @@ ScriptRun RunScript(const std::vector<std::string>& lines, const ScriptOptions& 
     return LaunchScript(lines, options).Finish();
 }
 
+RunningScript LaunchProgram(const std::vector<std::string>& args, const ScriptOptions& options) {
+    return RunningScript::Start(PrepareRun(options), args, options);
+}
+
 ScriptRun RunWithArguments(const std::vector<std::string>& args, const ScriptOptions& options) {
     return RunningScript::Start(PrepareRun(options), args, options).Finish();
 }

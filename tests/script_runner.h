@@ -66,6 +66,8 @@ public:
     // Waits for the end (killing the program after the run's time) and
     // gives the run as RunScript does.
     ScriptRun Finish();
+    // The program's process id; -1 once it has ended.
+    int Pid() const { return pid_; }
 
     RunningScript(RunningScript&& other) noexcept;
     RunningScript(const RunningScript&) = delete;
@@ -77,6 +79,7 @@ private:
     // Starts the program with these arguments in the run's work directory.
     static RunningScript Start(ScriptRun run, const std::vector<std::string>& args, const ScriptOptions& options);
     friend RunningScript LaunchScript(const std::vector<std::string>&, const ScriptOptions&);
+    friend RunningScript LaunchProgram(const std::vector<std::string>&, const ScriptOptions&);
     friend ScriptRun RunWithArguments(const std::vector<std::string>&, const ScriptOptions&);
     bool Reap(bool block);
     ScriptRun run_;
@@ -87,6 +90,9 @@ private:
 
 // Starts the program as RunScript does and returns while it runs.
 RunningScript LaunchScript(const std::vector<std::string>& lines, const ScriptOptions& options = {});
+// Starts the program with these arguments alone (no script: a real
+// window on the display the environment names) and returns while it runs.
+RunningScript LaunchProgram(const std::vector<std::string>& args, const ScriptOptions& options = {});
 
 // The control with that id of a dumped dialog; nullptr when none.
 const JsonValue* DialogControl(const JsonValue& dialog, int id);

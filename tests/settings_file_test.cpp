@@ -194,6 +194,39 @@ TEST_F(SettingsFileTest, LoadingSetsTheDefaultsAndTellsWhetherTheFileWasReadToIt
     }
 }
 
+// The defaults of this host hold for every key the file lacks: syntax
+// highlighting on, templates chosen by the file's extension, no marks file
+// beside the text, the start picture shown.
+TEST_F(SettingsFileTest, KeysTheFileLacksTakeThisHostsDefaults) {
+    struct Case {
+        const char* what;
+        bool exists;
+        std::string bytes;
+        bool highlighting;
+        int policy;
+        bool marksFile;
+        int picture;
+    };
+    const Case cases[] = {
+        {"no file", false, "", true, 2, false, 1},
+        {"a file without these keys", true, "[Desktop]\r\nFenX=5\r\n", true, 2, false, 1},
+        {"a file that holds them", true,
+         "SyntaxHighlightning=0\r\nSyntaxBeiDateiNeu=1\r\nSyntaxMitSpeichern=-1\r\n[Linux]\r\nStartbild=0\r\n", false,
+         1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoveFile(IniPath());
+        if (c.exists) dir.Write("VRK.INI", c.bytes);
+        LoadSettings(app);
+        EXPECT_EQ(app.settings.SyntaxHighlightning, c.highlighting);
+        EXPECT_EQ(app.settings.SyntaxBeiDateiNeu, c.policy);
+        EXPECT_EQ(app.settings.SyntaxMitSpeichern, c.marksFile);
+        EXPECT_EQ(app.settings.Startbild, c.picture);
+        EXPECT_EQ(StartPictureWanted(app), c.picture != 0);
+    }
+}
+
 // A fresh App starts with the very values the table gives as defaults.
 TEST_F(SettingsFileTest, AFreshAppHoldsTheDefaults) {
     FakeHost h;
@@ -273,6 +306,7 @@ void SetKnownState(App& a) {
     s.Cmp_Wort2 = "WARNUNG";
     s.Cmp_Wort3 = "HINWEIS";
     s.NeueTexte = "ANSI CRLF";
+    s.Startbild = 0;
 }
 
 TEST_F(SettingsFileTest, WritesTheFileByteForByte) {

@@ -145,6 +145,29 @@ TEST_F(StartupTest, StartPictureShowsForOneTickOfItsTimer) {
     EXPECT_EQ(canvas.fills[0], std::make_pair(Rect::At(3, 3, 320, 260), colours::LightGrey));
 }
 
+// Startbild=0 in the settings file starts the program at once; any other
+// value, or none, shows the picture first.
+TEST_F(StartupTest, StartbildZeroSkipsTheStartPicture) {
+    struct Case {
+        const char* settings;
+        std::size_t windows;
+    };
+    const Case cases[] = {{nullptr, 5}, {"[Linux]\r\nStartbild=0\r\n", 4}, {"[Linux]\r\nStartbild=2\r\n", 5},
+                          {"Startbild=0\r\nstartbild = 1\r\n", 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings ? c.settings : "no settings file");
+        StartHost h;
+        h.scripted = false;
+        h.waiting = [] {};
+        App a{h};
+        RemoveFile(windows.Dir() + "VRK.INI");
+        if (c.settings) WriteSettings(c.settings);
+        RunProgram(a, "");
+        ASSERT_EQ(h.created.size(), c.windows);
+        EXPECT_EQ(h.created[0].mainWindow, c.windows == 4);
+    }
+}
+
 TEST_F(StartupTest, EnvironmentFollowsTheHostDirectories) {
     windows.Write("WIN.INI",
                   "[windows]\r\nDefName=Falsch\r\n[MS User Info]\r\n  defname = Anna Beispiel\r\n"

@@ -117,6 +117,7 @@ TEST_F(SyntaxDialogTest, SwitchingOnForANeverLoadedTemplateLoadsAndMarksIt) {
 
 TEST_F(SyntaxDialogTest, OkStoresTheOptionsAndSwitchingOffClearsTheMarks) {
     app.settings.SyntaxHighlightning = true;
+    app.settings.SyntaxMitSpeichern = true;
     LoadTemplate(app, "Beta");
     SetText({"beta"});
     MarkAllLines(app);

@@ -223,6 +223,7 @@ TEST_F(TemplateCatalogTest, SaveAsChoosesTheTemplateBeforeTheMarksAreWritten) {
     WriteTemplate("P.TPL", "TITEL=P\nTYP=PY\nDEF\n");
     ScanTemplates(app);
     app.settings.SyntaxHighlightning = true;
+    app.settings.SyntaxMitSpeichern = true;
     LoadTemplate(app, "P");
     SetText({"int def"});
     MarkAllLines(app);

@@ -73,11 +73,15 @@ void LayoutTextArea(App& app) {
     ViewState& v = app.view;
     TextStore& t = app.text;
     const Rect c = app.host.ClientRect(app.mainWnd);
+    // The scroll bars run beside the text area only: between the toolbar
+    // and the status line, the room they take the text area's.
+    app.host.SetScrollBarArea(app.mainWnd, {c.left, c.top + ToolbarHeight, c.right, c.bottom - StatusLineSpace + 1});
+    const int bar = app.host.ScrollBarExtent(app.mainWnd);
     Rect area;
     area.top = c.top + ToolbarHeight;
     area.left = c.left + v.LeftMargin;
-    area.right = c.right - v.LeftMargin;
-    area.bottom = c.bottom - StatusLineSpace;
+    area.right = c.right - v.LeftMargin - (app.host.ScrollBarShown(app.mainWnd, true) ? bar : 0);
+    area.bottom = c.bottom - StatusLineSpace - (app.host.ScrollBarShown(app.mainWnd, false) ? bar : 0);
     t.VisibleCols = std::max(1, (area.right - area.left) / v.CharWidth + 1);
     // A window too small for one row still keeps one.
     t.VisibleLines = std::max(1, (area.bottom - area.top) / v.LineHeight);

@@ -8,6 +8,7 @@
 #include "app/help_menu.h"
 #include "app/menu_state.h"
 #include "app/message_dialog.h"
+#include "app/quick_info.h"
 #include "clip/clipboard.h"
 #include "files/open_commands.h"
 #include "files/save_text.h"
@@ -366,6 +367,28 @@ KeyKind FunctionKey(App& app, int n, bool shift, bool ctrl) {
     }
 }
 
+// Whether a key types: by its key-down (Delete) or by the character its
+// key-down brings (letters, digits, Enter, Tab, Backspace, and Shift on the
+// way to one). These are the keys the table below leaves to the character
+// handler, and Delete; with Ctrl or Alt no key types.
+bool KeyTypes(int key, bool shift, bool ctrl, bool alt) {
+    if (ctrl || alt) return false;
+    switch (key) {
+    case vk::Pause:
+    case vk::Prior:
+    case vk::Next:
+    case vk::End:
+    case vk::Home:
+    case vk::Left:
+    case vk::Right:
+    case vk::Up:
+    case vk::Down:
+    case vk::Insert: return false;
+    case vk::Delete: return !shift;
+    default: return key < vk::F1 || key > vk::F12;
+    }
+}
+
 KeyKind TableKey(App& app, int key, bool shift, bool ctrl) {
     switch (key) {
     case vk::Tab:
@@ -464,7 +487,14 @@ int AltGrChar(int key) {
 void HandleKey(App& app, int key) {
     TextStore& t = app.text;
     KeyState& k = app.keys;
-    ShowPointer(app);
+    // The pointer stays hidden while typing runs (the key-down of a typing
+    // key hides it, its character as well); any other key shows it again
+    // before it acts, so that a dialog it opens has one. Both hide the
+    // quick info.
+    if (KeyTypes(key, k.ShiftDown, k.CtrlDown, k.AltDown))
+        HideQuickInfo(app);
+    else
+        ShowPointer(app);
     SyncCursor(t);
     k.KeyHandled = true;
     KeyKind kind = TableKey(app, key, k.ShiftDown, k.CtrlDown);

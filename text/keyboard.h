@@ -10,8 +10,8 @@ struct App;
 // Handles the virtual key of a key-down message and sets KeyHandled when
 // it used the key; a key it leaves alone goes on to the default window
 // processing (so Alt+F4 and the menu access keys keep working). Reads
-// ShiftDown, CtrlDown and AltDown as sampled for it. Begins by showing the
-// mouse pointer again (which hides the quick info).
+// ShiftDown, CtrlDown and AltDown as sampled for it. Begins by hiding the
+// quick info and, unless the key types, showing the mouse pointer again.
 void HandleKey(App& app, int key);
 
 // The character the German keyboard types with AltGr (Alt, or Ctrl+Alt)

@@ -89,6 +89,13 @@ void ClickToCursor(App& app, int x, int y) {
     if (app.mouse.PointerShape == PointerOverText) ClearBlockAndRepaint(app);
 }
 
+bool PutCursorAtPoint(App& app, int x, int y) {
+    if (!InTextArea(app.view, x, y)) return false;
+    PutCursorAt(app, x, y);
+    UpdateCaret(app);
+    return true;
+}
+
 void HoverCheck(App& app, int x, int y) {
     if (app.mainWindow.ButtonHeld) return;
     const TextStore& t = app.text;

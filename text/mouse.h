@@ -17,6 +17,10 @@ inline constexpr int DragTimerMs = 250;
 // line. Clears the block unless the press was on it. Positions outside
 // the text area are ignored.
 void ClickToCursor(App& app, int x, int y);
+// Puts the cursor on the character under (x, y) as a click does, the
+// block left as it is; false, and nothing moved, when the point lies
+// outside the text area.
+bool PutCursorAtPoint(App& app, int x, int y);
 // The pointer over the block becomes the arrow and remembers the block
 // position under it (DragOriginCol, DragOriginLine); elsewhere it is the
 // text pointer. Nothing while the button is held.

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "tools/name_forms.h"
 #include "tools/protocol_scan.h"
+#include "tools/protocol_window.h"
 
 namespace vrk {
 
@@ -146,26 +147,30 @@ void CompileText(App& app) {
 
 void ShowProtocol(App& app) {
     const ToolEntry viewer = TemplateToolEntry(app, ToolEntryKind::Viewer);
-    if (!viewer.defined) {
+    const ToolEntry form = TemplateToolEntry(app, ToolEntryKind::Protocol);
+    if (!viewer.defined && !form.defined) {
         Fail(app,
              app.Tr("Der Viewer-Eintrag in der aktuellen Syntaxvorlage ist|nicht g\xFCltig / nicht vorhanden!",
                     "The Viewer-entry in the syntax-template is not valid!"),
              "&Hilfe|Fehler: Ung\xFCltiger Viewer");
         return;
     }
-    const ToolEntry form = TemplateToolEntry(app, ToolEntryKind::Protocol);
-    if (app.file.OemFileName.empty() && (NeedsSourceBase(form.text, false) || NeedsSourceBase(viewer.text, false))) {
+    // Without a viewer of its own the protocol shows in the program's window.
+    const bool own = ViewerIsOwnWindow(app);
+    if (app.file.OemFileName.empty() &&
+        (NeedsSourceBase(form.text, false) || (!own && NeedsSourceBase(viewer.text, false)))) {
         SourceModified(app);
         return;
     }
     const std::string base = Base(app);
     const std::string file = ExpandNameForm(form.text, base, false);
-    if (!FileExists(app, file)) {
+    if (!FileExists(app, file) || (own && !ShowProtocolWindow(app, file))) {
         Fail(app,
              app.Tr("Die Viewer-Datei |" + file + "|existiert nicht!", "The Viewer-file |" + file + "|does not exist!"),
              "&Hilfe|Fehler: Viewer-Datei existiert nicht");
         return;
     }
+    if (own) return;
     std::vector<std::string> argv = EntryArguments(viewer.text, base, false);
     // The viewer gets the file under the name it has on disk.
     const std::string onDisk = AnsiFromHost(ResolveExisting(file));
@@ -205,12 +210,18 @@ void CompilerEnded(App& app, const Message& msg) {
         const std::string n = std::to_string(msg.x);
         SetStatusText(app, app.Tr("Compiler beendet mit Code " + n, "Compiler finished with code " + n));
     }
-    // Shown only when the compiler wrote a protocol and a viewer is named.
-    if (c.WatchedProtocol.empty() || !TemplateToolEntry(app, ToolEntryKind::Viewer).defined) return;
+    // Shown only when the compiler wrote a protocol.
+    if (c.WatchedProtocol.empty()) return;
     const Settings& s = app.settings;
     bool show = s.Cmp_Show == 2;
     if (s.Cmp_Show == 3) show = ProtocolHoldsWords(c.WatchedProtocol, s.Cmp_Wort1, s.Cmp_Wort2, s.Cmp_Wort3);
-    if (show) ShowProtocol(app);
+    if (!show) return;
+    if (ViewerIsOwnWindow(app)) {
+        // The window stays in front, over the text, for the messages to be read.
+        ShowProtocolWindow(app, c.WatchedProtocol);
+        return;
+    }
+    ShowProtocol(app);
     app.host.SetFocus(app.mainWnd);
 }
 

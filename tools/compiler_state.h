@@ -30,6 +30,7 @@ struct CompilerState {
     int WatchedPid = 0;               // the compiler still running, 0 when none
     std::string WatchedProgram;       // its program, for the status line
     std::string WatchedProtocol;      // the file its output goes to ("" none)
+    std::vector<std::string> ShownProtocol;  // the lines of the protocol last shown in the own window
     std::vector<ProgramStartRecord> Started;  // since the last dump
 };
 

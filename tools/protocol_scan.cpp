@@ -17,16 +17,11 @@ constexpr std::size_t PieceSize = 1 << 20;
 bool ProtocolHoldsWords(const std::string& fileName, const std::string& word1, const std::string& word2,
                         const std::string& word3) {
     std::array<std::string, 3> words{UpperCaseAnsi(word1), UpperCaseAnsi(word2), UpperCaseAnsi(word3)};
-    std::array<bool, 3> found{};
     std::size_t longest = 0;
-    for (int i = 0; i < 3; ++i) {
-        found[i] = words[i].empty();
-        longest = std::max(longest, words[i].size());
-    }
-    auto decided = [&] { return found[0] && (found[1] || found[2]); };
+    for (const std::string& w : words) longest = std::max(longest, w.size());
     FileReader reader;
     if (!reader.Open(fileName)) return false;
-    if (decided()) return true;
+    if (longest == 0) return true;
     // Each piece starts with the end of the last one, so a word across
     // the border is found too.
     const std::size_t overlap = longest - 1;
@@ -37,9 +32,8 @@ bool ProtocolHoldsWords(const std::string& fileName, const std::string& word1, c
         const std::size_t keep = std::min(overlap, window.size());
         window.erase(0, window.size() - keep);
         window += UpperCaseAnsi(std::move(piece));
-        for (int i = 0; i < 3; ++i)
-            if (!found[i] && window.find(words[i]) != std::string::npos) found[i] = true;
-        if (decided()) return true;
+        for (const std::string& w : words)
+            if (!w.empty() && window.find(w) != std::string::npos) return true;
     }
     return false;
 }

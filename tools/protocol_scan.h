@@ -6,8 +6,9 @@
 
 namespace vrk {
 
-// True when the file holds word1 and (word2 or word3), compared ignoring
-// case; an empty word counts as found. False when the file cannot be read.
+// True when the file holds one of the words that are not empty, compared
+// ignoring case; with all three empty there is nothing to wait for (true).
+// False when the file cannot be read.
 bool ProtocolHoldsWords(const std::string& fileName, const std::string& word1, const std::string& word2,
                         const std::string& word3);
 

@@ -182,6 +182,12 @@ void HelpViewer::Render() {
         link.setAnchorHref(QString::number(i));
         c.mergeCharFormat(link);
     }
+    QTextBlockFormat markedLine;
+    markedLine.setBackground(QColor(255, 208, 208));
+    for (int n : p.marked) {
+        const QTextBlock block = view_->document()->findBlockByNumber(n);
+        if (block.isValid()) QTextCursor(block).mergeBlockFormat(markedLine);
+    }
     view_->moveCursor(QTextCursor::Start);
     view_->horizontalScrollBar()->setValue(0);
     view_->verticalScrollBar()->setValue(current_.scroll);
@@ -290,6 +296,9 @@ void HelpViewer::WriteJson(JsonWriter& out) const {
         out.Key("target").String(l.target);
         out.EndObject();
     }
+    out.EndArray();
+    out.Key("marked").BeginArray();
+    for (int n : p.marked) out.Int(n);
     out.EndArray();
     out.Key("selected");
     if (const int i = SelectedLink(); i >= 0)

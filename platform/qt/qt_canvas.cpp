@@ -182,6 +182,13 @@ void QtCanvas::SelectFont(const FontSpec& font) {
 void QtCanvas::DrawText(int x, int y, const std::string& text, Colour fg, Colour bg) {
     Flush();
     if (!painter_ || text.empty()) return;
+    // A blank (the margin beside every row) inks nothing: its background
+    // is all there is to draw, without laying the text out.
+    if (text == " ") {
+        if (!glyphs_) glyphs_ = &fonts_.Glyphs(spec_);
+        painter_->fillRect(QRect(x, y, glyphs_->Advance(' '), glyphs_->Height()), ToQColor(bg));
+        return;
+    }
     const QString s = FromAnsi(text);
     painter_->fillRect(QRect(x, y, metrics_.horizontalAdvance(s), metrics_.height()), ToQColor(bg));
     painter_->setPen(ToQColor(fg));

@@ -79,6 +79,20 @@ void SetColourRoles(QWidget* w, const ControlSpec& desc, std::initializer_list<Q
     w->setPalette(pal);
 }
 
+// A check box or radio button: its caption in the control's colour, grey
+// while it is disabled, on the ground of the dialog around it (the style
+// fills a button's ground with the button colour, not the window's).
+void SetToggleColours(QAbstractButton* b, const ControlSpec& desc) {
+    if (!desc.hasColours) return;
+    QPalette pal = b->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::WindowText, ToQColor(desc.fg));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    for (auto role : {QPalette::Window, QPalette::Button}) pal.setColor(role, ToQColor(desc.bg));
+    b->setPalette(pal);
+    b->setAutoFillBackground(true);
+}
+
 // Key presses and releases whose virtual-key code reads as a letter
 // never reach the field.
 class LetterKeyFilter final : public QObject {
@@ -166,8 +180,7 @@ QWidget* QtControlSet::MakeWidget(const ControlSpec& desc) {
     }
     case ControlClass::CheckBox: {
         auto* b = new CheckBoxControl(caption, parent);
-        SetColourRoles(b, desc, {QPalette::WindowText}, {QPalette::Window});
-        b->setAutoFillBackground(desc.hasColours);
+        SetToggleColours(b, desc);
         QObject::connect(b, &QCheckBox::clicked, parent, [this, id] { Notify(id, NotifyClicked); });
         w = b;
         break;
@@ -175,8 +188,7 @@ QWidget* QtControlSet::MakeWidget(const ControlSpec& desc) {
     case ControlClass::Radio: {
         auto* b = new RadioControl(caption, parent);
         b->setAutoExclusive(false);
-        SetColourRoles(b, desc, {QPalette::WindowText}, {QPalette::Window});
-        b->setAutoFillBackground(desc.hasColours);
+        SetToggleColours(b, desc);
         QObject::connect(b, &QRadioButton::clicked, parent, [this, id] { Notify(id, NotifyClicked); });
         w = b;
         break;

@@ -107,8 +107,8 @@ void StaticControl::paintEvent(QPaintEvent*) {
         p.drawRect(r.adjusted(0, 0, -1, -1));
         r.adjust(1, 1, -1, -1);
     }
-    int align = Qt::AlignTop | Qt::TextShowMnemonic |
-                ((style_ & StyleNoWrap)          ? Qt::TextSingleLine
+    int align = ((style_ & StyleMiddle) ? Qt::AlignVCenter : Qt::AlignTop) | Qt::TextShowMnemonic |
+                ((style_ & (StyleNoWrap | StyleMiddle)) ? Qt::TextSingleLine
                  : (style_ & StyleWrapAnywhere) ? Qt::TextWrapAnywhere
                                                 : Qt::TextWordWrap);
     if (style_ & StyleCentre)

@@ -58,9 +58,9 @@ private:
     QColor face_;
 };
 
-// Static text: top-aligned, left, centred or right, wrapped at words
-// (unless StyleNoWrap), the "&" letter underlined, optionally with a
-// black border. Clicks go through it to the window beneath.
+// Static text: top-aligned (or one line in the middle), left, centred or
+// right, wrapped at words (unless StyleNoWrap), the "&" letter
+// underlined, optionally with a black border. Clicks go through it to the window beneath.
 class StaticControl : public QWidget {
 public:
     StaticControl(const QString& text, unsigned style, QWidget* parent);

@@ -63,8 +63,13 @@ QtHost::QtHost(bool scripted) : scripted_(scripted) {
             }
         });
     }
-    caretBlink_.setInterval(530);
+    // Half a second, on the half-second boundaries the whole-second timers
+    // also keep (see SetTimer): an idle program wakes twice a second.
+    caretBlink_.setInterval(500);
+    caretBlink_.setTimerType(Qt::CoarseTimer);
     QObject::connect(&caretBlink_, &QTimer::timeout, this, [this] { BlinkCaret(); });
+    // Where the window system reports the pointer (see eventFilter).
+    if (!scripted_) QCoreApplication::instance()->installEventFilter(this);
 }
 
 QtHost::~QtHost() {
@@ -557,8 +562,19 @@ void QtHost::SetScrollRange(WindowId w, bool vertical, int min, int max) {
     const bool show = state.Shown();
     if (bar->isHidden() == show) {
         bar->setVisible(show);
-        rec->frame->Relayout();  // the client area grows or shrinks: a Size message
+        rec->frame->Relayout();
+        ClientResized(w);  // what lies beside the bars makes room for them
     }
+}
+
+void QtHost::SetScrollBarArea(WindowId w, const Rect& clientArea) {
+    QtWindowRecord* rec = Find(w);
+    if (rec && rec->frame) rec->frame->SetBarArea(ToQRect(clientArea));
+}
+
+int QtHost::ScrollBarExtent(WindowId w) const {
+    const QtWindowRecord* rec = Find(w);
+    return rec && rec->frame ? rec->frame->BarExtent() : 0;
 }
 
 void QtHost::SetScrollPos(WindowId w, bool vertical, int pos) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -23,6 +24,7 @@ class QEventLoop;
 class QMenuBar;
 class QSocketNotifier;
 class QPainter;
+class QRect;
 class QWidget;
 
 namespace vrk {
@@ -104,6 +106,8 @@ public:
     Controls& WindowControls(WindowId w) override;
     int ControlAt(WindowId w, Point screen) const override;
 
+    void SetScrollBarArea(WindowId w, const Rect& clientArea) override;
+    int ScrollBarExtent(WindowId w) const override;
     void SetScrollRange(WindowId w, bool vertical, int min, int max) override;
     void SetScrollPos(WindowId w, bool vertical, int pos) override;
     int ScrollPos(WindowId w, bool vertical) const override;
@@ -128,6 +132,7 @@ public:
     void ReleaseCapture() override;
     WindowId Capture() const override;
     bool KeyHeld(int virtualKey) const override;
+    int WheelScrollLines() const override;
 
     Rect ScreenRect() const override;
     void Beep() override;
@@ -148,6 +153,10 @@ public:
     bool GetClipboardText(std::string& cp1252, int* unmappable = nullptr) override;
     void SetClipboardText(const std::string& cp1252) override;
     void ClearClipboard() override;
+    bool ClipboardHoldsOwnText() override;
+    void SetPrimarySelection(const std::string& cp1252) override;
+    bool GetPrimarySelection(std::string& cp1252, int* unmappable = nullptr) override;
+    bool PrimarySelectionHoldsOwnText() override;
     void ShowHelpViewer(const std::string& title, const std::string& text) override;
     void ShowHelpPage(const HelpPage& page, HelpRequestHandler onRequest) override;
     void CloseHelpViewer() override;
@@ -174,10 +183,16 @@ public:
     // cell is drawn anew over the kept picture, the window's procedure
     // paints nothing.
     void BlinkCaret();
-    // Around a window's painting; the caret is drawn over the client area
-    // once the procedure has painted it.
+    // Around the procedure's painting of a window: the caret shown or
+    // hidden meanwhile is drawn once it has ended.
     void BeginPaint(WindowId w);
-    void EndPaint(WindowId w, QPainter& painter);
+    void EndPaint(WindowId w);
+    // Draws the caret over what the window's procedure painted (when the
+    // caret is in that window and showing).
+    void DrawCaret(WindowId w, QPainter& painter) const;
+    // The cell the caret inverts in the window now; empty when it is in
+    // another window, hidden or in the dark phase of its blink.
+    QRect CaretCell(WindowId w) const;
     FontCache& Fonts() { return fonts_; }
     const QtWindowRecord* Record(WindowId w) const;
 
@@ -228,12 +243,14 @@ public:
 
 protected:
     void customEvent(QEvent* e) override;
+    // Notes the pointer's place from the mouse events of the program's
+    // windows, and whether it is over one of them.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QtWindowRecord* Find(WindowId w);
     const QtWindowRecord* Find(WindowId w) const;
     void UpdateCaretArea();
-    void PaintCaret(QPainter& painter) const;
     void ApplyPointer();
     void RelayoutFrame(QtWindowRecord& rec);
     QtControlSet& ControlSetOf(QtWindowRecord& rec);
@@ -267,6 +284,11 @@ private:
     bool pointerShown_ = true;
     bool overrideCursor_ = false;
     Point scriptPointer_{512, 384};
+    // The pointer's place as the window system last reported it, and the
+    // window it was reported in while it is over that window (or a held
+    // button has it send its moves); null when that is not known.
+    QPointer<QObject> pointerWindow_;
+    Point reportedPointer_;
 
     Qt::KeyboardModifiers inputMods_ = Qt::NoModifier;
     std::set<int> keysDown_;
@@ -289,6 +311,10 @@ private:
     std::vector<QtDialog*> dialogs_;  // open dialogs, in the order they opened
     std::vector<std::unique_ptr<QtDialog>> modeless_;
     std::unique_ptr<HelpViewer> help_;
+    // The texts this program put into the clipboard and the primary
+    // selection; null once the system dropped them (another program's
+    // text took their place).
+    QPointer<QMimeData> ownClipboard_, ownPrimary_;
     std::map<WindowId, std::unique_ptr<QtMenus>> menus_;
     QtMenus* MenusOf(WindowId w);
     std::unique_ptr<ScriptDriver> script_;

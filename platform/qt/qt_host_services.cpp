@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <algorithm>
 #include <ctime>
 
@@ -29,9 +32,6 @@ void QtHost::SetTimer(WindowId w, int id, int ms) {
     auto& timer = timers_[{w, id}];
     if (!timer) {
         timer = std::make_unique<QTimer>();
-        // To the millisecond: the default coarse timer may fire 5 % early
-        // or late (the start picture's 1.5 s would be 1.43 s to 1.58 s).
-        timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer.get(), &QTimer::timeout, this, [this, w, id] {
             Message m;
             m.kind = MsgKind::Timer;
@@ -39,6 +39,11 @@ void QtHost::SetTimer(WindowId w, int id, int ms) {
             Deliver(w, m);
         });
     }
+    // To the millisecond where it matters: a coarse timer may fire 5 % early
+    // or late (the start picture's 1.5 s would be 1.43 s to 1.58 s). The
+    // whole-second ones (the second's checks, the minute) may: coarse, they
+    // share their wakeups with each other and with the caret's blink.
+    timer->setTimerType(ms % 1000 == 0 ? Qt::CoarseTimer : Qt::PreciseTimer);
     timer->start(std::max(1, ms));
 }
 
@@ -89,7 +94,9 @@ void QtHost::UpdateCaretArea() {
 void QtHost::BlinkCaret() {
     if (!caret_.shown) return;
     caret_.blinkOn = !caret_.blinkOn;
-    UpdateCaretArea();
+    // Straight to the screen where it can: a blink is not worth a paint
+    // through Qt and a round trip to the display server.
+    if (ClientWidget* c = Client(caret_.window)) c->UpdateNow(QRect(caret_.x, caret_.y, caret_.width, caret_.height));
 }
 
 void QtHost::CreateCaret(WindowId w, int width, int height) {
@@ -140,19 +147,23 @@ void QtHost::BeginPaint(WindowId w) {
     caretShownAtPaint_ = caret_.shown;
 }
 
-void QtHost::EndPaint(WindowId w, QPainter& painter) {
+void QtHost::EndPaint(WindowId w) {
     painting_ = 0;
-    if (caret_.window != w) return;
-    PaintCaret(painter);
     // Shown or hidden during the paint: the part outside the painted area follows.
-    if (caret_.shown != caretShownAtPaint_) UpdateCaretArea();
+    if (caret_.window == w && caret_.shown != caretShownAtPaint_) UpdateCaretArea();
 }
 
-void QtHost::PaintCaret(QPainter& painter) const {
-    if (!caret_.shown || !caret_.blinkOn) return;
+QRect QtHost::CaretCell(WindowId w) const {
+    if (caret_.window != w || !caret_.shown || !caret_.blinkOn) return {};
+    return QRect(caret_.x, caret_.y, caret_.width, caret_.height);
+}
+
+void QtHost::DrawCaret(WindowId w, QPainter& painter) const {
+    const QRect cell = CaretCell(w);
+    if (cell.isEmpty()) return;
     // Inverted like the old caret, so the character under it stays readable.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.fillRect(QRect(caret_.x, caret_.y, caret_.width, caret_.height), Qt::white);
+    painter.fillRect(cell, Qt::white);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -192,16 +203,44 @@ void QtHost::ShowPointer(bool on) {
 }
 
 void QtHost::MovePointer(Point screen) {
-    if (scripted_)
+    if (scripted_) {
         scriptPointer_ = screen;
-    else
-        QCursor::setPos(screen.x, screen.y);
+        return;
+    }
+    QCursor::setPos(screen.x, screen.y);
+    pointerWindow_ = nullptr;
 }
 
 Point QtHost::PointerPos() const {
     if (scripted_) return scriptPointer_;
+    // Over the program's windows every move is reported; elsewhere the
+    // display server is asked (a round trip, once a second for the quick info).
+    if (pointerWindow_) return reportedPointer_;
     const QPoint p = QCursor::pos();
     return {p.x(), p.y()};
+}
+
+bool QtHost::eventFilter(QObject* watched, QEvent* e) {
+    if (!watched->isWindowType()) return false;
+    switch (e->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (const auto* pointer = dynamic_cast<const QSinglePointEvent*>(e)) {
+            const QPoint p = pointer->globalPosition().toPoint();
+            reportedPointer_ = {p.x(), p.y()};
+            pointerWindow_ = watched;
+        }
+        break;
+    case QEvent::Leave:
+        // A window left after another was entered (one closing under the pointer) changes nothing.
+        if (watched == pointerWindow_) pointerWindow_ = nullptr;
+        break;
+    default: break;
+    }
+    return false;
 }
 
 Point QtHost::ScreenToClient(WindowId w, Point screen) const {
@@ -232,6 +271,8 @@ void QtHost::NoteKey(int virtualKey, bool down) {
     else
         keysDown_.erase(virtualKey);
 }
+
+int QtHost::WheelScrollLines() const { return std::max(1, QGuiApplication::styleHints()->wheelScrollLines()); }
 
 bool QtHost::KeyHeld(int virtualKey) const {
     switch (virtualKey) {
@@ -327,19 +368,29 @@ void QtHost::CloseModelessDialog(Dialog* dialog) {
 
 // --- clipboard and help ----------------------------------------------------------
 
-bool QtHost::ClipboardHasText() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    return data && data->hasText();
+namespace {
+
+// Text as other programs take it: Unicode with LF line breaks, offered as
+// text/plain (which the window system also gives out as UTF8_STRING,
+// STRING and TEXT) and as text/plain;charset=utf-8.
+QMimeData* OfferedText(const std::string& cp1252) {
+    auto* data = new QMimeData;
+    const QString text = FromAnsiLines(cp1252);
+    data->setText(text);
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text.toUtf8());
+    return data;
 }
 
-bool QtHost::GetClipboardText(std::string& cp1252, int* unmappable) {
+// The text of a clipboard in the program's character set. Characters it
+// lacks become '?'; the caller learns how many there were, so that none
+// goes unnoticed.
+bool TakeText(QClipboard::Mode mode, std::string& cp1252, int* unmappable) {
     cp1252.clear();
     if (unmappable) *unmappable = 0;
-    if (!ClipboardHasText()) return false;
-    const QString text = QGuiApplication::clipboard()->text();
-    // Characters the program's character set lacks become '?'; the caller
-    // learns how many there were, so that none goes unnoticed.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData(mode) : nullptr;
+    if (!data || !data->hasText()) return false;
+    const QString text = clipboard->text(mode);
     cp1252 = ToAnsiLines(text);
     if (unmappable)
         for (char32_t u : text.toUcs4())
@@ -347,13 +398,60 @@ bool QtHost::GetClipboardText(std::string& cp1252, int* unmappable) {
     return true;
 }
 
+// True while the clipboard still holds the data this program put there.
+bool StillHolds(QClipboard::Mode mode, const QPointer<QMimeData>& own) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard && own && clipboard->mimeData(mode) == own.data();
+}
+
+}  // namespace
+
+bool QtHost::ClipboardHasText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
+}
+
+bool QtHost::GetClipboardText(std::string& cp1252, int* unmappable) {
+    return TakeText(QClipboard::Clipboard, cp1252, unmappable);
+}
+
 void QtHost::SetClipboardText(const std::string& cp1252) {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(FromAnsiLines(cp1252));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return;
+    QMimeData* data = OfferedText(cp1252);
+    // The clipboard owns the data from now on and deletes it when another
+    // program's text takes its place.
+    clipboard->setMimeData(data);
+    ownClipboard_ = data;
 }
 
 void QtHost::ClearClipboard() {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
+    ownClipboard_ = nullptr;
 }
+
+bool QtHost::ClipboardHoldsOwnText() { return StillHolds(QClipboard::Clipboard, ownClipboard_); }
+
+void QtHost::SetPrimarySelection(const std::string& cp1252) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !clipboard->supportsSelection()) return;
+    QMimeData* data = OfferedText(cp1252);
+    clipboard->setMimeData(data, QClipboard::Selection);
+    ownPrimary_ = data;
+}
+
+bool QtHost::GetPrimarySelection(std::string& cp1252, int* unmappable) {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard || !clipboard->supportsSelection()) {
+        cp1252.clear();
+        if (unmappable) *unmappable = 0;
+        return false;
+    }
+    return TakeText(QClipboard::Selection, cp1252, unmappable);
+}
+
+bool QtHost::PrimarySelectionHoldsOwnText() { return StillHolds(QClipboard::Selection, ownPrimary_); }
 
 void QtHost::ShowHelpViewer(const std::string& title, const std::string& text) {
     HelpPage page;

@@ -17,6 +17,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/qt_keys.h"
+#include "platform/qt/qt_screen_flush.h"
 #include "platform/qt/qt_text.h"
 
 namespace vrk {
@@ -26,6 +27,7 @@ int MouseKeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
     int state = 0;
     if (buttons & Qt::LeftButton) state |= MkLButton;
     if (buttons & Qt::RightButton) state |= MkRButton;
+    if (buttons & Qt::MiddleButton) state |= MkMButton;
     if (mods & Qt::ShiftModifier) state |= MkShift;
     if (mods & Qt::ControlModifier) state |= MkControl;
     return state;
@@ -138,6 +140,25 @@ void ClientWidget::DeliverPaint(QPainter& painter, const QRegion& area, bool spl
     }
 }
 
+void ClientWidget::PaintStale(const QRegion& area) {
+    const QRegion fresh = area & stale_;
+    if (fresh.isEmpty()) return;
+    stale_ -= fresh;
+    QPainter sp(&surface_);
+    sp.setClipRegion(fresh);
+    const QColor background = palette().color(QPalette::Window);
+    for (const QRect& r : fresh) sp.fillRect(r, background);
+    DeliverPaint(sp, fresh, true);
+}
+
+void ClientWidget::DrawSurface(QPainter& painter, const QRegion& area) const {
+    const qreal ratio = surface_.devicePixelRatio();
+    for (const QRect& r : area) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        painter.drawImage(QRectF(r), surface_, source);
+    }
+}
+
 void ClientWidget::PaintBuffered(QPaintEvent* e) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
@@ -146,22 +167,34 @@ void ClientWidget::PaintBuffered(QPaintEvent* e) {
         surface_.setDevicePixelRatio(ratio);
         stale_ = rect();
     }
-    const QRegion fresh = e->region() & stale_;
     host_.BeginPaint(id_);
-    if (!fresh.isEmpty()) {
-        stale_ -= fresh;
-        QPainter sp(&surface_);
-        sp.setClipRegion(fresh);
-        const QColor background = palette().color(QPalette::Window);
-        for (const QRect& r : fresh) sp.fillRect(r, background);
-        DeliverPaint(sp, fresh, true);
-    }
+    PaintStale(e->region());
+    host_.EndPaint(id_);
     QPainter painter(this);
-    for (const QRect& r : e->region()) {
-        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-        painter.drawImage(QRectF(r), surface_, source);
+    DrawSurface(painter, e->region());
+    host_.DrawCaret(id_, painter);
+}
+
+QRegion ClientWidget::ShowNow(const QRegion& area) {
+    if (!buffered_ || surface_.isNull() || surface_.size() != size()) return {};
+    const QRegion open = DirectArea(*this, area);
+    if (open.isEmpty()) return {};
+    // All of the area is painted into the kept picture; what lies beneath
+    // other widgets reaches the screen with Qt's paint of it.
+    host_.BeginPaint(id_);
+    PaintStale(area);
+    host_.EndPaint(id_);
+    return FlushDirect(*this, open, surface_, host_.CaretCell(id_)) ? open : QRegion();
+}
+
+void ClientWidget::UpdateNow(const QRect& area) {
+    // What the program marked there waits for the paint that follows.
+    if (stale_.intersects(area)) {
+        update(area);
+        return;
     }
-    host_.EndPaint(id_, painter);
+    const QRegion rest = QRegion(area) - ShowNow(area);
+    if (!rest.isEmpty()) update(rest);
 }
 
 void ClientWidget::paintEvent(QPaintEvent* e) {
@@ -172,8 +205,9 @@ void ClientWidget::paintEvent(QPaintEvent* e) {
     QPainter painter(this);
     host_.BeginPaint(id_);
     DeliverPaint(painter, e->region(), false);
+    host_.EndPaint(id_);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    host_.EndPaint(id_, painter);
+    host_.DrawCaret(id_, painter);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent*) { host_.ClientResized(id_); }
@@ -218,8 +252,16 @@ void ClientWidget::keyPressEvent(QKeyEvent* e) {
 
 void ClientWidget::PaintNow() {
     // What a key changed reaches the screen at once, not at the next turn
-    // of the event loop.
-    if (buffered_ && !stale_.isEmpty() && isVisible()) repaint(stale_ & rect());
+    // of the event loop, and without waiting for the display server where
+    // that can be done; the rest of the window (the status line) follows
+    // with Qt's paint in the next turn.
+    if (!buffered_ || stale_.isEmpty() || !isVisible()) return;
+    const QRegion area = stale_ & rect();
+    // Qt paints the area again in the next turn (it was marked for it): a
+    // few rows are worth the second copy, most of the window is not.
+    qsizetype pixels = 0;
+    for (const QRect& r : area) pixels += qsizetype(r.width()) * r.height();
+    if (pixels > qsizetype(width()) * height() / 4 || ShowNow(area).isEmpty()) repaint(area);
 }
 
 void ClientWidget::keyReleaseEvent(QKeyEvent* e) {
@@ -250,6 +292,8 @@ void ClientWidget::mousePressEvent(QMouseEvent* e) {
         SendMouse(MsgKind::LButtonDown, e);
     else if (e->button() == Qt::RightButton)
         SendMouse(MsgKind::RButtonDown, e);
+    else if (e->button() == Qt::MiddleButton)
+        SendMouse(MsgKind::MButtonDown, e);
 }
 
 void ClientWidget::mouseReleaseEvent(QMouseEvent* e) {
@@ -261,23 +305,38 @@ void ClientWidget::mouseDoubleClickEvent(QMouseEvent* e) {
         SendMouse(MsgKind::LButtonDblClk, e);
     else if (e->button() == Qt::RightButton)
         SendMouse(MsgKind::RButtonDown, e);
+    else if (e->button() == Qt::MiddleButton)
+        SendMouse(MsgKind::MButtonDown, e);
 }
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* e) { SendMouse(MsgKind::MouseMove, e); }
 
 void ClientWidget::wheelEvent(QWheelEvent* e) {
-    // The wheel scrolls like clicks on the bar's arrows, three lines a notch.
+    // The main window hears of every whole notch (120 eighths of a degree);
+    // a finer wheel or a touchpad adds its steps up until they make one.
+    // Positive x is a turn to the left, positive y one away from the user.
     const QtWindowRecord* rec = host_.Record(id_);
-    if (!rec || !rec->frame || !rec->vbar.Shown()) return;
-    const int notches = e->angleDelta().y() / 120;
-    for (int i = 0; i < 3 * std::abs(notches); ++i) {
-        Message m;
-        m.kind = MsgKind::VScroll;
-        m.wParam = notches > 0 ? SbLineUp : SbLineDown;
-        m.x = rec->vbar.pos;
-        if (!host_.WindowExists(id_)) return;
-        host_.Deliver(id_, m);
+    if (!rec || !rec->frame) {
+        e->ignore();
+        return;
     }
+    host_.NoteInput(e->modifiers());
+    wheelRest_ += e->angleDelta();
+    const int across = wheelRest_.x() / 120, along = wheelRest_.y() / 120;
+    wheelRest_ -= QPoint(across * 120, along * 120);
+    const QPoint p = e->position().toPoint();
+    auto send = [&](MsgKind kind, int notches) {
+        if (!notches || !host_.WindowExists(id_)) return;
+        Message m;
+        m.kind = kind;
+        m.wParam = notches;
+        m.x = p.x();
+        m.y = p.y();
+        m.buttons = MouseKeyState(e->buttons(), e->modifiers());
+        host_.Deliver(id_, m);
+    };
+    send(MsgKind::MouseWheel, along);
+    send(MsgKind::MouseHWheel, -across);
     e->accept();
 }
 
@@ -380,19 +439,32 @@ MainFrame::MainFrame(QtHost& host, WindowId id)
     setFocusProxy(client_);
 }
 
+int MainFrame::BarExtent() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this); }
+
+void MainFrame::SetBarArea(const QRect& area) {
+    if (area == barArea_) return;
+    barArea_ = area;
+    Relayout();
+}
+
 void MainFrame::Relayout() {
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int extent = BarExtent();
     const int w = width();
     const int menuHeight = MenuHeight(w);
     const bool v = !vbar_->isHidden();
     const bool h = !hbar_->isHidden();
-    const int hgt = height();
     menuBar_->setGeometry(0, 0, w, menuHeight);
-    const int clientW = std::max(0, w - (v ? extent : 0));
-    const int clientH = std::max(0, hgt - menuHeight - (h ? extent : 0));
-    client_->setGeometry(0, menuHeight, clientW, clientH);
-    if (v) vbar_->setGeometry(clientW, menuHeight, extent, clientH);
-    if (h) hbar_->setGeometry(0, menuHeight + clientH, clientW, extent);
+    client_->setGeometry(0, menuHeight, w, std::max(0, height() - menuHeight));
+    // Over the client area, within the part given them.
+    const QRect area = (barArea_.isNull() ? client_->rect() : barArea_).translated(0, menuHeight);
+    if (v) {
+        vbar_->setGeometry(area.right() + 1 - extent, area.top(), extent, std::max(0, area.height() - (h ? extent : 0)));
+        vbar_->raise();
+    }
+    if (h) {
+        hbar_->setGeometry(area.left(), area.bottom() + 1 - extent, std::max(0, area.width() - (v ? extent : 0)), extent);
+        hbar_->raise();
+    }
 }
 
 int MainFrame::MenuHeight(int frameWidth) const {
@@ -402,9 +474,7 @@ int MainFrame::MenuHeight(int frameWidth) const {
 }
 
 QSize MainFrame::FrameSizeFor(int clientWidth, int clientHeight) const {
-    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int frameWidth = clientWidth + (vbar_->isHidden() ? 0 : extent);
-    return QSize(frameWidth, clientHeight + MenuHeight(frameWidth) + (hbar_->isHidden() ? 0 : extent));
+    return QSize(clientWidth, clientHeight + MenuHeight(clientWidth));
 }
 
 bool MainFrame::event(QEvent* e) {

@@ -33,6 +33,9 @@ public:
     // Moves the pixels of an area by (dx, dy); the strip they leave is
     // painted anew. A buffered client moves its kept picture the same way.
     void ScrollContents(int dx, int dy, const QRect& area);
+    // Shows the kept picture of an area anew (the caret over it): at once
+    // where the screen can take it, else with Qt's paint in the next turn.
+    void UpdateNow(const QRect& area);
 
 protected:
     bool event(QEvent* e) override;
@@ -60,6 +63,14 @@ private:
     // region of a few.
     void DeliverPaint(QPainter& painter, const QRegion& area, bool split);
     void PaintBuffered(QPaintEvent* e);
+    // Lets the procedure paint what it marked of an area into the kept picture.
+    void PaintStale(const QRegion& area);
+    // Draws an area of the kept picture onto the painter.
+    void DrawSurface(QPainter& painter, const QRegion& area) const;
+    // Paints what was marked of an area and puts the area on the screen at
+    // once, past Qt's paint (qt_screen_flush.h); gives the part it put
+    // there, empty when it could not.
+    QRegion ShowNow(const QRegion& area);
     // Paints the areas the program marked now (buffered clients).
     void PaintNow();
 
@@ -68,6 +79,7 @@ private:
     bool buffered_ = false;
     QImage surface_;   // what the procedure painted (buffered clients)
     QRegion stale_;    // the part of surface_ that must be painted anew
+    QPoint wheelRest_;  // the wheel's turn not yet a whole notch
 };
 
 // The one-pixel black frame of a bordered child window; its client area
@@ -89,9 +101,10 @@ private:
     QWidget* client_ = nullptr;
 };
 
-// The main window: menu bar on top, the client area, a vertical scroll
-// bar at the right and a horizontal one at the bottom. A bar that is
-// hidden gives its room to the client area.
+// The main window: menu bar on top, the client area below it, and over
+// the client area a vertical scroll bar at the right and a horizontal one
+// at the bottom of the part the program gives them (the whole client area
+// until it does).
 class MainFrame : public QWidget {
 public:
     MainFrame(QtHost& host, WindowId id);
@@ -101,6 +114,10 @@ public:
     QScrollBar* bar(bool vertical) const { return vertical ? vbar_ : hbar_; }
     // Places the menu bar, the client area and the bars for the frame's size.
     void Relayout();
+    // The bars run along the right and bottom edges of this part of the
+    // client area (client coordinates).
+    void SetBarArea(const QRect& area);
+    int BarExtent() const;
     // The frame size that gives the client area this size.
     QSize FrameSizeFor(int clientWidth, int clientHeight) const;
     // The menu bar's height at a frame width (menus may wrap to more rows).
@@ -119,6 +136,7 @@ private:
     ClientWidget* client_;
     QScrollBar* vbar_;
     QScrollBar* hbar_;
+    QRect barArea_;  // null: the whole client area
 };
 
 }  // namespace vrk

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QUrl>
+#include <QWheelEvent>
 #include <QWindow>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -198,6 +199,7 @@ bool ScriptDriver::Run(const std::string& verb, const std::string& rest, std::st
         return true;
     }
     if (verb == "mouse") return Mouse(rest, error);
+    if (verb == "wheel") return Wheel(rest, error);
     if (verb == "resize") {
         const auto words = SplitWords(rest);
         int w = 0, h = 0;
@@ -440,6 +442,44 @@ bool ScriptDriver::Mouse(const std::string& args, std::string& error) {
     return true;
 }
 
+bool ScriptDriver::Wheel(const std::string& args, std::string& error) {
+    const auto words = SplitWords(args);
+    int notches = 0;
+    if (words.size() < 2 || words.size() > 3 || !ParseInt(words[1], notches) || notches < 1 ||
+        (words.size() == 3 && words[2] != "shift")) {
+        error = "wheel needs up, down, left or right, a number of notches and maybe shift";
+        return false;
+    }
+    // One notch is 120 eighths of a degree; a turn to the left is a
+    // positive x, one away from the user (up) a positive y.
+    QPoint delta;
+    const std::string& way = words[0];
+    if (way == "up")
+        delta = QPoint(0, 120);
+    else if (way == "down")
+        delta = QPoint(0, -120);
+    else if (way == "left")
+        delta = QPoint(120, 0);
+    else if (way == "right")
+        delta = QPoint(-120, 0);
+    else {
+        error = "unknown wheel direction " + way;
+        return false;
+    }
+    const Qt::KeyboardModifiers mods = words.size() == 3 ? Qt::ShiftModifier : Qt::NoModifier;
+    if (!NeedMainWindow(error)) return false;
+    // Over the middle of the client area, in the text.
+    ClientWidget* client = host_.Client(host_.MainWindowId());
+    const QPointF local(client->width() / 2.0, client->height() / 2.0);
+    const QPointF global = client->mapToGlobal(local);
+    for (int i = 0; i < notches; ++i) {
+        if (host_.Client(host_.MainWindowId()) != client) break;  // the window went away
+        QWheelEvent e(local, global, QPoint(), delta, held_, mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(client, &e);
+    }
+    return true;
+}
+
 bool ScriptDriver::Drop(const std::string& args, std::string& error) {
     const auto words = SplitWords(args);
     int x = 0, y = 0;
@@ -631,6 +671,17 @@ void ScriptDriver::Dump() {
         help->WriteJson(out);
     else
         out.Null();
+    // The system clipboard as other programs read it (LF line breaks).
+    out.Key("clipboard");
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    if (data && data->hasText()) {
+        std::string text;
+        ToAnsi(clipboard->text(), text);
+        out.String(text);
+    } else {
+        out.Null();
+    }
     const DateTime now = host_.Now();
     out.Key("now").BeginObject();
     out.Key("time").String(FormatDateTime(now));

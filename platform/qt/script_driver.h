@@ -18,6 +18,10 @@
 //   mouse down|up|dbl|rdown|move X Y [shift] [ctrl]
 //                                at a point of the main window's client
 //                                area: to the child window or control there
+//   wheel up|down|left|right N [shift]
+//                                N notches of the mouse wheel (the vertical
+//                                one, or the horizontal one) over the middle
+//                                of the main window's client area
 //   resize W H / tick ID [N] / drop X Y FILE... / clip TEXT
 //   wait MS                      waits (real time, at most MS) until the
 //                                watched compiler has ended and its end
@@ -67,6 +71,7 @@ private:
     bool CommandReachable(int id, MsgKind& kind, std::string& error) const;
     bool TypeChars(const QString& text, std::string& error);
     bool Mouse(const std::string& args, std::string& error);
+    bool Wheel(const std::string& args, std::string& error);
     bool Drop(const std::string& args, std::string& error);
     bool Tick(const std::string& args, std::string& error);
     bool InDialog(const std::string& verb, const std::string& rest, std::string& error);

@@ -2,6 +2,7 @@
 // line breaks, no NUL.
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_host.h"
@@ -17,6 +18,17 @@ TEST(QtClipboard, TextGoesOutAsUnicodeWithLineFeeds) {
     EXPECT_EQ(shown.toStdString(), QString::fromUtf8("gr\xC3\xBC\xC3\x9F\n\xE2\x82\xAC \xC2\x81\nende\n").toStdString());
     EXPECT_FALSE(shown.contains(QChar(0)));
     EXPECT_FALSE(shown.contains(QLatin1Char('\r')));
+}
+
+// Other programs find the text as UTF-8 under both names they ask for
+// (the window system also gives text/plain out as UTF8_STRING, STRING and TEXT).
+TEST(QtClipboard, TextIsOfferedAsUtf8) {
+    QtHost qt{true};
+    qt.SetClipboardText("gr\xFC\xDF\r\n");
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->data(QStringLiteral("text/plain;charset=utf-8")), QByteArray("gr\xC3\xBC\xC3\x9F\n"));
+    EXPECT_EQ(data->text(), QString::fromUtf8("gr\xC3\xBC\xC3\x9F\n"));
 }
 
 // The five bytes cp1252 leaves undefined are the C1 controls of the same

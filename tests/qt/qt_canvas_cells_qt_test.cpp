@@ -15,7 +15,7 @@ namespace vrk {
 namespace {
 
 // The same cells, each one filled and its character drawn by itself, cut
-// at the cell's edges.
+// at the cell's edges; any text laid out and drawn over its filled width.
 class OneCellPerCall : public QtCanvas {
 public:
     OneCellPerCall(FontCache& fonts, QPainter* painter, const QRect& bounds)
@@ -30,12 +30,17 @@ public:
             painter_->restore();
         }
     }
+    void DrawText(int x, int y, const std::string& text, Colour fg, Colour bg) override {
+        FillRect(Rect::At(x, y, TextWidth(text), TextHeight(text)), bg);
+        DrawTextTransparent(x, y, text, fg);
+    }
 
 private:
     QPainter* painter_;
 };
 
-// Rows of every character code in changing colours, some on the block's grey.
+// Rows of every character code in changing colours, some on the block's grey,
+// behind a margin cell.
 template <class CanvasType>
 void DrawScreen(FontCache& fonts, QPainter& painter, int font) {
     CanvasType canvas(fonts, &painter, QRect(0, 0, 700, 200));
@@ -44,6 +49,8 @@ void DrawScreen(FontCache& fonts, QPainter& painter, int font) {
     for (int row = 0; row < 8; ++row) {
         std::string all;
         for (int c = 32 * row; c < 32 * row + 32; ++c) all += static_cast<char>(c);
+        // The margin cell before the row, blank or with the block's marker.
+        canvas.DrawText(0, 4 + row * lh, row % 2 ? " " : "\xBB", colours::Black, view_colours::MarginMarker);
         int x = 16;
         for (std::size_t at = 0; at < all.size(); at += 5) {
             const std::string run = all.substr(at, 5);
