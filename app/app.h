@@ -16,6 +16,7 @@
 #include "files/autosave_state.h"
 #include "files/save_text_state.h"
 #include "files/file_info_state.h"
+#include "files/original_bytes.h"
 #include "files/system_files.h"
 #include "platform/host.h"
 #include "search/search_state.h"
@@ -38,6 +39,9 @@ struct App {
     explicit App(Host& h) : host(h) {
         text.AddObserver(undoFollower);
         text.AddObserver(journal);
+        // Last: those before it may take the originals of lines that go.
+        text.AddObserver(originals);
+        journal.KeepOriginalsWith(originals);
     }
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -58,6 +62,7 @@ struct App {
     UndoState undo;
     UndoFollower undoFollower{*this};  // keeps the slot on its line
     TextJournal journal;               // the text as a failing message found it
+    OriginalBytes originals;           // the bytes lines had in their file
     SystemFileState systemFiles;
     FileInfoState file;
     SearchState search;
