@@ -24,7 +24,7 @@
 #include "text/mouse_state.h"
 #include "text/text_journal.h"
 #include "text/text_store_state.h"
-#include "text/undo_state.h"
+#include "text/undo_history.h"
 #include "text/view_state.h"
 #include "tools/compiler_state.h"
 #include "tools/print_state.h"
@@ -37,7 +37,9 @@ inline constexpr const char* VersionText = "0.9724";
 
 struct App {
     explicit App(Host& h) : host(h) {
-        text.AddObserver(undoFollower);
+        // The history first: a keeper of what else belongs to the lines
+        // (see LineKeeper) is added after it.
+        text.AddObserver(undo);
         text.AddObserver(journal);
         // Last: those before it may take the originals of lines that go.
         text.AddObserver(originals);
@@ -59,8 +61,7 @@ struct App {
     MessageDialogState dialogs;
     StatusLineState status;
     MenuState menus;
-    UndoState undo;
-    UndoFollower undoFollower{*this};  // keeps the slot on its line
+    UndoHistory undo;                  // the steps undo and redo take
     TextJournal journal;               // the text as a failing message found it
     OriginalBytes originals;           // the bytes lines had in their file
     SystemFileState systemFiles;
