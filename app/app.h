@@ -16,6 +16,7 @@
 #include "files/autosave_state.h"
 #include "files/save_text_state.h"
 #include "files/file_info_state.h"
+#include "files/original_bytes.h"
 #include "files/system_files.h"
 #include "platform/host.h"
 #include "search/search_state.h"
@@ -40,6 +41,9 @@ struct App {
         // (see LineKeeper) is added after it.
         text.AddObserver(undo);
         text.AddObserver(journal);
+        // Last: those before it may take the originals of lines that go.
+        text.AddObserver(originals);
+        journal.KeepOriginalsWith(originals);
     }
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -59,6 +63,7 @@ struct App {
     MenuState menus;
     UndoHistory undo;                  // the steps undo and redo take
     TextJournal journal;               // the text as a failing message found it
+    OriginalBytes originals;           // the bytes lines had in their file
     SystemFileState systemFiles;
     FileInfoState file;
     SearchState search;

@@ -42,6 +42,7 @@ enum CommandId : int {
     CmdReplaceNext = 213,
     CmdSaveAsUtf8 = 215,
     CmdSaveWithLf = 216,
+    CmdSaveWithTabs = 217,
 
     // Block menu: the conversions A to T
     CmdBlockA = 250,

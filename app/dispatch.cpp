@@ -132,7 +132,8 @@ void Run(App& app, int id) {
     case CmdSelectAll: SelectAll(app); break;
     case CmdConvertText: ConvertTextFormat(app); break;
     case CmdSaveAsUtf8:
-    case CmdSaveWithLf: ToggleSavedForm(app, id); break;
+    case CmdSaveWithLf:
+    case CmdSaveWithTabs: ToggleSavedForm(app, id); break;
     case CmdClearBlock:
     case CmdContextClearBlock: ClearBlockAndRepaint(app); break;
     case CmdSearch: SearchCommand(app); break;

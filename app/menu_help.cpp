@@ -19,7 +19,7 @@ struct HelpText {
     const char* en;
 };
 
-constexpr std::array<HelpText, 62> HelpTexts{{
+constexpr std::array<HelpText, 63> HelpTexts{{
     {CmdNew, CmdNew, "Legt eine neue Datei an", "Create a new text"},
     {CmdOpen, CmdOpen, "L\xE4" "dt eine bestehende Datei", "Load an existing text"},
     {CmdReopen, CmdReopen, "L\xE4" "dt die aktuelle Datei erneut", "Load current text again"},
@@ -54,6 +54,8 @@ constexpr std::array<HelpText, 62> HelpTexts{{
      "Save the text in UTF-8 instead of ANSI"},
     {CmdSaveWithLf, CmdSaveWithLf, "Sichert den Text mit LF statt CR LF als Zeilenende",
      "Save the text with LF instead of CR LF as line-end"},
+    {CmdSaveWithTabs, CmdSaveWithTabs, "Sichert Einr\xFC" "ckungen mit Tabs statt Leerzeichen",
+     "Save indentations with tabs instead of blanks"},
     {CmdSearch, CmdSearch, "Suchen nach Text", "Search for text"},
     {CmdSearchNext, CmdSearchNext, "Weitersuchen nach Text", "Go on searching for text"},
     {CmdReplace, CmdReplace, "Ersetzen von Text", "Replace text"},

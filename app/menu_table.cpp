@@ -73,6 +73,7 @@ constexpr auto BarRows = std::to_array<MenuTableRow>({
         Item(CmdConvertText, "&Text konvertieren...", "Convert &text..."),
         Item(CmdSaveAsUtf8, "Sichern als &UTF-8", "Save as &UTF-8"),
         Item(CmdSaveWithLf, "Sichern mit &LF", "Save with &LF"),
+        Item(CmdSaveWithTabs, "Sichern mit Ta&bs", "Save with ta&bs"),
         Sep,
         Item(CmdSearch, "&Suchen...", "&Search...", "Strg-S", "Ctrl-S"),
         Item(CmdSearchNext, "&Weiter suchen", "S&earch next", "Strg-W", "Ctrl-W"),

@@ -245,8 +245,9 @@ std::string PauseRemark(App& app) {
 }  // namespace
 
 int ShowMessage(App& app, MessageKind kind, const std::string& title, const std::string& text,
-                const std::string& help, const std::string& buttons) {
+                const std::string& help, const std::string& buttons, int defaultButton) {
     MessageLayout m = LayOut(app, title, text, help, buttons);
+    if (defaultButton >= 1 && defaultButton <= m.filled) m.defaultSlot = SlotCount - m.filled + defaultButton;
     DialogTemplate tpl = BuildTemplate(app, kind, m);
     Host& host = app.host;
     bool pausing = false;

@@ -42,9 +42,11 @@ enum class MessageKind : int {
 };
 
 // Returns the 1-based position of the pressed caption in buttons; a
-// negative number when the dialog was cancelled (Escape).
+// negative number when the dialog was cancelled (Escape). Enter presses,
+// and the focus starts on, the button numbered defaultButton (1-based),
+// or the rightmost one for 0.
 int ShowMessage(App& app, MessageKind kind, const std::string& title, const std::string& text,
-                const std::string& help, const std::string& buttons);
+                const std::string& help, const std::string& buttons, int defaultButton = 0);
 // Returns the 1-based number of the pressed button. Escape gives the
 // button captioned "&Abbruch", "&Cancel", "&Nein" or "&No" when there is
 // one, 1 for a single button, else 0 (no button).

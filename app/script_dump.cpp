@@ -45,6 +45,17 @@ void WriteSettings(App& app, JsonWriter& out) {
     out.EndObject();
 }
 
+// The form the text is saved in.
+void WriteForm(const FileForm& form, JsonWriter& out) {
+    out.BeginObject();
+    out.Key("encoding").String(!form.utf8 ? "cp1252" : form.bom ? "UTF-8 BOM" : "UTF-8");
+    out.Key("lineEnds").String(form.crlf ? "CRLF" : "LF");
+    out.Key("finalBreak").Bool(form.finalBreak);
+    out.Key("tabs").Bool(form.tabs);
+    out.Key("complete").Bool(form.complete);
+    out.EndObject();
+}
+
 // Every item of the main window's menus as the host shows them.
 void WriteMenus(App& app, JsonWriter& out) {
     out.BeginArray();
@@ -172,6 +183,8 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("LineWidth").Int(t.LineWidth);
     out.Key("LongestLine").Int(t.LongestLine());
     out.Key("CurrentFileName").String(t.CurrentFileName);
+    out.Key("form");
+    WriteForm(app.file.Form, out);
     out.Key("CharWidth").Int(v.CharWidth);
     out.Key("LineHeight").Int(v.LineHeight);
     out.Key("title").String(app.host.WindowTitle(app.mainWnd));

@@ -71,7 +71,7 @@ void Gather(benchmark::State& state, bool utf8) {
     form.utf8 = utf8;
     std::size_t size = 0;
     for (auto _ : state) {
-        const std::string bytes = TextFileBytes(app.text, form);
+        const std::string bytes = TextFileBytes(app.text, form, app.originals);
         size = bytes.size();
         benchmark::DoNotOptimize(bytes.data());
     }

@@ -27,11 +27,12 @@ std::string TabbedText() {
     return bytes;
 }
 
-void BM_LoadFullTabbedFile(benchmark::State& state) {
+void LoadFullTabbedFile(benchmark::State& state, int policy) {
     ScratchDir dir;
     const std::string name = dir.Write("voll.txt", TabbedText());
     FakeHost host;
     App app{host};
+    app.settings.ZeilenUmbruchImmer = policy;
     for (auto _ : state) {
         LoadTextFile(app, name);
         benchmark::DoNotOptimize(app.text.LineCount());
@@ -39,7 +40,12 @@ void BM_LoadFullTabbedFile(benchmark::State& state) {
     if (app.text.LineCount() != TextStore::MaxLines) state.SkipWithError("not every line was loaded");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(FileSize(name)));
 }
+// With the line width wrapped to (the setting's default) and fitted to
+// the text (no pass over the lines for wrapping).
+void BM_LoadFullTabbedFile(benchmark::State& state) { LoadFullTabbedFile(state, 1); }
+void BM_LoadFullTabbedFileFitWidth(benchmark::State& state) { LoadFullTabbedFile(state, 2); }
 BENCHMARK(BM_LoadFullTabbedFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFullTabbedFileFitWidth)->Unit(benchmark::kMillisecond);
 
 // 819 200 lines of 64 bytes with umlauts, LF line ends: 50 MB, of which
 // "&Laden" keeps the first 16 300 lines.

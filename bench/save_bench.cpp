@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/app.h"
+#include "files/load_text.h"
 #include "files/save_text.h"
 #include "tests/fake_host.h"
 #include "tests/text_fill.h"
@@ -57,11 +59,44 @@ void BM_GatherTextBytes(benchmark::State& state) {
     App app(host);
     FillFullText(app.text);
     for (auto _ : state) {
-        std::string bytes = TextFileBytes(app.text, app.file.Form);
+        std::string bytes = TextFileBytes(app.text, app.file.Form, app.originals);
         benchmark::DoNotOptimize(bytes.data());
     }
 }
 BENCHMARK(BM_GatherTextBytes)->Unit(benchmark::kMillisecond);
+
+// A TAB-indented file of 16 300 lines, about 1 MB, as loading gives it
+// (its TABs expanded in memory), saved whole through the Save command
+// with one line edited at its end, or with every line edited.
+void SaveLoadedTabbedFile(benchmark::State& state, int everyNth) {
+    FakeHost host;
+    App app(host);
+    WindowSpec win;
+    win.mainWindow = true;
+    app.mainWnd = host.CreateWindow(win, [](const Message&) { return 0; });
+    std::string text;
+    for (int i = 1; i <= TextStore::MaxLines; ++i)
+        text += "\tif (zeile" + std::to_string(i) + " > 0)\t{ wert = wert + zeile; }\t// Kommentar\r\n";
+    const std::string name = BenchDir() + "/vrk-save-tabbed-bench.txt";
+    std::ofstream(name, std::ios::binary) << text;
+    app.text.CurrentFileName = name;
+    LoadTextFile(app, name);
+    if (app.text.LineCount() != TextStore::MaxLines) state.SkipWithError("not every line was loaded");
+    for (int i = everyNth; i <= TextStore::MaxLines; i += everyNth) SetLine(app.text, i, app.text.TextLines(i) + " x");
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        app.text.TextModified = true;
+        SaveCommand(app);
+        if (app.text.TextModified) state.SkipWithError("the save failed");
+        bytes = static_cast<std::size_t>(std::filesystem::file_size(name));
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    std::filesystem::remove(name);
+}
+void BM_SaveLoadedTabbedFile(benchmark::State& state) { SaveLoadedTabbedFile(state, 10000); }
+void BM_SaveLoadedTabbedFileEveryLineEdited(benchmark::State& state) { SaveLoadedTabbedFile(state, 1); }
+BENCHMARK(BM_SaveLoadedTabbedFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLoadedTabbedFileEveryLineEdited)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vrk

@@ -182,11 +182,13 @@ struct DeletedBlock {
     int startLine = -1, endLine = -1, startCol = -1, endCol = -1;
     int topLine = 1, cursorRow = 1, firstCol = 1, cursorScreenCol = 1;
     std::vector<std::string> lines, marks;
+    LineOriginals originals;  // a line block's lines: the bytes their file held
 };
 
 // Copies what the deletion of the marked block will change. Throws when
 // memory is short, before anything changed.
-void KeepBlock(TextStore& t, DeletedBlock& kept) {
+void KeepBlock(App& app, DeletedBlock& kept) {
+    TextStore& t = app.text;
     OrderBlock(t);
     kept.first = std::min(t.BlockStartLine, t.LineCount());
     kept.last = std::min(t.BlockEndLine, t.LineCount());
@@ -205,6 +207,7 @@ void KeepBlock(TextStore& t, DeletedBlock& kept) {
         kept.lines.push_back(t.TextLines(n));
         kept.marks.push_back(t.LineMarks(n));
     }
+    if (kept.lineBlock) kept.originals = app.originals.Take(kept.first, kept.last - kept.first + 1);
     kept.kept = true;
 }
 
@@ -220,6 +223,7 @@ void PutBlockBack(App& app, DeletedBlock& kept) {
         // that was the whole text takes the place of the empty line left.
         const int standIn = kept.lineCount > k ? 0 : t.LineCount();
         ReplaceLines(t, kept.first, standIn, std::move(kept.lines), std::move(kept.marks), LineChange::Edit);
+        app.originals.Put(kept.first, std::move(kept.originals));
     } else {
         for (int j = 0; j < k; ++j) {
             SetLine(t, kept.first + j, std::move(kept.lines[static_cast<std::size_t>(j)]), LineChange::Edit);
@@ -322,7 +326,7 @@ void PasteFromWindows(App& app) {
     DeletedBlock deleted;
     if (BlockExists(t)) {
         try {
-            KeepBlock(t, deleted);
+            KeepBlock(app, deleted);
         } catch (const std::bad_alloc&) {
             ReportNothingPasted(app);
             return;

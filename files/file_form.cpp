@@ -8,6 +8,7 @@
 #include "files/utf8_blocks.h"
 #include "platform/file_reader.h"
 #include "platform/charset.h"
+#include "platform/files.h"
 #include "text/ansi_case.h"
 #include "text/string_helpers.h"
 
@@ -71,6 +72,14 @@ const Utf8Table& Utf8Forms() {
 }
 
 }  // namespace
+
+bool NamesTabIndentedFile(const std::string& name) {
+    const std::string file = UpperCaseAnsi(FileNameOf(name));
+    const auto endsWith = [&file](std::string_view ext) {
+        return file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0;
+    };
+    return file == "MAKEFILE" || file == "GNUMAKEFILE" || endsWith(".MK") || endsWith(".GO");
+}
 
 FileForm NewTextForm(std::string_view setting) {
     const std::string name = NewTextFormName(setting);

@@ -1,7 +1,9 @@
 // The form a text file has on disk: its encoding (UTF-8, perhaps with a
-// byte-order mark, or cp1252), its line ends (CR LF or LF) and whether its
-// last line ends with a line break. The text in memory is always cp1252
-// lines; loading notes the form and saving writes the lines back in it.
+// byte-order mark, or cp1252), its line ends (CR LF or LF), whether its
+// last line ends with a line break and whether it indents with TABs; and
+// whether the text holds all of it. The text in memory is always cp1252
+// lines without TABs; loading notes the form and saving writes the lines
+// back in it.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,14 @@ struct FileForm {
     bool bom = false;        // UTF-8 with a byte-order mark before the text
     bool crlf = true;        // lines end in CR LF, else in LF
     bool finalBreak = true;  // the last line is followed by a line break too
+    // Indentation the file never held (new lines, changed indentation of
+    // lines indented with TABs) is written with TABs.
+    bool tabs = false;
+    // Lines loaded with TABs get their TABs back where they are unchanged;
+    // off once the user turned TABs off: every TAB is written as blanks.
+    bool originalTabs = true;
+    // The text holds the whole file: no line was left out, split or cut.
+    bool complete = true;
 
     bool operator==(const FileForm&) const = default;
 };
@@ -85,6 +95,11 @@ private:
     std::string head_;     // the first three bytes
     std::string pending_;  // the start of a sequence the last chunk cut off
 };
+
+// Whether a file of that name is indented with TABs by its nature: the
+// files make reads its recipes from (Makefile, GNUmakefile, *.mk) and Go
+// sources (*.go), in any case.
+bool NamesTabIndentedFile(const std::string& name);
 
 // Feeds the whole of an open file to the scanner, in pieces; false when a
 // read failed (reader.error() tells why).

@@ -24,6 +24,12 @@ struct FileInfoState {
     std::string LoadedAt;         // "DD.MM.YYYY/HH:MM:SS" (+ " Uhr")
     std::string SavedAt;          // the same for the last save; "(noch nicht)" after a load
     FileForm Form;                // how the text is written to its file
+    // What the load under way could not keep, told once when it is done.
+    struct LoadLoss {
+        long long leftOut = 0;  // lines after the first MaxLines
+        bool estimated = false;  // leftOut is estimated from the part of the file read
+        long long shortened = 0;  // lines split (longer than MaxLineWidth) or cut to the line width
+    } loss;
     bool NeedsMarking = false;    // the whole text still has to be syntax-marked
     // The marks file's lines by text line while a load is under way; a
     // line takes them when they still fit it once the load is done.

@@ -12,6 +12,8 @@ void ToggleSavedForm(App& app, int id) {
         form.utf8 = !form.utf8;
     else if (id == CmdSaveWithLf)
         form.crlf = !form.crlf;
+    else if (id == CmdSaveWithTabs)
+        form.originalTabs = form.tabs = !form.tabs;
     else
         return;
     // The file on disk no longer matches the text: it needs a save, also
@@ -26,7 +28,7 @@ void RefreshFormChecks(App& app) {
     const struct {
         int id;
         bool on;
-    } checks[] = {{CmdSaveAsUtf8, form.utf8}, {CmdSaveWithLf, !form.crlf}};
+    } checks[] = {{CmdSaveAsUtf8, form.utf8}, {CmdSaveWithLf, !form.crlf}, {CmdSaveWithTabs, form.tabs}};
     for (const auto& c : checks) {
         const MenuItem* m = FindMenuItem(app, c.id);
         if (m && m->checked != c.on) SetMenuChecked(app, c.id, c.on);

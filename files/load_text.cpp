@@ -16,6 +16,7 @@
 #include "files/file_form.h"
 #include "files/file_info.h"
 #include "files/long_lines.h"
+#include "files/original_bytes.h"
 #include "files/rescue.h"
 #include "platform/file_reader.h"
 #include "platform/files.h"
@@ -54,6 +55,8 @@ struct ReadExtent {
 void EndFailedLoad(App& app) {
     TextStore& t = app.text;
     ClearLines(t);
+    app.originals.StartNewText();
+    app.file.loss = {};
     app.file.MarksRead.clear();
     t.EditCount = 0;
     t.TextModified = false;
@@ -125,18 +128,59 @@ bool ReadUncleanFile(App& app) {
     return answer == 2;
 }
 
+// How a line of the file is indented: with a TAB among the blanks and
+// TABs it begins with, with blanks that reach a tab stop, or not (also a
+// line of blanks and TABs alone).
+enum class Indent { None, Tab, Blanks };
+Indent IndentOf(const std::string& line, std::size_t tabSize) {
+    const std::size_t text = line.find_first_not_of(" \t");
+    if (text == std::string::npos || text == 0) return Indent::None;
+    if (line.find('\t') < text) return Indent::Tab;
+    return text >= tabSize ? Indent::Blanks : Indent::None;
+}
+
+// The lines go into the store, their TABs expanded; the bytes of a line
+// its TABs changed are kept beside it, and the file counts as indented
+// with TABs when most of its indented lines are.
+void StoreLines(App& app, std::vector<std::string>& lines) {
+    TextStore& t = app.text;
+    const int count = static_cast<int>(lines.size());
+    const std::size_t tabSize = static_cast<std::size_t>(std::max(t.TabSize, 1));
+    std::vector<OriginalLine> changed;
+    int withTabs = 0, withBlanks = 0;
+    OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
+    SetProgressTitle(app, app.Tr("Lade Datei...", "Loading text..."));
+    for (int i = 1; i <= count; ++i) {
+        std::string& l = lines[static_cast<std::size_t>(i - 1)];
+        if (l.find('\t') != std::string::npos) {
+            changed.push_back({i, false, false, std::move(l)});
+            l = ExpandTabs(changed.back().bytes, t.TabSize);
+            const Indent indent = IndentOf(changed.back().bytes, tabSize);
+            if (indent == Indent::Tab) ++withTabs;
+            if (indent == Indent::Blanks) ++withBlanks;
+        } else if (!l.empty() && l[0] == ' ' && IndentOf(l, tabSize) == Indent::Blanks) {
+            ++withBlanks;
+        }
+        ShowProgressPercent(app, i, count);
+    }
+    ReplaceLines(t, 1, t.LineCount(), std::move(lines), {}, LineChange::Load);
+    app.originals.StartLoadedText(t.TabSize, std::move(changed));
+    app.file.Form.tabs = withTabs > withBlanks;
+    CloseProgress(app);
+}
+
 // Reads the lines into the store, no more than it holds; the lines it
 // has no room for are only counted, for the question, as far as the
 // extent reaches, and the rest estimated from them (counted too when a
 // marks file needs their number). withLast: bytes after the last LF make
 // a line too.
 ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, bool withLast) {
-    TextStore& t = app.text;
     int count = 0;
     long long beyond = 0;  // lines after the first MaxLines
     bool estimated = false;
     std::vector<std::string> lines;
     std::string line;
+    bool inPieces = false;  // the last line read was a piece of a longer one
     for (;;) {
         const LineEnd end = reader.NextLine(line, TextStore::MaxLineWidth);
         if (end == LineEnd::Failed) return ReadResult::Failed;
@@ -163,6 +207,8 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
         ++count;
         lines.push_back(std::move(line));
         line.clear();
+        if (end == LineEnd::Piece && !inPieces) ++app.file.loss.shortened;
+        inPieces = end == LineEnd::Piece;
         if (end == LineEnd::Last) break;
     }
     reader.Close();
@@ -174,16 +220,9 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
         NewText(app);
         return ReadResult::Cancelled;
     }
-
-    OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
-    SetProgressTitle(app, app.Tr("Lade Datei...", "Loading text..."));
-    for (int i = 1; i <= count; ++i) {
-        std::string& l = lines[static_cast<std::size_t>(i - 1)];
-        if (l.find('\t') != std::string::npos) l = ExpandTabs(l, t.TabSize);
-        ShowProgressPercent(app, i, count);
-    }
-    ReplaceLines(t, 1, t.LineCount(), std::move(lines), {}, LineChange::Load);
-    CloseProgress(app);
+    app.file.loss.leftOut = beyond;
+    app.file.loss.estimated = estimated;
+    StoreLines(app, lines);
     return ReadResult::Done;
 }
 
@@ -307,6 +346,41 @@ void EndLoadOutOfMemory(App& app) {
     ShowLoadError(app, error);
 }
 
+// After a load that could not keep the whole file: says once what was
+// lost; from then on the text counts as incomplete.
+void ReportIncompleteLoad(App& app) {
+    FileInfoState::LoadLoss& loss = app.file.loss;
+    if (loss.leftOut == 0 && loss.shortened == 0) return;
+    app.file.Form.complete = false;
+    std::string de = "Die Datei|" + app.text.CurrentFileName + "|wurde nicht vollst\xE4ndig geladen:|";
+    std::string en = "The file|" + app.text.CurrentFileName + "|was not loaded completely:|";
+    const std::string left = loss.estimated ? RoughCount(loss.leftOut) : std::to_string(loss.leftOut);
+    const std::string cut = std::to_string(loss.shortened);
+    if (loss.estimated) {
+        de += "Etwa " + left + " Zeilen am Ende wurden nicht geladen.|";
+        en += "About " + left + " lines at the end were not loaded.|";
+    } else if (loss.leftOut == 1) {
+        de += "1 Zeile am Ende wurde nicht geladen.|";
+        en += "1 line at the end was not loaded.|";
+    } else if (loss.leftOut > 1) {
+        de += left + " Zeilen am Ende wurden nicht geladen.|";
+        en += left + " lines at the end were not loaded.|";
+    }
+    if (loss.shortened == 1) {
+        de += "1 zu lange Zeile wurde geteilt oder abgeschnitten.|";
+        en += "1 line too long was split or cut.|";
+    } else if (loss.shortened > 1) {
+        de += cut + " zu lange Zeilen wurden geteilt oder abgeschnitten.|";
+        en += cut + " lines too long were split or cut.|";
+    }
+    de += "AUTOSAVE sichert den Text nur als Kopie, Sichern fragt vorher.";
+    en += "AUTOSAVE keeps only a copy of the text, Save asks first.";
+    loss = {};
+    app.host.SetPointer(PointerShape::Arrow);
+    ShowMessage(app, MessageKind::Information, "Meldung", app.Tr(de, en),
+                "&Hilfe|Meldung: Datei nicht vollst\xE4ndig geladen", "&OK");
+}
+
 bool HasTooLongLine(const TextStore& t) {
     for (int i = 1; i <= t.LineCount(); ++i)
         if (static_cast<int>(t.TextLines(i).size()) > t.LineWidth) return true;
@@ -343,12 +417,15 @@ void ShowLoadError(App& app, const ReadError& error) {
 
 void NewText(App& app) {
     ResetText(app, true);
+    app.originals.StartNewText();
+    app.file.loss = {};
     app.file.MarksRead.clear();
     ForgetFile(app);
     app.file.Form = NewTextForm(app.settings.NeueTexte);
     NoteKeptText(app);
     app.mainWindow.AutosaveMinutes = 0;
     app.autosave.AutosaveCount = 0;
+    app.autosave.CopyFile.clear();  // a new text, a copy of its own
     RefreshMenuState(app);
     RepaintAll(app);
 }
@@ -373,8 +450,10 @@ void ApplyLongLinePolicy(App& app) {
     if (p == 3) {
         app.host.SetPointer(PointerShape::Hourglass);
         for (int i = 1; i <= t.LineCount(); ++i)
-            if (LineLength(t, i) > t.LineWidth)
+            if (LineLength(t, i) > t.LineWidth) {
                 SetLine(t, i, t.TextLines(i).substr(0, static_cast<std::size_t>(t.LineWidth)), LineChange::Load);
+                ++app.file.loss.shortened;
+            }
         app.host.SetPointer(PointerShape::Arrow);
         RecomputeLongestLine(app);
     } else if (p == 2) {
@@ -439,6 +518,8 @@ bool LoadTextFile(App& app, std::string name) {
 
     EnterFileDirectory(app, name);
     ResetText(app, false);
+    app.originals.StartNewText();
+    f.loss = {};
     f.NeedsMarking = true;
     ChooseTemplateForLoad(app, name);
     const DateTime now = app.host.Now();
@@ -448,6 +529,7 @@ bool LoadTextFile(App& app, std::string name) {
     f.Form = form;
     app.mainWindow.AutosaveMinutes = 0;
     app.autosave.AutosaveCount = 0;
+    app.autosave.CopyFile.clear();  // a new text, a copy of its own
 
     if (!opened) {
         ShowLoadError(app, reader.error());
@@ -507,7 +589,10 @@ bool LoadTextFile(App& app, std::string name) {
         // The marks take as much memory as the lines: a text that fitted
         // may find no room for them.
         EndLoadOutOfMemory(app);
+        return true;
     }
+    // A command file's own load told of its file already.
+    if (!command) ReportIncompleteLoad(app);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/message_dialog.h"
+#include "files/original_bytes.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -17,25 +18,37 @@ bool IsBreakChar(char c) {
 }  // namespace
 
 std::string ExpandTabs(const std::string& line, int tabSize) {
+    if (line.find('\t') == std::string::npos) return line;
+    std::string out;
+    ExpandTabsInto(line, tabSize, out);
+    return out;
+}
+
+void ExpandTabsInto(const std::string& line, int tabSize, std::string& out) {
     const std::size_t first = line.find('\t');
-    if (first == std::string::npos) return line;
+    if (first == std::string::npos) {
+        out = line;
+        return;
+    }
     if (tabSize < 1) tabSize = 1;
     // From the first TAB on, the line loses its trailing spaces.
     const std::size_t end = line.find_last_not_of(' ') + 1;
-    std::string out;
+    out.clear();
     out.reserve(end + 4 * static_cast<std::size_t>(tabSize));
     out.append(line, 0, first);
     const std::size_t size = static_cast<std::size_t>(tabSize);
     for (std::size_t i = first; i < end;) {
         if (line[i] != '\t') {
-            out += line[i++];
+            // The run up to the next TAB in one go.
+            const std::size_t tab = std::min(line.find('\t', i), end);
+            out.append(line, i, tab - i);
+            i = tab;
             continue;
         }
         out += ' ';
         if (out.size() % size != 0) out.append(size - out.size() % size, ' ');
         for (++i; i < end && line[i] == ' ';) ++i;
     }
-    return out;
 }
 
 std::vector<std::string> WrapPieces(const std::string& line, int width) {
@@ -75,6 +88,11 @@ void WrapLines(App& app, int fromLine, int toLine) {
     fromLine = std::min(fromLine, t.LineCount());
     toLine = std::max(toLine, 1);
     if (fromLine < toLine) return;
+    // Nothing to break: the lines, their marks and the bytes their file
+    // held stay as they are.
+    bool any = false;
+    for (int i = toLine; i <= fromLine && !any; ++i) any = LineLength(t, i) > t.LineWidth;
+    if (!any) return;
     OpenProgressNearWindow(app, app.Tr("Text/Block/Clipboard laden", "Load text/block/clipboard"));
     SetProgressTitle(app, app.Tr("Erzeuge Textumbruch...", "Create line-breaks..."));
 
@@ -83,6 +101,10 @@ void WrapLines(App& app, int fromLine, int toLine) {
     // read from a marks file go with their lines; a piece has none.
     std::vector<std::string>& read = app.file.MarksRead;
     std::vector<std::string> lines, marks;
+    // The bytes the lines left whole had in their file stay theirs.
+    const int count = fromLine - toLine + 1;
+    LineOriginals originals = app.originals.Take(toLine, count);
+    std::vector<int> pieceCounts(static_cast<std::size_t>(count), 1);
     for (int i = fromLine; i >= toLine; --i) {
         ShowProgressPercent(app, t.LineCount() - i, t.LineCount());
         const std::string& line = t.TextLines(i);
@@ -93,6 +115,7 @@ void WrapLines(App& app, int fromLine, int toLine) {
             continue;
         }
         std::vector<std::string> pieces = WrapPieces(line, t.LineWidth);
+        pieceCounts[static_cast<std::size_t>(i - toLine)] = static_cast<int>(pieces.size());
         for (std::size_t k = pieces.size(); k-- > 0;) {
             lines.push_back(std::move(pieces[k]));
             marks.emplace_back();
@@ -102,7 +125,6 @@ void WrapLines(App& app, int fromLine, int toLine) {
     std::reverse(marks.begin(), marks.end());
 
     // What lies beyond the store's last line is lost, from the end.
-    const int count = fromLine - toLine + 1;
     const int after = t.LineCount() - fromLine;
     int over = toLine - 1 + static_cast<int>(lines.size()) + after - TextStore::MaxLines;
     if (over > 0 && after > 0) {
@@ -117,7 +139,9 @@ void WrapLines(App& app, int fromLine, int toLine) {
         for (std::size_t k = static_cast<std::size_t>(fromLine); k < read.size(); ++k) kept.push_back(std::move(read[k]));
         read = std::move(kept);
     }
+    const bool whole = over <= 0;  // every piece found room
     ReplaceLines(t, toLine, count, std::move(lines), {}, LineChange::Load);
+    if (whole) app.originals.Put(toLine, OriginalBytes::Spread(std::move(originals), pieceCounts));
     CloseProgress(app);
 }
 

@@ -9,6 +9,7 @@
 #include "app/title.h"
 #include "files/disk_changes.h"
 #include "files/file_filters.h"
+#include "files/file_form.h"
 #include "files/file_info.h"
 #include "files/insert_block.h"
 #include "files/load_text.h"
@@ -59,6 +60,8 @@ bool RefusedName(App& app, const std::string& name) {
 // yet; nothing is written until it is saved.
 void NameNewText(App& app, const std::string& name) {
     NewText(app);
+    // Named for make or Go, it is indented with TABs.
+    if (NamesTabIndentedFile(name)) app.file.Form.tabs = true;
     app.text.CurrentFileName = name;
     app.file.ShortFileName = name;
     app.file.OemFileName = name;

@@ -30,7 +30,7 @@ constexpr int OwnLevels = 2;
 
 // The text's bytes as a save writes them, in the text's own form.
 std::string SavedBytes(const App& app) {
-    return TextFileBytes(app.text, app.file.Form);
+    return TextFileBytes(app.text, app.file.Form, app.originals);
 }
 
 std::string TwoDigits(int n) {
@@ -115,6 +115,11 @@ std::string WriteRescueFile(App& app) {
         }
     }
     return "";
+}
+
+void RemoveRescueFile(App& app, const std::string& file) {
+    PrivateDir rescue(app.env.RescueDir, OwnLevels, false);
+    if (rescue.IsOpen()) rescue.Remove(FileNameOf(file));
 }
 
 void NoteKeptText(App& app) {

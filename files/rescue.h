@@ -24,6 +24,10 @@ std::string RescueFileName(const std::string& currentFile, const DateTime& momen
 // written.
 std::string WriteRescueFile(App& app);
 
+// Removes a rescue file this run wrote (a regular file of the rescue
+// directory; a link or anything else under its name stays).
+void RemoveRescueFile(App& app, const std::string& file);
+
 // The text is as it was loaded, saved or started: its fingerprint is to be
 // taken (TakeKeptTextDigest) while it stays so.
 void NoteKeptText(App& app);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "app/app.h"
 #include "app/file_dialog.h"
@@ -13,6 +14,8 @@
 #include "files/file_filters.h"
 #include "files/file_form.h"
 #include "files/file_info.h"
+#include "files/line_bytes.h"
+#include "files/original_bytes.h"
 #include "files/rescue.h"
 #include "platform/disk_stamp.h"
 #include "platform/file_reader.h"
@@ -86,6 +89,21 @@ void ShowBadName(App& app, const std::string& name) {
                                   "|holds characters no file name can hold.|The file is not saved."));
 }
 
+// Before a save writes a text that does not hold its whole file over
+// that file: true to go on. "&Nein", the default, writes nothing.
+bool ConfirmSaveIncomplete(App& app) {
+    if (app.file.Form.complete) return true;
+    const std::string& name = app.text.CurrentFileName;
+    app.host.SetPointer(PointerShape::Arrow);
+    const int answer = ShowMessage(
+        app, MessageKind::Question, "Warnung",
+        app.Tr("Die Datei|" + name + "|wurde nicht vollst\xE4ndig geladen.|"
+               "Beim Sichern geht verloren, was nicht geladen wurde.|Trotzdem sichern?",
+               "The file|" + name + "|was not loaded completely.|Saving loses what was not loaded.|Save anyway?"),
+        "&Hilfe|Warnung: Datei nicht vollst\xE4ndig geladen", "&Nein|&Ja", 1);
+    return answer == 2;
+}
+
 void ShowUnknownSaveError(App& app) {
     ShowSaveError(app, app.Tr("Achtung! Unbekannter Fehler beim Speichern!",
                               "Attentions! Unknown error while saving!"));
@@ -147,16 +165,42 @@ void SaveIntoNewFile(App& app) {
 
 }  // namespace
 
-std::string TextFileBytes(const TextStore& t, const FileForm& form) {
+std::string TextFileBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals) {
     std::size_t size = 3;
     for (int i = 1; i <= t.LineCount(); ++i) size += t.TextLines(i).size() + 2;
     std::string bytes;
-    // Room for the widest UTF-8 form, so that the bytes are never moved.
+    // Room for the widest UTF-8 form, so that the bytes are never moved
+    // (the originals are no longer than the lines loading made of them).
     bytes.reserve(form.utf8 ? 3 * size : size);
     bytes += BomOf(form);
     const char* const lineBreak = LineBreakOf(form);
+    // A loaded text's lines without an entry are as their file held them;
+    // in a new text every line is new.
+    const std::vector<OriginalLine>& kept = originals.Lines();
+    auto next = kept.begin();
+    const bool loaded = originals.Loaded();
+    // New indentation counts the tab size the file was loaded with; a new
+    // text's was typed with the one set now.
+    const int tabSize = loaded ? originals.TabSize() : t.TabSize;
+    std::string line;  // a line made up before its encoding, in memory kept from line to line
     for (int i = 1; i <= t.LineCount(); ++i) {
-        AppendInForm(bytes, t.TextLines(i), form);
+        const std::string& text = t.TextLines(i);
+        const OriginalLine* o = next != kept.end() && next->line == i ? &*next++ : nullptr;
+        if (o && !o->isNew && form.originalTabs) {
+            if (o->touched) {
+                line.clear();
+                AppendMerged(line, text, o->bytes, tabSize, form.tabs);
+                AppendInForm(bytes, line, form);
+            } else {
+                AppendInForm(bytes, o->bytes, form);
+            }
+        } else if (form.tabs && (o ? o->isNew : !loaded) && !text.empty() && text[0] == ' ') {
+            line.clear();
+            AppendTabIndented(line, text, tabSize);
+            AppendInForm(bytes, line, form);
+        } else {
+            AppendInForm(bytes, text, form);
+        }
         if (i < t.LineCount() || form.finalBreak) bytes += lineBreak;
     }
     return bytes;
@@ -168,7 +212,7 @@ void SaveCommand(App& app) {
         SaveAsCommand(app, true);
     } else if (NamedBeforeItsFile(app)) {
         SaveIntoNewFile(app);
-    } else if (!ConfirmOverwriteChanged(app)) {
+    } else if (!ConfirmSaveIncomplete(app) || !ConfirmOverwriteChanged(app)) {
         app.save.SaveAbandoned = true;  // nothing written: the text stays modified
     } else {
         WriteTextFile(app, app.text.CurrentFileName);
@@ -231,12 +275,18 @@ void SaveAsChosen(App& app, const std::string& name, bool asText) {
         if (!WriteBlockFile(app, name)) RemoveCreatedFile(name, created);
         return;
     }
-    if (ownFile && !ConfirmOverwriteChanged(app)) {
+    if (ownFile && (!ConfirmSaveIncomplete(app) || !ConfirmOverwriteChanged(app))) {
         RemoveCreatedFile(name, created);
         s.SaveAbandoned = true;
         return;
     }
     if (!ownFile) ForgetDiskStamp(app);  // the stamp was the old file's
+    // A new text named for make or Go is indented with TABs from now on.
+    FileForm& form = app.file.Form;
+    if (app.text.CurrentFileName.empty() && NamesTabIndentedFile(name)) {
+        form.tabs = true;
+        form.originalTabs = true;
+    }
     app.text.CurrentFileName = name;
     ReadFileInfo(app);
     RefreshTitle(app);
@@ -261,7 +311,7 @@ bool WriteTextFile(App& app, const std::string& name) {
 
     std::string bytes;
     try {
-        bytes = TextFileBytes(t, app.file.Form);
+        bytes = TextFileBytes(t, app.file.Form, app.originals);
     } catch (const std::bad_alloc&) {
         host.SetPointer(PointerShape::Arrow);
         ShowUnknownSaveError(app);
@@ -295,6 +345,8 @@ bool WriteTextFile(App& app, const std::string& name) {
 
     t.TextModified = false;
     t.EditCount = 0;
+    // The file now holds all there is of it: the text.
+    app.file.Form.complete = true;
     // From now on the file is opened, compiled and started by this name.
     app.file.ShortFileName = name;
     app.file.OemFileName = name;

@@ -10,6 +10,7 @@ namespace vrk {
 
 struct App;
 struct FileForm;
+class OriginalBytes;
 struct TextStore;
 
 // Save: Save as when the text has no file name yet, else writes the text
@@ -46,6 +47,9 @@ bool WriteMarkupFile(App& app, const std::string& name);
 // byte-order mark when the form has one, every line in the form's
 // encoding, followed by its line break (the last line only when the form
 // keeps a final break; an empty text without one is no bytes at all).
-std::string TextFileBytes(const TextStore& t, const FileForm& form);
+// A line keeps the bytes its file held as far as it is unchanged
+// (files/line_bytes.h); with the form's tabs, indentation the file never
+// held is written with TABs.
+std::string TextFileBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals);
 
 }  // namespace vrk

@@ -105,4 +105,9 @@ bool PrivateDir::HoldsFile(const std::string& ansiName) const {
            ::fstatat(fd_, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
+bool PrivateDir::Remove(const std::string& ansiName) {
+    std::string name;
+    return HoldsFile(ansiName) && AnsiToHost(ansiName, name) && ::unlinkat(fd_, name.c_str(), 0) == 0;
+}
+
 }  // namespace vrk

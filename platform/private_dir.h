@@ -35,6 +35,9 @@ public:
     // True when ansiName (a bare name) in the directory is a regular file
     // itself, not a link to one.
     bool HoldsFile(const std::string& ansiName) const;
+    // Removes the regular file ansiName (a bare name) of the directory; a
+    // link or anything else under the name stays. False when nothing went.
+    bool Remove(const std::string& ansiName);
 
 private:
     int fd_ = -1;

@@ -1,6 +1,8 @@
 #include "files/autosave.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -59,28 +61,67 @@ TEST_F(AutosaveTest, AnUnnamedTextGoesToTheAutosaveFileAndKeepsThatName) {
     EXPECT_TRUE(app.save.SaveShowsProgress);
 }
 
-TEST_F(AutosaveTest, ANamedTextIsWrittenEveryPeriodChangedOrNotWithItsBackup) {
+TEST_F(AutosaveTest, ANamedTextIsWrittenWithItsBackupOnlyWhenItChanged) {
     app.settings.BackUps = true;
     app.text.CurrentFileName = work.Write("brief.txt", "geladen\r\n");
+    app.text.TextModified = true;
     Minutes(2);
     EXPECT_EQ(work.Read("brief.txt"), "eins\r\nzwei\r\n");
     EXPECT_EQ(work.Read("brief.DUP"), "geladen\r\n");
+    EXPECT_FALSE(app.text.TextModified);
     SetLine(app.text, 2, "drei");
     Minutes(2);
     EXPECT_EQ(work.Read("brief.txt"), "eins\r\ndrei\r\n");
     EXPECT_EQ(work.Read("brief.DUP"), "eins\r\nzwei\r\n");
     EXPECT_EQ(app.autosave.AutosaveCount, 2);
     EXPECT_EQ(program.Read("AUTOSAVE.TXT"), "");
+
+    // Unchanged since: nothing is written, not even the backup, and the
+    // period ends as one that wrote.
+    struct stat before;
+    ASSERT_EQ(::stat(work.Path("brief.txt").c_str(), &before), 0);
+    ::unlink(work.Path("brief.DUP").c_str());
+    Minutes(2);
+    struct stat after;
+    ASSERT_EQ(::stat(work.Path("brief.txt").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(work.Read("brief.DUP"), "");
+    EXPECT_EQ(app.status.MessageText, "AUTOSAVE OK");
+    EXPECT_EQ(app.autosave.AutosaveCount, 3);
+    EXPECT_EQ(app.mainWindow.AutosaveMinutes, 0);
+
+    // An unnamed text that holds nothing new is not written and keeps no name.
+    app.text.CurrentFileName.clear();
+    Minutes(2);
+    EXPECT_EQ(program.Read("AUTOSAVE.TXT"), "");
+    EXPECT_EQ(app.text.CurrentFileName, "");
 }
 
-TEST_F(AutosaveTest, InDatabaseModeTheCommandFileGetsTheLineCount) {
+TEST_F(AutosaveTest, InDatabaseModeTheCommandFileGetsTheLineCountUnlessItHoldsIt) {
     app.text.CurrentFileName = work.Path("daten.txt");
     app.text.DatabaseModeFile = work.Write("befehl.cmd", "$C$ /L daten.txt");
     test::FillText(app.text, std::vector<std::string>(1234, ""));
+    app.text.TextModified = true;
     Minutes(2);
     EXPECT_EQ(work.Read("befehl.cmd"), "1234");
     EXPECT_EQ(host.WindowTitle(app.mainWnd), "-A- VRK [Datenbank-Modus]");
     EXPECT_EQ(app.status.MessageText, "AUTOSAVE OK");
+
+    // The count it holds already is not written again; an unchanged text
+    // of another count still tells it.
+    struct stat before;
+    ASSERT_EQ(::stat(work.Path("befehl.cmd").c_str(), &before), 0);
+    Minutes(2);
+    struct stat after;
+    ASSERT_EQ(::stat(work.Path("befehl.cmd").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    work.Write("befehl.cmd", "1234\r\n");
+    Minutes(2);
+    EXPECT_EQ(work.Read("befehl.cmd"), "1234");
+    EXPECT_EQ(app.autosave.AutosaveCount, 3);
 }
 
 TEST_F(AutosaveTest, ATextLoadedThroughACommandFileIsSavedIntoItsOwnFileAndTheCountIntoTheCommandFile) {
@@ -133,6 +174,7 @@ TEST_F(AutosaveTest, ACommandFileThatLoadsNoFileLeavesTheTextUnnamed) {
 
 TEST_F(AutosaveTest, AnAutosaveDueWhileADialogIsOpenIsSkippedForAFullPeriod) {
     app.text.CurrentFileName = work.Write("brief.txt", "alt\r\n");
+    app.text.TextModified = true;
     Minutes(1);
     // The minute falls due while a message dialog waits for its answer.
     host.QueueStep([&](FakeDialog&, const std::function<void(const DialogEvent&)>&) { Minutes(1); });

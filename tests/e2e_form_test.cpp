@@ -60,12 +60,14 @@ TEST(FormEndToEnd, TheEditMenusItemsShowAndChangeTheForm) {
     const auto& items = run.dumps[0]["menus"].items;
     std::size_t at = 0;
     while (at < items.size() && items[at]["id"].Int() != 208) ++at;
-    ASSERT_LT(at + 3, items.size());
+    ASSERT_LT(at + 4, items.size());
     EXPECT_EQ(items[at + 1]["id"].Int(), 215);
     EXPECT_EQ(items[at + 1]["caption"].Str(), "Sichern als &UTF-8");
     EXPECT_EQ(items[at + 2]["id"].Int(), 216);
     EXPECT_EQ(items[at + 2]["caption"].Str(), "Sichern mit &LF");
-    EXPECT_EQ(items[at + 3]["caption"].Str(), "-");
+    EXPECT_EQ(items[at + 3]["id"].Int(), 217);
+    EXPECT_EQ(items[at + 3]["caption"].Str(), "Sichern mit Ta&bs");
+    EXPECT_EQ(items[at + 4]["caption"].Str(), "-");
     EXPECT_EQ(items[at + 1]["popup"].Str(), "&Bearbeiten");
 
     // A new text is UTF-8 with LF; turning UTF-8 off modifies the text.
@@ -95,6 +97,8 @@ TEST(FormEndToEnd, TheEditMenusItemsShowAndChangeTheForm) {
     ASSERT_TRUE(utf8 && lf);
     EXPECT_EQ((*utf8)["caption"].Str(), "Save as &UTF-8");
     EXPECT_EQ((*lf)["caption"].Str(), "Save with &LF");
+    ASSERT_NE(MenuItemOf(run.dumps[4], 217), nullptr);
+    EXPECT_EQ((*MenuItemOf(run.dumps[4], 217))["caption"].Str(), "Save with ta&bs");
     EXPECT_TRUE((*utf8)["checked"].Bool());
 }
 

@@ -245,3 +245,46 @@ TEST(E2eKeys, UndoPutsTheLineBack) {
 
 }  // namespace
 }  // namespace vrk::test
+
+namespace vrk::test {
+namespace {
+
+// F3 and the toolbar's open button ask before a modified text is lost, as
+// the menu's Open does: "&Ja" stops so that the text can be saved first,
+// "&Nein" goes on to the open dialog; an unmodified text is not asked about.
+TEST(E2eKeys, F3AndTheOpenButtonAskBeforeEditsAreLost) {
+    struct Case {
+        const char* what;
+        std::string open, answer;
+        bool dialog;
+    };
+    const Case cases[] = {
+        {"F3, Ja", "key F3", "click \"&Ja\"", false},
+        {"F3, Nein", "key F3", "click \"&Nein\"", true},
+        {"the open button, Ja", "cmd 802", "click \"&Ja\"", false},
+        {"the open button, Nein", "cmd 802", "click \"&Nein\"", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ScriptRun run = RunScript({"key F3", "dump", "click 2", "type x", c.open, "dump", c.answer, "dump"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        ASSERT_EQ(run.dumps.size(), 3u) << run.out;
+        // Unmodified: the open dialog at once.
+        EXPECT_EQ(run.dumps[0]["dialog"]["title"].Str(), "Datei laden...");
+        const JsonValue& asked = run.dumps[1]["dialog"];
+        ASSERT_FALSE(asked.IsNull());
+        EXPECT_EQ(asked["title"].Str(), "VRK 0.9724: Meldung");
+        const JsonValue& after = run.dumps[2];
+        EXPECT_EQ(after["dialog"].IsNull(), !c.dialog);
+        if (c.dialog) {
+            EXPECT_EQ(after["dialog"]["title"].Str(), "Datei laden...");
+        }
+        EXPECT_EQ(after["lines"].Strings(), std::vector<std::string>{"x"});
+        const auto& shown = after["messages"].items;
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0]["lines"][0].Str(), "Sie m\xC3\xB6" "chten einen neuen Text \xC3\xB6" "ffnen.");
+    }
+}
+
+}  // namespace
+}  // namespace vrk::test

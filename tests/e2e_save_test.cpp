@@ -3,6 +3,7 @@
 // timer's autosave of a named and an unnamed text, skipped under a dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -137,6 +138,54 @@ TEST(SaveScript, TheStatisticsShowTheTimeOfTheLastSave) {
         EXPECT_EQ((*before)["text"].Str(), loadedAt + "  /  (noch nicht)");
         EXPECT_EQ((*after)["text"].Str(), loadedAt + "  /  " + c.savedAt);
     }
+}
+
+// A file loaded in part is never written over unasked: the autosave keeps
+// a copy in the rescue directory, F2's question answered with Enter
+// writes nothing, the quit question's save asks it too.
+TEST(SaveScript, AFileLoadedInPartIsWrittenOnlyWhenTheUserSaysSo) {
+    std::string file;
+    for (int i = 1; i <= 16301; ++i) file += "\tZeile " + std::to_string(i) + "\n";
+    ScriptOptions options;
+    options.workFiles = {{"lang.txt", file}};
+    options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nAutoSaveMinuten=1\r\n"}};
+    options.args = {"lang.txt"};
+    const ScriptRun run = RunScript({"click \"&Laden\"", "click \"&OK\"", "dump", "type X", "tick 6", "dump",
+                                     "key F2", "dump", "key Enter", "close", "click \"&Sichern\"", "dump",
+                                     "click \"&Ja\"", "dump"},
+                                    options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 4u) << run.out;
+    EXPECT_FALSE(run.dumps[0]["form"]["complete"].Bool());
+    const auto& told = run.dumps[0]["messages"].items;
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[1]["kind"].Int(), 4);
+    EXPECT_EQ(told[1]["lines"][3].Str(), "1 Zeile am Ende wurde nicht geladen.");
+
+    // The copy, named as a rescue file and offered already.
+    const std::string dir = run.stateDir + "/vrk/rescue/";
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], ".offered");
+    EXPECT_EQ(names[1].rfind("lang.txt-", 0), 0u);
+    EXPECT_EQ(ReadFileBytes(dir + ".offered"), names[1] + "\n");
+    const std::string kept = "X" + file.substr(0, file.rfind("\tZeile 16301"));
+    EXPECT_EQ(ReadFileBytes(dir + names[1]), kept);
+    EXPECT_EQ(run.dumps[1]["status"]["message"].Str(),
+              "AUTOSAVE: unvollst\xC3\xA4ndig geladen, Kopie in " + dir + names[1]);
+    EXPECT_TRUE(run.dumps[1]["TextModified"].Bool());
+
+    // F2 asks; Enter is "&Nein".
+    const JsonValue& asked = run.dumps[2]["dialog"];
+    ASSERT_FALSE(asked.IsNull());
+    EXPECT_EQ(asked["title"].Str(), "VRK 0.9724: Warnung");
+    // The quit question's save asks the same; "&Ja" writes and ends.
+    EXPECT_EQ(run.dumps[3]["messages"][0]["answer"].Int(), 1);
+    EXPECT_EQ(run.dumps[3]["messages"][0]["lines"][2].Str(), "wurde nicht vollst\xC3\xA4ndig geladen.");
+    EXPECT_EQ(run.dumps[3]["dialog"]["title"].Str(), "VRK 0.9724: Warnung");
+    EXPECT_EQ(run.WorkFile("lang.txt"), kept);
 }
 
 }  // namespace

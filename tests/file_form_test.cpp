@@ -235,7 +235,7 @@ TEST_F(FileFormRoundTrip, APartialLoadTellsTheFormFromWhatItReadsAndSavesTheKept
         if (c.questions == 2) host.QueueClickCaption("&OK");
         host.QueueClickCaption("&Laden");
         LoadTextFile(app, name);
-        EXPECT_EQ(Shown().size(), static_cast<std::size_t>(c.questions));
+        EXPECT_EQ(Shown().size(), static_cast<std::size_t>(c.questions) + 1);  // and what was lost
         ASSERT_EQ(app.text.LineCount(), TextStore::MaxLines);
         const std::string bare = c.line.substr(0, c.line.find_first_of("\r\n"));
         std::string first = bare;

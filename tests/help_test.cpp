@@ -139,7 +139,9 @@ TEST(ShippedHelpFile, HasATopicForEveryKeyTheProgramUses) {
     for (const char* key : {"Inhaltsverzeichnis", "Tastaturfunktionen", "Mausfunktionen", "Block",
                             "Benutzeroberfl\xE4" "che", "Fehlermeldungen", "Fragen und Antworten",
                             "Warnung: Programmende", "Fehler: Speicherplatz ersch\xF6pft",
-                            "Meldung: Speicherplatz ersch\xF6pft", "Meldung: Sicherheitsabfrage"}) {
+                            "Meldung: Speicherplatz ersch\xF6pft", "Meldung: Sicherheitsabfrage",
+                            "Meldung: Datei nicht vollst\xE4ndig geladen",
+                            "Warnung: Datei nicht vollst\xE4ndig geladen"}) {
         const HelpTopic* topic = FindHelpTopic(topics, key);
         ASSERT_NE(topic, nullptr) << key;
         EXPECT_FALSE(topic->text.empty()) << key;

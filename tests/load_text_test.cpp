@@ -80,6 +80,7 @@ TEST_F(LoadTextTest, LongLinePolicies) {
         // a space at 18 ends the first piece.
         {1, "", {a20, a20, "AAAAA", b18, std::string(20, 'C'), std::string(7, 'C')}, 20},
         {2, "", {std::string(45, 'A'), std::string(17, 'B') + " " + std::string(27, 'C')}, 45},
+        // Cutting says what it cut.
         {3, "", {a20, b18 + "CC"}, 20},
         {4, "&Umbrechen", {a20, a20, "AAAAA", b18, std::string(20, 'C'), std::string(7, 'C')}, 20},
         {4, "A&npassen", {std::string(45, 'A'), std::string(17, 'B') + " " + std::string(27, 'C')}, 45},
@@ -94,7 +95,9 @@ TEST_F(LoadTextTest, LongLinePolicies) {
         LoadTextFile(app, Fixture("long45.txt"));
         EXPECT_EQ(Text(), c.lines);
         EXPECT_EQ(app.text.LineWidth, c.lineWidth);
-        EXPECT_EQ(Shown().size(), c.answer.empty() ? 0u : 1u);
+        const bool cut = c.lines.size() == 2 && c.lineWidth == 20;
+        EXPECT_EQ(Shown().size(), (c.answer.empty() ? 0u : 1u) + (cut ? 1u : 0u));
+        EXPECT_EQ(app.file.Form.complete, !cut);
     }
 }
 
@@ -164,9 +167,10 @@ TEST_F(LoadTextTest, MoreLinesThanTheStoreHoldsAskForAPartialLoad) {
     LoadTextFile(app, more);
     EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
     EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "Zeile 16300");
-    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    ASSERT_EQ(app.dialogs.shown.size(), 2u);
     EXPECT_EQ(app.dialogs.shown[0].lines.back(), "Die letzte Zeile fehlt dann. 'Abbruch' l\xE4""dt die Datei nicht.");
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"VRK 0.9724: Fehler: Die Datei " + more}));
+    EXPECT_EQ(app.dialogs.shown[1].lines[3], "1 Zeile am Ende wurde nicht geladen.");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"VRK 0.9724: Fehler: Die Datei " + more, "VRK 0.9724: Meldung: Die Datei"}));
 
     host.QueueClickCaption("&Abbruch");
     LoadTextFile(app, more);
@@ -209,7 +213,7 @@ TEST_F(LoadTextTest, ThePartialLoadQuestionNamesItsButtonsAndTheLinesLeftOut) {
         host.QueueClickCaption("&OK");
         host.QueueClickCaption(c.load);
         LoadTextFile(app, name);
-        ASSERT_EQ(app.dialogs.shown.size(), 2u);
+        ASSERT_EQ(app.dialogs.shown.size(), 3u);  // and what was lost
         EXPECT_EQ(app.dialogs.shown[1].lines, c.lines);
         EXPECT_EQ(app.dialogs.shown[1].buttons, c.buttons);
         EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
@@ -256,7 +260,7 @@ TEST_F(LoadTextTest, TheLinesLeftOutAreCountedAsTheReaderWouldDeliverThem) {
         app.text.CurrentFileName = name;
         host.QueueClickCaption("&Laden");
         LoadTextFile(app, name);
-        ASSERT_EQ(app.dialogs.shown.size(), 1u);
+        ASSERT_EQ(app.dialogs.shown.size(), 2u);  // and what was lost
         EXPECT_EQ(app.dialogs.shown[0].lines.back(), "Die letzten " + std::to_string(c.leftOut) +
                                                         " Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
         EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
@@ -277,9 +281,10 @@ TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
     host.QueueClickCaption("&Laden");
     LoadTextFile(app, name);
     EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
-    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    ASSERT_EQ(app.dialogs.shown.size(), 2u);  // and what was lost
     EXPECT_EQ(app.dialogs.shown[0].lines.back(),
               "Die letzten etwa 52 000 000 Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
+    EXPECT_EQ(app.dialogs.shown[1].lines[3], "Etwa 52 000 000 Zeilen am Ende wurden nicht geladen.");
 }
 
 // Beyond what a partial load reads, the lines left out are estimated and
@@ -305,7 +310,7 @@ TEST_F(LoadTextTest, TheLinesLeftOutBeyondWhatIsReadAreEstimated) {
         app.text.CurrentFileName = name;
         host.QueueClickCaption(c.load);
         LoadTextFile(app, name);
-        ASSERT_EQ(app.dialogs.shown.size(), 1u);
+        ASSERT_EQ(app.dialogs.shown.size(), 2u);  // and what was lost
         EXPECT_EQ(app.dialogs.shown[0].lines.back(), c.missing);
         EXPECT_EQ(app.file.Form.utf8, c.utf8);
         EXPECT_TRUE(app.file.Form.crlf);

@@ -261,6 +261,7 @@ TEST_F(MainWindowTest, AutosaveCountsDownInTheStatusLine) {
     app.env.ProgramDir = dir.Dir();
     app.settings.AutoSave = true;
     app.settings.AutoSaveMinuten = 3;
+    app.text.TextModified = true;
     std::vector<std::string> shown;
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(Send(MsgKind::Timer, 6), 1);

@@ -77,7 +77,7 @@ TEST_F(MarksFileTest, APartialLoadCountsTheLinesItLeavesOutForItsMarksFile) {
     dir.Write("gross.VRK", marks);
     host.QueueClickCaption("&Laden");
     Load(name);
-    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    ASSERT_EQ(app.dialogs.shown.size(), 2u);  // and what was lost
     EXPECT_EQ(app.dialogs.shown[0].lines.back(),
               "Die letzten " + std::to_string(beyond) + " Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
     EXPECT_EQ(app.text.LineMarks(1), mark);

@@ -43,6 +43,7 @@ TEST_F(MenuHelpTest, ItemTextsInBothLanguagesAfterTwoBlanks) {
         {276, "L\xF6scht die Blockmarkierung", "Hide any selection"},
         {215, "Sichert den Text in UTF-8 statt im ANSI-Zeichensatz", "Save the text in UTF-8 instead of ANSI"},
         {216, "Sichert den Text mit LF statt CR LF als Zeilenende", "Save the text with LF instead of CR LF as line-end"},
+        {217, "Sichert Einr\xFC" "ckungen mit Tabs statt Leerzeichen", "Save indentations with tabs instead of blanks"},
         {250, "Wandelt Text im Block um", "Convert text in block"},
         {269, "Wandelt Text im Block um", "Convert text in block"},
         {283, "Verschl\xFCsselt den Text im Block", "Crypt text in block"},

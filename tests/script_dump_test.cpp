@@ -24,6 +24,7 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
     test::FillText(app.text, {"K\xE4se", "\"x\""});
     app.settings.GermanUi = false;
     app.settings.Farbe[6] = 4;
+    app.file.Form = {.utf8 = true, .bom = true, .crlf = false, .finalBreak = false, .tabs = true, .complete = false};
     CreateToolbar(app);
     CreateQuickInfo(app);
     CreateStatusLine(app);
@@ -54,7 +55,9 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
         R"("BlockStartLine":-1,"BlockEndLine":-1,"BlockStartCol":-1,"BlockEndCol":-1,)"
         R"("BlockActive":false,"InsertMode":true,"TextModified":false,"EditCount":0,)"
         R"("undo":{"steps":0,"redo":0,"caption":"Undo","redoCaption":"Re&do"},)"
-        R"("LineWidth":32000,"LongestLine":4,"CurrentFileName":"","CharWidth":8,"LineHeight":16,)"
+        R"("LineWidth":32000,"LongestLine":4,"CurrentFileName":"",)"
+        R"("form":{"encoding":"UTF-8 BOM","lineEnds":"LF","finalBreak":false,"tabs":true,"complete":false},)"
+        R"("CharWidth":8,"LineHeight":16,)"
         R"("title":"-A- VRK [unbenannt]","settings":{"FenX":-1,)",
         R"("Farbe_6":8,"Farbe_7":4,"SuchenNach":"",)",
         R"("Zeichensatz":1,"Sprache":false,"Cmp_Show":2,"Cmp_Wort1":"ERROR","Cmp_Wort2":"WARNING",)"

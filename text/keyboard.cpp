@@ -330,9 +330,10 @@ KeyKind FunctionKey(App& app, int n, bool shift, bool ctrl) {
     case 3:
         if (!NoBlock(t) || t.BlockActive) ClearBlock(app);
         if (!f.NoLoading) {
-            if (!shift)
+            // Open asks first, as the menu's Open does, before edits are lost.
+            if (!shift && AskDiscardChanges(app, "einen neuen Text \xF6""ffnen."))
                 OpenCommand(app, true, true);
-            else if (!t.CurrentFileName.empty() && t.DatabaseModeFile.empty())
+            else if (shift && !t.CurrentFileName.empty() && t.DatabaseModeFile.empty())
                 ReopenCommand(app);
         }
         return KeyKind::Command;

@@ -38,7 +38,7 @@ void TextJournal::LineChanging(const TextStore& t, int n, LineChange) {
         if (last.kind == Entry::Kind::Changed && last.line == n) return;
     }
     try {
-        entries_.push_back({Entry::Kind::Changed, n, 1, {t.TextLines(n)}, {t.LineMarks(n)}});
+        entries_.push_back({Entry::Kind::Changed, n, 1, {t.TextLines(n)}, {t.LineMarks(n)}, {}});
     } catch (const std::bad_alloc&) {
         GiveUp();
     }
@@ -63,13 +63,14 @@ void TextJournal::LinesDeleting(const TextStore& t, int first, int count, LineCh
         }
     }
     try {
-        Entry e{Entry::Kind::Deleted, first, count, {}, {}};
+        Entry e{Entry::Kind::Deleted, first, count, {}, {}, {}};
         e.texts.reserve(static_cast<std::size_t>(count));
         e.marks.reserve(static_cast<std::size_t>(count));
         for (int i = first; i < first + count; ++i) {
             e.texts.push_back(t.TextLines(i));
             e.marks.push_back(t.LineMarks(i));
         }
+        if (originals_) e.originals = originals_->Take(first, count);
         entries_.push_back(std::move(e));
     } catch (const std::bad_alloc&) {
         GiveUp();
@@ -79,7 +80,7 @@ void TextJournal::LinesDeleting(const TextStore& t, int first, int count, LineCh
 void TextJournal::LinesInserted(const TextStore&, int at, int count, LineChange) {
     if (!Recording()) return;
     try {
-        entries_.push_back({Entry::Kind::Inserted, at, count, {}, {}});
+        entries_.push_back({Entry::Kind::Inserted, at, count, {}, {}, {}});
     } catch (const std::bad_alloc&) {
         GiveUp();
     }
@@ -109,6 +110,7 @@ bool TextJournal::RollBack(TextStore& t, std::size_t mark) {
             break;
         case Entry::Kind::Deleted:
             ReplaceLines(t, e.line, standIn ? 1 : 0, std::move(e.texts), std::move(e.marks), LineChange::Load);
+            if (originals_) originals_->Put(e.line, std::move(e.originals));
             standIn = false;
             break;
         }

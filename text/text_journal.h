@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "files/original_bytes.h"
 #include "text/text_store_state.h"
 
 namespace vrk {
@@ -29,6 +30,10 @@ public:
     // when not all of it was kept.
     bool RollBack(TextStore& t, std::size_t mark);
 
+    // Lines taken back get back the bytes their file held (the keeper
+    // is told of changes after the journal).
+    void KeepOriginalsWith(OriginalBytes& originals) { originals_ = &originals; }
+
     void LineChanging(const TextStore& t, int n, LineChange how) override;
     void LinesDeleting(const TextStore& t, int first, int count, LineChange how) override;
     void LinesInserted(const TextStore& t, int at, int count, LineChange how) override;
@@ -39,6 +44,7 @@ private:
         int line;
         int count;
         std::vector<std::string> texts, marks;  // Changed, Deleted: what the lines held
+        LineOriginals originals;                // Deleted: the bytes their file held
     };
     // The store's fields besides its lines, as a message found them.
     struct Facts {
@@ -60,6 +66,7 @@ private:
     std::vector<Facts> marks_;  // one per message being handled, the outermost first
     bool replaying_ = false;
     bool complete_ = true;  // everything the messages changed is kept
+    OriginalBytes* originals_ = nullptr;
 };
 
 }  // namespace vrk

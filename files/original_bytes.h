@@ -1,0 +1,99 @@
+// The bytes lines had in their file where loading changed them (their
+// TABs expanded), kept beside the text store as its observer: they move
+// with their lines as lines come and go above them, so that a save
+// writes a line nobody touched back byte for byte and an edited one with
+// the bytes of its unchanged beginning and end (files/line_bytes.h). A
+// line that loaded as it stands has nothing kept. Lines that come into a
+// loaded text later (typed, pasted, inserted) are noted as new: the file
+// never held their indentation.
+//
+// Whoever takes lines out and puts them back later (the journal of a
+// failing message, an undo history) keeps their originals with them:
+//
+//     LineOriginals kept = originals.Take(first, count);  // before they go
+//     ...                                                  // the lines come back at `at`
+//     originals.Put(at, std::move(kept));
+//
+// Take must see the lines still there: this keeper forgets the originals
+// of deleted lines when the store tells it of the deletion, so an
+// observer that takes them in its own LinesDeleting is told before this
+// one (App registers this keeper last).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "text/text_store_state.h"
+
+namespace vrk {
+
+// What the keeper knows of one line.
+struct OriginalLine {
+    int line = 0;          // in the text; in a LineOriginals, 0-based within its lines
+    bool isNew = false;    // came into a loaded text after the load: no original
+    bool touched = false;  // its text changed since the load (it may be as loaded again)
+    std::string bytes;     // the line as its file held it, cp1252 (unless isNew)
+};
+
+// The originals of a run of lines, taken out of the keeper and put back
+// as they were. Only the keeper looks inside.
+class LineOriginals {
+public:
+    LineOriginals() = default;
+    // How many lines it was taken from.
+    int Count() const { return count_; }
+
+private:
+    friend class OriginalBytes;
+    int count_ = 0;
+    std::vector<OriginalLine> lines_;  // by line, 0-based
+};
+
+class OriginalBytes final : public TextObserver {
+public:
+    // A text that was not loaded (a new one, a failed load): nothing is
+    // kept and every line counts as new.
+    void StartNewText();
+    // The text was just loaded with that tab size: `changed` holds the
+    // lines loading changed, with the bytes their file held, in line
+    // order; every other line loaded as it stands.
+    void StartLoadedText(int tabSize, std::vector<OriginalLine> changed);
+
+    // The originals of lines first..first + count - 1 (a copy: the keeper
+    // still has them). May throw std::bad_alloc; nothing changes then.
+    LineOriginals Take(int first, int count) const;
+    // Lines at..at + kept.Count() - 1 are again the lines kept was taken
+    // from: they get back what they had. Short of memory they keep what
+    // they have (new lines stay new) and nothing is thrown.
+    void Put(int at, LineOriginals kept);
+    // Lines taken as `kept` were each broken into pieces[k] lines (1 for
+    // a line left whole): the originals for the lines that replaced them.
+    // A broken line's pieces have no original; those of a new line are new.
+    static LineOriginals Spread(LineOriginals kept, const std::vector<int>& pieces);
+
+    // The text was loaded (StartLoadedText), not started new.
+    bool Loaded() const { return loaded_; }
+    // The tab size the text was loaded with: its originals' TABs were
+    // expanded with it.
+    int TabSize() const { return tabSize_; }
+    // What is kept, in line order (lines without an entry loaded as they
+    // stand, or, in a text that was not loaded, are new).
+    const std::vector<OriginalLine>& Lines() const { return lines_; }
+
+    void LineChanging(const TextStore& t, int n, LineChange how) override;
+    void LinesDeleting(const TextStore& t, int first, int count, LineChange how) override;
+    void LinesInserted(const TextStore& t, int at, int count, LineChange how) override;
+
+private:
+    // The first entry at or after line n.
+    std::vector<OriginalLine>::iterator From(int n);
+    std::vector<OriginalLine>::const_iterator From(int n) const;
+    // Room for more entries, so that inserting them needs no memory.
+    bool Room(std::size_t more) noexcept;
+
+    std::vector<OriginalLine> lines_;
+    bool loaded_ = false;
+    int tabSize_ = 8;
+};
+
+}  // namespace vrk
