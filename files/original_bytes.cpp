@@ -63,6 +63,14 @@ void OriginalBytes::Put(int at, LineOriginals kept) {
         kept.lines_.erase(std::remove_if(kept.lines_.begin(), kept.lines_.end(),
                                          [](const OriginalLine& o) { return o.isNew; }),
                           kept.lines_.end());
+    // As many entries as the lines hold now (an undo putting back lines it
+    // rewrote, one by one): in their places, without moving the rest.
+    const auto first = From(at);
+    const auto last = From(at + kept.count_);
+    if (static_cast<std::size_t>(last - first) == kept.lines_.size()) {
+        std::move(kept.lines_.begin(), kept.lines_.end(), first);
+        return;
+    }
     if (!Room(kept.lines_.size())) return;
     const auto gone = lines_.erase(From(at), From(at + kept.count_));
     lines_.insert(gone, std::make_move_iterator(kept.lines_.begin()), std::make_move_iterator(kept.lines_.end()));

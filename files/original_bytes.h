@@ -42,6 +42,12 @@ public:
     LineOriginals() = default;
     // How many lines it was taken from.
     int Count() const { return count_; }
+    // The memory it holds.
+    std::size_t Bytes() const {
+        std::size_t n = sizeof(*this);
+        for (const OriginalLine& l : lines_) n += sizeof(l) + l.bytes.size();
+        return n;
+    }
 
 private:
     friend class OriginalBytes;
