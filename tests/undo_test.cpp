@@ -270,6 +270,20 @@ TEST_F(UndoTest, TheTextIsUnchangedWhereItWasLoadedOrSaved) {
     EXPECT_EQ(Describe(), "einsX||zwei @2:1 top=1 block-");
 }
 
+// A command that marks the text edited without changing a line (Escape)
+// does not hide where the text was loaded.
+TEST_F(UndoTest, AnEditedMarkWithoutAChangeKeepsTheLoadedState) {
+    SetLines({"eins"});
+    Send(MsgKind::Size, SizeRestored, 640, 480);  // a message after the load
+    Type("\x1b");
+    ASSERT_TRUE(app.text.TextModified);
+    PlaceCursor(1, 5);
+    Type("X");
+    Press("C+Z");
+    EXPECT_EQ(app.text.TextLines(1), "eins");
+    EXPECT_FALSE(app.text.TextModified);
+}
+
 // A changed form of the file (UTF-8, LF) is not in the lines: undoing
 // them all leaves the text in need of a save.
 TEST_F(UndoTest, AChangedFileFormKeepsTheTextModified) {

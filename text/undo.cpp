@@ -89,7 +89,7 @@ void BeginUndoAction(App& app) {
 }
 
 void EndUndoAction(App& app) {
-    if (!app.undo.EndAction()) return;
+    if (!app.undo.EndAction(app.text)) return;
     RefreshUndoCaption(app);
     ReportTooLarge(app);
 }

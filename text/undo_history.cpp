@@ -99,10 +99,11 @@ void UndoHistory::BeginAction(const TextStore& t) {
     if (open_ && !(undo_.back().run && undo_.back().live)) Close();
 }
 
-bool UndoHistory::EndAction() {
+bool UndoHistory::EndAction(const TextStore& t) {
     if (depth_ == 0 || --depth_ > 0) return false;
     tooLarge_ = false;
     if (open_ && !(undo_.back().run && undo_.back().live)) Close();
+    if (!open_ && AtSavedState(FactsOf(t))) savedAt_ = Position();
     return true;
 }
 

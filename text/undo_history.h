@@ -108,8 +108,9 @@ public:
     // action are one step; at its end the step closes, unless it is a run
     // of typing that may go on.
     void BeginAction(const TextStore& t);
-    // True when the outermost action ended.
-    bool EndAction();
+    // True when the outermost action ended. A text left unmodified by it
+    // (loaded, saved) is where undo and redo count it as unchanged.
+    bool EndAction(const TextStore& t);
     // The action is typing (a character, Delete, an AltGr key): it may go
     // on with the run of edits on the cursor line.
     void NoteTyping() { typing_ = true; }
