@@ -107,7 +107,7 @@ TEST_F(OriginalBytesTest, UndoAndRedoGiveTheLinesTheirOriginalsBack) {
     for (const auto& change : changes) {
         app.undo.BeginAction(app.text);
         change();
-        app.undo.EndAction();
+        app.undo.EndAction(app.text);
     }
     const std::string edited = Saved();
     for (int i = 0; i < 3; ++i) UndoCommand(app);
