@@ -17,7 +17,7 @@
 #include "files/save_text_state.h"
 #include "files/file_info_state.h"
 #include "files/original_bytes.h"
-#include "files/originals_for_undo.h"
+#include "files/originals_keeper.h"
 #include "files/system_files.h"
 #include "platform/host.h"
 #include "search/search_state.h"
@@ -45,7 +45,7 @@ struct App {
         // Last: those before it may take the originals of lines that go.
         text.AddObserver(originals);
         journal.KeepOriginalsWith(originals);
-        undo.AddKeeper(originalsForUndo);
+        undo.AddKeeper(originalsKeeper);
     }
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -66,7 +66,7 @@ struct App {
     UndoHistory undo;                  // the steps undo and redo take
     TextJournal journal;               // the text as a failing message found it
     OriginalBytes originals;           // the bytes lines had in their file
-    OriginalsForUndo originalsForUndo{originals};  // kept with the undo steps
+    OriginalsKeeper originalsKeeper{originals};  // hands them to the undo history
     SystemFileState systemFiles;
     FileInfoState file;
     SearchState search;

@@ -42,7 +42,7 @@ public:
     LineOriginals() = default;
     // How many lines it was taken from.
     int Count() const { return count_; }
-    // The memory it holds.
+    // The memory the kept bytes take.
     std::size_t Bytes() const {
         std::size_t n = sizeof(*this);
         for (const OriginalLine& l : lines_) n += sizeof(l) + l.bytes.size();
@@ -51,6 +51,7 @@ public:
 
 private:
     friend class OriginalBytes;
+    friend class OriginalsKeeper;
     int count_ = 0;
     std::vector<OriginalLine> lines_;  // by line, 0-based
 };
