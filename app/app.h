@@ -17,6 +17,7 @@
 #include "files/save_text_state.h"
 #include "files/file_info_state.h"
 #include "files/original_bytes.h"
+#include "files/originals_keeper.h"
 #include "files/system_files.h"
 #include "platform/host.h"
 #include "search/search_state.h"
@@ -24,7 +25,7 @@
 #include "text/mouse_state.h"
 #include "text/text_journal.h"
 #include "text/text_store_state.h"
-#include "text/undo_state.h"
+#include "text/undo_history.h"
 #include "text/view_state.h"
 #include "tools/compiler_state.h"
 #include "tools/print_state.h"
@@ -37,11 +38,14 @@ inline constexpr const char* VersionText = "0.9724";
 
 struct App {
     explicit App(Host& h) : host(h) {
-        text.AddObserver(undoFollower);
+        // The history first: a keeper of what else belongs to the lines
+        // (see LineKeeper) is added after it.
+        text.AddObserver(undo);
         text.AddObserver(journal);
         // Last: those before it may take the originals of lines that go.
         text.AddObserver(originals);
         journal.KeepOriginalsWith(originals);
+        undo.AddKeeper(originalsKeeper);
     }
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -59,10 +63,10 @@ struct App {
     MessageDialogState dialogs;
     StatusLineState status;
     MenuState menus;
-    UndoState undo;
-    UndoFollower undoFollower{*this};  // keeps the slot on its line
+    UndoHistory undo;                  // the steps undo and redo take
     TextJournal journal;               // the text as a failing message found it
     OriginalBytes originals;           // the bytes lines had in their file
+    OriginalsKeeper originalsKeeper{originals};  // hands them to the undo history
     SystemFileState systemFiles;
     FileInfoState file;
     SearchState search;

@@ -29,6 +29,7 @@ enum CommandId : int {
 
     // Edit menu
     CmdUndo = 200,
+    CmdRedo = 218,
     CmdCut = 201,
     CmdCopy = 202,
     CmdPaste = 203,

@@ -122,6 +122,7 @@ void Run(App& app, int id) {
     case CmdPrint: PrintCommand(app); break;
     case CmdQuit: Quit(app); break;
     case CmdUndo: UndoCommand(app); break;
+    case CmdRedo: RedoCommand(app); break;
     case CmdCut:
     case CmdContextCut: CutBlock(app); break;
     case CmdCopy:

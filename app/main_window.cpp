@@ -184,6 +184,7 @@ void OnChar(App& app, const Message& msg) {
     }
     TextStore& t = app.text;
     const bool first = t.EditCount == 0;
+    NoteTyping(app);
     HandleChar(app, msg.wParam & 0xFF);
     if (app.keys.KeyHandled) t.TextModified = true;
     ++t.EditCount;
@@ -425,9 +426,9 @@ void ReportFailure(const Message& msg, const char* what) {
 }
 
 // A message failed part-way: told on standard error, the text put back as
-// the message found it (with the undo slot), and the user told in a box.
+// the message found it (with the undo history), and the user told in a box.
 // what: the exception's own text; nullptr for an exception of another type.
-void Recover(App& app, const Message& msg, const char* what, std::size_t mark, const UndoState& undo) {
+void Recover(App& app, const Message& msg, const char* what, std::size_t mark, const UndoHistory::Mark& undo) {
     ReportFailure(msg, what ? what : "an exception of an unknown type");
     // Each step on its own: the service that failed may fail again.
     auto step = [&](const char* name, const auto& run) {
@@ -441,11 +442,17 @@ void Recover(App& app, const Message& msg, const char* what, std::size_t mark, c
     };
     step("putting the text back", [&] {
         if (mark == TextJournal::NoMark) return;  // it failed before it changed anything
-        if (!app.journal.RollBack(app.text, mark)) {
+        bool back = false;
+        {
+            UndoHistory::Paused paused(app.undo);
+            back = app.journal.RollBack(app.text, mark);
+        }
+        if (!back) {
+            app.undo.Abandon(undo);
             ReportFailure(msg, "the text could not be put back: memory ran out for what it was");
             return;
         }
-        app.undo = undo;
+        app.undo.RollBack(undo);
         app.syntax.DeferredLine = 0;
         RepaintAll(app);
     });
@@ -550,12 +557,12 @@ int MainWindowProc(App& app, const Message& msg) {
     // leaves the text as the message found it; it is told on standard
     // error and in a box, so that it does not pass unseen.
     std::size_t mark = TextJournal::NoMark;
-    UndoState undo;
+    const UndoHistory::Mark undo = app.undo.Snapshot();
     try {
         mark = app.journal.Begin(app.text);
-        undo = app.undo;
         // Each message is one unit of work: the menu state follows once,
-        // at its end.
+        // at its end, and its changes are one undo step.
+        BeginUndoAction(app);
         int result = 0;
         RunAsOneCommand(app, [&] {
             result = Route(app, msg);
@@ -563,6 +570,7 @@ int MainWindowProc(App& app, const Message& msg) {
             MarkLineLeftByCaret(app);
             SyncKeywordHints(app);
             OfferBlockAsPrimary(app);
+            EndUndoAction(app);
         });
         app.journal.End(mark);
         return result;

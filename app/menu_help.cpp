@@ -19,7 +19,7 @@ struct HelpText {
     const char* en;
 };
 
-constexpr std::array<HelpText, 62> HelpTexts{{
+constexpr std::array<HelpText, 63> HelpTexts{{
     {CmdNew, CmdNew, "Legt eine neue Datei an", "Create a new text"},
     {CmdOpen, CmdOpen, "L\xE4" "dt eine bestehende Datei", "Load an existing text"},
     {CmdReopen, CmdReopen, "L\xE4" "dt die aktuelle Datei erneut", "Load current text again"},
@@ -37,6 +37,8 @@ constexpr std::array<HelpText, 62> HelpTexts{{
     {CmdTopFiles, CmdTopFiles, "Zugriff auf die letzten 100 Dateien", "Access to the last 100 used files"},
     {CmdQuit, CmdQuit, "Beendet das Programm", "Terminate the editor"},
     {CmdUndo, CmdUndo, "Macht die letzten \xC4nderungen r\xFC" "ckg\xE4ngig", "Undos the last changes"},
+    {CmdRedo, CmdRedo, "Stellt die zuletzt r\xFC" "ckg\xE4ngig gemachte \xC4nderung wieder her",
+     "Redoes the change undone last"},
     {CmdCut, CmdCut, "Schneidet die Markierung aus", "Cut the selection"},
     {CmdContextCut, CmdContextCut, "Schneidet die Markierung aus", "Cut the selection"},
     {CmdCopy, CmdCopy, "Kopiert die Markierung", "Copy the selection"},

@@ -234,19 +234,27 @@ void ClipboardChanged(App& app, bool hasText) {
     RefreshMenuState(app);
 }
 
+std::string UndoCaptionText(const App& app) {
+    const int line = app.undo.UndoLine();
+    if (line <= 0) return app.Tr("R\xFC""ckg\xE4ngig", "Undo");
+    return app.Tr("R\xFC""ckg\xE4ngig: Zeile ", "Undo: Line ") + std::to_string(line);
+}
+
+std::string RedoCaptionText(const App& app) {
+    const int line = app.undo.RedoLine();
+    if (line <= 0) return app.Tr("Wie&derholen", "Re&do");
+    return app.Tr("Wie&derholen: Zeile ", "Re&do: Line ") + std::to_string(line);
+}
+
 void RefreshUndoCaption(App& app) {
     if (!app.menus.Built) return;
-    const UndoState& u = app.undo;
-    std::string caption;
-    const bool filled = u.Filled;
-    if (filled)
-        caption = app.Tr("R\xFC""ckg\xE4ngig: Zeile ", "Undo: Line ") + std::to_string(u.UndoLine);
-    else
-        caption = app.Tr("R\xFC""ckg\xE4ngig", "Undo");
-    caption += app.Tr("\tStrg-Z", "\tCtrl-Z");
-    const MenuItem* m = FindMenuItem(app, CmdUndo);
-    if (m && m->caption != caption) SetMenuCaption(app, CmdUndo, caption);
-    if (m && m->enabled != filled) SetMenuEnabled(app, CmdUndo, filled);
+    auto set = [&app](int id, const std::string& caption, bool enabled) {
+        const MenuItem* m = FindMenuItem(app, id);
+        if (m && m->caption != caption) SetMenuCaption(app, id, caption);
+        if (m && m->enabled != enabled) SetMenuEnabled(app, id, enabled);
+    };
+    set(CmdUndo, UndoCaptionText(app) + app.Tr("\tStrg-Z", "\tCtrl-Z"), app.undo.Steps() > 0);
+    set(CmdRedo, RedoCaptionText(app) + app.Tr("\tStrg-R", "\tCtrl-R"), app.undo.RedoSteps() > 0);
 }
 
 }  // namespace vrk

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace vrk {
 
@@ -41,9 +42,13 @@ private:
 // The host's message that the system clipboard changed, with what it
 // offers now: kept for the refresh, which then runs.
 void ClipboardChanged(App& app, bool hasText);
-// "Rückgängig: Zeile n" (enabled) while the undo slot holds a line,
-// "Rückgängig" (greyed) otherwise.
+// The Undo item: "Rückgängig: Zeile n" (enabled) while the history holds
+// a step, n the first line its undo changes, "Rückgängig" (greyed)
+// otherwise; the Redo item the same with "Wie&derholen" and the redo list.
 void RefreshUndoCaption(App& app);
+// The two captions without the key text.
+std::string UndoCaptionText(const App& app);
+std::string RedoCaptionText(const App& app);
 
 // True when the program's own clipboard file holds a cut or copied block
 // (the scratch file itself exists from start-up on).

@@ -61,6 +61,7 @@ constexpr auto BarRows = std::to_array<MenuTableRow>({
     End,
     Popup(PopupEdit, "&Bearbeiten", "&Edit"),
         Item(CmdUndo, "&R\xFC""ckg\xE4ngig", "&Undo", "Strg-Z", "Ctrl-Z"),
+        Item(CmdRedo, "Wie&derholen", "Re&do", "Strg-R", "Ctrl-R"),
         Sep,
         Item(CmdCut, "&Ausschneiden", "&Cut", "Strg-X", "Ctrl-X"),
         Item(CmdCopy, "&Kopieren", "C&opy", "Strg-C", "Ctrl-C"),

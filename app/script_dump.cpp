@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/menu_state.h"
 #include "app/settings_table.h"
 #include "app/status_line.h"
 #include "app/toolbar.h"
@@ -171,6 +172,14 @@ void WriteAppState(App& app, JsonWriter& out) {
     out.Key("InsertMode").Bool(t.InsertMode);
     out.Key("TextModified").Bool(t.TextModified);
     out.Key("EditCount").Int(t.EditCount);
+    // The steps undo and redo can take, and their captions as the menu
+    // shows them without the key text.
+    out.Key("undo").BeginObject();
+    out.Key("steps").Int(app.undo.Steps());
+    out.Key("redo").Int(app.undo.RedoSteps());
+    out.Key("caption").String(UndoCaptionText(app));
+    out.Key("redoCaption").String(RedoCaptionText(app));
+    out.EndObject();
     out.Key("LineWidth").Int(t.LineWidth);
     out.Key("LongestLine").Int(t.LongestLine());
     out.Key("CurrentFileName").String(t.CurrentFileName);

@@ -212,7 +212,8 @@ void KeepBlock(App& app, DeletedBlock& kept) {
 }
 
 // Puts the deleted block back where it was, marked as it was; needs no
-// memory.
+// memory of the store (the undo history keeps it as part of the paste's
+// step, or gives up when it finds no memory for it).
 void PutBlockBack(App& app, DeletedBlock& kept) {
     TextStore& t = app.text;
     if (!kept.kept) return;
@@ -221,11 +222,11 @@ void PutBlockBack(App& app, DeletedBlock& kept) {
         // The lines come in again before the ones after the block; a block
         // that was the whole text takes the place of the empty line left.
         const int standIn = kept.lineCount > k ? 0 : t.LineCount();
-        ReplaceLines(t, kept.first, standIn, std::move(kept.lines), std::move(kept.marks), LineChange::Load);
+        ReplaceLines(t, kept.first, standIn, std::move(kept.lines), std::move(kept.marks), LineChange::Edit);
         app.originals.Put(kept.first, std::move(kept.originals));
     } else {
         for (int j = 0; j < k; ++j) {
-            SetLine(t, kept.first + j, std::move(kept.lines[static_cast<std::size_t>(j)]), LineChange::Load);
+            SetLine(t, kept.first + j, std::move(kept.lines[static_cast<std::size_t>(j)]), LineChange::Edit);
             SetMarks(t, kept.first + j, std::move(kept.marks[static_cast<std::size_t>(j)]));
         }
     }

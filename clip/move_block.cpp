@@ -144,9 +144,9 @@ void MoveBlockTo(App& app, int x, int y) {
         RemoveFrom(app, from);
     }
     ClearBlock(app);
-    // The piece typed in at the drop filled the slot as typing does; the
-    // line it left would not come back with it.
-    ForgetUndo(app);
+    // The piece typed in at the drop is part of the move's step: no typing
+    // goes on with it.
+    EndEditRun(app);
     t.EditCount = 0;
     t.TextModified = true;
     RecomputeLongestLine(app);

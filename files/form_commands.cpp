@@ -16,8 +16,10 @@ void ToggleSavedForm(App& app, int id) {
         form.originalTabs = form.tabs = !form.tabs;
     else
         return;
-    // The file on disk no longer matches the text: it needs a save.
+    // The file on disk no longer matches the text: it needs a save, also
+    // after undoing every change of the lines.
     app.text.TextModified = true;
+    app.undo.ForgetSavedState();
     RefreshMenuState(app);
 }
 

@@ -52,9 +52,12 @@ public:
     // bytes in its file; the run is `count` lines long.
     void Keep(int line, std::string_view bytes);
     void SetCount(int count) { count_ = count; }
+    // The memory the kept bytes take.
+    std::size_t Bytes() const { return sizeof(*this) + lines_.size() * sizeof(OriginalLine) + bytes_.size(); }
 
 private:
     friend class OriginalBytes;
+    friend class OriginalsKeeper;
     int count_ = 0;
     std::vector<OriginalLine> lines_;  // by line, 0-based
     std::string bytes_;                // what their offsets point into

@@ -59,14 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Erste Zeile", "zweite"}, "line 2 col 1 top 1 first 1"},
         DeleteCase{"every line", 1, 1, 5, TextStore::MaxLineWidth, {""}, "line 1 col 1 top 1 first 1"}));
 
-TEST_F(DeleteBlockTest, DeletingEmptiesTheUndoSlot) {
+TEST_F(DeleteBlockTest, UndoBringsTheDeletedBlockBack) {
     SetText(Text);
-    EditLine(app, 2, app.text.TextLines(2));
     Block(2, 1, 2, 3);
     GoToBlockStart(app);
     DeleteBlock(app);
+    ASSERT_EQ(Lines()[1], "ite");
     UndoCommand(app);
-    EXPECT_EQ(Lines()[1], "ite");
+    EXPECT_EQ(Lines(), Text);
 }
 
 TEST_F(DeleteBlockTest, AColumnFarRightKeepsTheCursorInView) {

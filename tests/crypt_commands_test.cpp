@@ -99,13 +99,18 @@ TEST_F(CryptTest, EveryCommandComesBackOverLinesOfAllByteValues) {
     }
 }
 
-TEST_F(CryptTest, AfterEncryptingOrEncodingUndoBringsNothingPlainBack) {
+TEST_F(CryptTest, AfterEncryptingOrEncodingUndoAndRedoBringNothingPlainBack) {
     for (const int id : {CmdDesEncrypt, CmdRot18Encode, CmdSevenBitEncode, CmdXorEncrypt}) {
         SCOPED_TRACE(id);
         SetLines({"Geheime Zeile", "zweite"});
-        // Typed into line 1 before: the slot holds its plain text.
+        // Typed into line 1 twice, the second run undone: the history and
+        // the redo list both hold plain text.
         EditLine(app, 1, app.text.TextLines(1) + "!");
-        ASSERT_TRUE(app.undo.Filled);
+        EndEditRun(app);
+        EditLine(app, 1, app.text.TextLines(1) + "?");
+        UndoCommand(app);
+        ASSERT_EQ(app.undo.Steps(), 1);
+        ASSERT_EQ(app.undo.RedoSteps(), 1);
         MarkBlock({1, 2, 1, WholeLine});
         if (id == CmdDesEncrypt || id == CmdXorEncrypt) {
             Password("Sesam");
@@ -114,11 +119,36 @@ TEST_F(CryptTest, AfterEncryptingOrEncodingUndoBringsNothingPlainBack) {
         RunCryptCommand(app, id);
         const std::vector<std::string> encrypted = Lines();
         ASSERT_NE(encrypted[0], "Geheime Zeile!");
-        EXPECT_FALSE(app.undo.Filled);
-        EXPECT_EQ(app.undo.UndoText, "");
+        EXPECT_EQ(app.undo.Steps(), 0);
+        EXPECT_EQ(app.undo.RedoSteps(), 0);
+        EXPECT_EQ(app.undo.Bytes(), 0u);
         UndoCommand(app);
         EXPECT_EQ(Lines(), encrypted);
+        RedoCommand(app);
+        EXPECT_EQ(Lines(), encrypted);
     }
+}
+
+// A decryption with the wrong password, kept after the warning, is one
+// step: Ctrl+Z gives the encrypted block back, Ctrl+R the wrong result.
+TEST_F(CryptTest, AWrongDecryptionIsUndone) {
+    SetLines({"Geheime Zeile", "zweite"});
+    MarkBlock({1, 2, 1, WholeLine});
+    Password("Sesam");
+    Password("Sesam");
+    RunCryptCommand(app, CmdDesEncrypt);
+    const std::vector<std::string> encrypted = Lines();
+    MarkBlock({1, 2, 1, WholeLine});
+    Password("Falsch");
+    Answer("&Ja");
+    RunCryptCommand(app, CmdDesDecrypt);
+    const std::vector<std::string> wrong = Lines();
+    ASSERT_NE(wrong, encrypted);
+    ASSERT_EQ(app.undo.Steps(), 1);
+    UndoCommand(app);
+    EXPECT_EQ(Lines(), encrypted);
+    RedoCommand(app);
+    EXPECT_EQ(Lines(), wrong);
 }
 
 TEST_F(CryptTest, AColumnBlockIsWidenedToWholeLines) {

@@ -73,7 +73,7 @@ TEST(CryptEndToEnd, CtrlZAfterEncryptingPutsNoPlainLineBack) {
     options.args = {"brief.txt"};
     const ScriptRun run = RunScript(
         {
-            "type x",  // the undo slot now holds "Geheime Zeile"
+            "type x",  // a step that could give "Geheime Zeile" back
             "key Ctrl+A",
             "cmd 280",
             "set 4003 Sesam",
@@ -91,13 +91,14 @@ TEST(CryptEndToEnd, CtrlZAfterEncryptingPutsNoPlainLineBack) {
     ASSERT_EQ(encrypted.size(), 2u);
     EXPECT_EQ(encrypted[0].size(), 32u);
     EXPECT_EQ(run.dumps[1]["linesHex"].Strings(), encrypted);
-    bool undoItem = false;
+    int items = 0;
     for (const JsonValue& item : run.dumps[0]["menus"].items) {
-        if (item["id"].IsNull() || item["id"].Int() != 200) continue;
-        undoItem = true;
+        if (item["id"].IsNull() || (item["id"].Int() != 200 && item["id"].Int() != 218)) continue;
+        ++items;
         EXPECT_FALSE(item["enabled"].Bool()) << item["caption"].Str();
     }
-    EXPECT_TRUE(undoItem);
+    EXPECT_EQ(items, 2);
+    EXPECT_EQ(run.dumps[0]["undo"]["steps"].Int(), 0);
 }
 
 TEST(CryptEndToEnd, AClearPasswordStillDumpsAsStarsAndAWrongOneLosesNothing) {

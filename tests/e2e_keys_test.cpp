@@ -167,7 +167,7 @@ TEST(E2eKeys, GoToLine) {
 // The slot keeps the last line as it was before "X" was typed; the sort
 // rewrites that line, so Ctrl+Z has nothing left to put back and every
 // line stays.
-TEST(E2eKeys, UndoAfterASortLosesNoLine) {
+TEST(E2eKeys, UndoAfterASortGivesTheLinesBackInTheirOrder) {
     const ScriptRun run = RunScript({
         "type c\\rb\\ra",
         "type X",
@@ -177,9 +177,11 @@ TEST(E2eKeys, UndoAfterASortLosesNoLine) {
         "dump",
         "key Ctrl+Z",
         "dump",
+        "key Ctrl+R",
+        "dump",
     });
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    ASSERT_EQ(run.dumps.size(), 3u) << run.dumpError;
+    ASSERT_EQ(run.dumps.size(), 4u) << run.dumpError;
     EXPECT_EQ(run.dumps[0]["lines"].Strings(), (std::vector<std::string>{"c", "b", "aX"}));
     const JsonValue* typed = MenuItemOf(run.dumps[0], 200);
     ASSERT_NE(typed, nullptr);
@@ -187,8 +189,10 @@ TEST(E2eKeys, UndoAfterASortLosesNoLine) {
     EXPECT_EQ(run.dumps[1]["lines"].Strings(), (std::vector<std::string>{"aX", "b", "c"}));
     const JsonValue* sorted = MenuItemOf(run.dumps[1], 200);
     ASSERT_NE(sorted, nullptr);
-    EXPECT_FALSE((*sorted)["enabled"].Bool());
-    EXPECT_EQ(run.dumps[2]["lines"].Strings(), (std::vector<std::string>{"aX", "b", "c"}));
+    EXPECT_TRUE((*sorted)["enabled"].Bool());
+    EXPECT_EQ((*sorted)["caption"].Str(), "R\xC3\xBC""ckg\xC3\xA4ngig: Zeile 1\tStrg-Z");
+    EXPECT_EQ(run.dumps[2]["lines"].Strings(), (std::vector<std::string>{"c", "b", "aX"}));
+    EXPECT_EQ(run.dumps[3]["lines"].Strings(), (std::vector<std::string>{"aX", "b", "c"}));
 }
 
 TEST(E2eKeys, UndoPutsTheLineBack) {
@@ -197,8 +201,8 @@ TEST(E2eKeys, UndoPutsTheLineBack) {
         "key Home",
         "key Ctrl+Right",
         "key Ctrl+P",
-        "key Enter",  // the split empties the slot
-        "type neu",   // typing on the new line fills it with its empty text
+        "key Enter",  // the split: a step of its own
+        "type neu",   // typing on the new line: a run of its own
         "dump",
         "key Ctrl+Z",
         "dump",
@@ -222,9 +226,9 @@ TEST(E2eKeys, UndoPutsTheLineBack) {
     EXPECT_TRUE((*typed)["enabled"].Bool());
     EXPECT_EQ((*typed)["caption"].Str(), "R\xC3\xBC""ckg\xC3\xA4ngig: Zeile 2\tStrg-Z");
 
-    // An empty line comes back too.
+    // An empty line comes back too; the split before it is the next step.
     EXPECT_EQ(run.dumps[1]["lines"].Strings(), (std::vector<std::string>{"abc", ""}));
-    EXPECT_FALSE((*MenuItemOf(run.dumps[1], 200))["enabled"].Bool());
+    EXPECT_EQ((*MenuItemOf(run.dumps[1], 200))["caption"].Str(), "R\xC3\xBC""ckg\xC3\xA4ngig: Zeile 2\tStrg-Z");
 
     EXPECT_EQ(run.dumps[2]["lines"].Strings(), (std::vector<std::string>{"", ""}));
     const JsonValue* filled = MenuItemOf(run.dumps[2], 200);
@@ -234,7 +238,7 @@ TEST(E2eKeys, UndoPutsTheLineBack) {
 
     EXPECT_EQ(run.dumps[3]["lines"].Strings(), (std::vector<std::string>{"abc", ""}));
     EXPECT_EQ(run.dumps[3]["CursorLine"].Int(), 1);
-    EXPECT_FALSE((*MenuItemOf(run.dumps[3], 200))["enabled"].Bool());
+    EXPECT_TRUE((*MenuItemOf(run.dumps[3], 200))["enabled"].Bool());
     // The menu command undoes the same way.
     EXPECT_EQ(run.dumps[4]["lines"].Strings(), (std::vector<std::string>{"abc", ""}));
 }

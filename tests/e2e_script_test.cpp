@@ -117,7 +117,7 @@ TEST(ScriptFormat, KeysReachTheProgramAsAKeyboardSendsThem) {
         "key Left",
         "key X",        // a letter key types its small letter
         "key Shift+Y",  // and with Shift the capital
-        "key Ctrl+R",   // with Ctrl nothing is typed
+        "key Ctrl+J",   // with Ctrl nothing is typed
         "key Alt+W",    // nor with Alt (Alt+Q types the at sign as AltGr+Q does)
         "dump",
         "key Home",

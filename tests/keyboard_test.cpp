@@ -67,7 +67,7 @@ TEST_F(KeyboardTest, KeyTable) {
         {"shift+F5 clears the block only", 1, 3, {1, 1, 1, 2}, {"S+F5"}, true, "@1:3 top=1 block-"},
         {"F3 clears the block", 1, 3, {1, 1, 1, 2}, {"F3"}, true, "@1:3 top=1 block-"},
         {"F10 goes on to the window", 1, 3, {}, {"F10"}, false, "@1:3 top=1 block-"},
-        {"an unlisted ctrl letter goes on", 1, 3, {}, {"C+R"}, false, "@1:3 top=1 block-"},
+        {"an unlisted ctrl letter goes on", 1, 3, {}, {"C+J"}, false, "@1:3 top=1 block-"},
         {"alt with a key outside the AltGr table goes on", 1, 3, {}, {"A+X"}, false, "@1:3 top=1 block-"},
         {"alt itself goes on", 1, 3, {}, {"A+#18"}, false, "@1:3 top=1 block-"},
         {"alt+home is home", 1, 3, {}, {"A+Home"}, true, "@1:1 top=1 block-"},
@@ -158,7 +158,7 @@ TEST_F(KeyboardTest, AltF4GoesOnToTheWindowSoItCloses) {
 }
 
 TEST_F(KeyboardTest, KeysTheTableLeavesAloneReachTheDefaultProcessing) {
-    for (const char* key : {"F10", "A+X", "C+R", "Tab"}) {
+    for (const char* key : {"F10", "A+X", "C+J", "Tab"}) {
         SCOPED_TRACE(key);
         host.defaultProcessed.clear();
         Press(key);

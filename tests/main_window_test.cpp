@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/command_ids.h"
 #include "app/main_window.h"
+#include "text/undo.h"
 #include "app/message_dialog.h"
 #include "text/editor_view.h"
 #include "tests/fake_host.h"
@@ -424,7 +425,7 @@ TEST(MainWindowFailure, AMessageThatFailsPartWayLeavesTheTextAsItWas) {
         typed.kind = MsgKind::Char;
         typed.wParam = 'X';
         host.Send(app.mainWnd, typed);
-        ASSERT_TRUE(app.undo.Filled);
+        ASSERT_EQ(app.undo.Steps(), 1);
         if (c.blockEnd > 0) {
             t.BlockStartLine = 1;
             t.BlockEndLine = c.blockEnd;
@@ -455,9 +456,13 @@ TEST(MainWindowFailure, AMessageThatFailsPartWayLeavesTheTextAsItWas) {
         EXPECT_EQ(t.BlockEndLine, c.blockEnd > 0 ? c.blockEnd : -1);
         EXPECT_TRUE(t.TextModified);
         EXPECT_EQ(t.EditCount, editCount);
-        EXPECT_TRUE(app.undo.Filled);
-        EXPECT_EQ(app.undo.UndoLine, 1);
-        EXPECT_EQ(app.undo.UndoText, "Zeile 1");
+        // The history as the message found it: the typed run, which
+        // Ctrl+Z takes back.
+        EXPECT_EQ(app.undo.Steps(), 1);
+        EXPECT_EQ(app.undo.RedoSteps(), 0);
+        EXPECT_EQ(app.undo.UndoLine(), 1);
+        UndoCommand(app);
+        EXPECT_EQ(t.TextLines(1), "Zeile 1");
         ASSERT_FALSE(app.dialogs.shown.empty());
         EXPECT_EQ(app.dialogs.shown.back().lines,
                   (std::vector<std::string>{"Interner Fehler: Zeile 16301 gibt es nicht"}));

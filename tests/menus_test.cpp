@@ -14,7 +14,9 @@
 #include "platform/files.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
+#include "tests/text_fill.h"
 #include "text/editor_view.h"
+#include "text/undo.h"
 
 namespace vrk {
 namespace {
@@ -149,13 +151,13 @@ TEST(MenuState, EnabledStatesFollowTheTextTheSwitchesAndTheSettings) {
          {321, 324}, {320, 322, 323}},
         {"a system file found", [](App& a) { a.systemFiles.SystemFiles[7] = "/var/log/boot.log"; },
          {162}, {160, 161, 163}},
-        {"undo slot filled",
+        {"a step to undo", [](App& a) { EditLine(a, 1, "neu"); }, {200}, {218}},
+        {"a step to redo",
          [](App& a) {
-             a.undo.UndoText = "alt";
-             a.undo.UndoLine = 7;
-             a.undo.Filled = true;
+             EditLine(a, 1, "neu");
+             UndoCommand(a);
          },
-         {200}, {}},
+         {218}, {200}},
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,20 +268,25 @@ TEST(Menus, LanguageSwitchKeepsTheFontTickAndTheEnabledStates) {
     EXPECT_EQ(p.Item(357).caption, "&Englisch aktivieren");
 }
 
-TEST(Menus, UndoCaptionNamesTheLine) {
+TEST(Menus, UndoAndRedoCaptionsNameTheLine) {
     MenuProgram p;
-    p.app.undo.UndoText = "alt";
-    p.app.undo.UndoLine = 12;
-    p.app.undo.Filled = true;
-    RefreshUndoCaption(p.app);
+    test::FillText(p.app.text, std::vector<std::string>(20, "alt"));
+    EditLine(p.app, 12, "neu");
     EXPECT_EQ(p.Item(200).caption, "R\xFC""ckg\xE4ngig: Zeile 12\tStrg-Z");
     EXPECT_TRUE(p.Item(200).enabled);
+    EXPECT_FALSE(p.Item(218).enabled);
     ToggleLanguage(p.app);
     EXPECT_EQ(p.Item(200).caption, "Undo: Line 12\tCtrl-Z");
-    p.app.undo = {};
-    RefreshUndoCaption(p.app);
+    UndoCommand(p.app);
     EXPECT_EQ(p.Item(200).caption, "Undo\tCtrl-Z");
     EXPECT_FALSE(p.Item(200).enabled);
+    EXPECT_EQ(p.Item(218).caption, "Re&do: Line 12\tCtrl-R");
+    EXPECT_TRUE(p.Item(218).enabled);
+    ToggleLanguage(p.app);
+    EXPECT_EQ(p.Item(218).caption, "Wie&derholen: Zeile 12\tStrg-R");
+    RedoCommand(p.app);
+    EXPECT_EQ(p.Item(218).caption, "Wie&derholen\tStrg-R");
+    EXPECT_FALSE(p.Item(218).enabled);
 }
 
 TEST(Menus, TypingTheFirstCharacterEnablesSavingAndMarksTheTitle) {

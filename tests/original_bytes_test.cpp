@@ -11,6 +11,7 @@
 #include "files/save_text.h"
 #include "tests/load_fixture.h"
 #include "text/text_store.h"
+#include "text/undo.h"
 
 namespace vrk {
 namespace {
@@ -100,6 +101,32 @@ TEST_F(OriginalBytesTest, TheOriginalsMoveWithTheirLines) {
         c.change(app);
         EXPECT_EQ(Saved(), c.saved);
     }
+}
+
+// Undone step by step to the loaded text, the text saves as its file
+// came, TABs and all; redone, the edits come back with the TABs they kept.
+TEST_F(OriginalBytesTest, UndoAndRedoGiveTheLinesTheirOriginalsBack) {
+    const std::string file = "kopf\n\tzwei\tZ\n\tdrei\nende\n";
+    Load(file);
+    app.text.CursorLine = 2;
+    // Three actions, one step each, as the main window makes them.
+    const std::function<void()> changes[] = {
+        [this] { SetLine(app.text, 2, app.text.TextLines(2) + "!"); },
+        [this] { DeleteLines(app.text, 3, 1); },
+        [this] { ReplaceLines(app.text, 1, 2, {"x"}); },
+    };
+    for (const auto& change : changes) {
+        app.undo.BeginAction(app.text);
+        change();
+        app.undo.EndAction(app.text);
+    }
+    const std::string edited = Saved();
+    for (int i = 0; i < 3; ++i) UndoCommand(app);
+    EXPECT_EQ(Saved(), file);
+    for (int i = 0; i < 3; ++i) RedoCommand(app);
+    EXPECT_EQ(Saved(), edited);
+    for (int i = 0; i < 3; ++i) UndoCommand(app);
+    EXPECT_EQ(Saved(), file);
 }
 
 TEST_F(OriginalBytesTest, WrappingAtLoadKeepsTheOriginalsOfTheLinesLeftWhole) {

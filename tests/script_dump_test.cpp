@@ -54,6 +54,7 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
         R"({"lines":["K)" "\xC3\xA4" R"(se","\"x\""],"linesHex":["4be47365","227822"],"LineCount":2,"CursorLine":1,)",
         R"("BlockStartLine":-1,"BlockEndLine":-1,"BlockStartCol":-1,"BlockEndCol":-1,)"
         R"("BlockActive":false,"InsertMode":true,"TextModified":false,"EditCount":0,)"
+        R"("undo":{"steps":0,"redo":0,"caption":"Undo","redoCaption":"Re&do"},)"
         R"("LineWidth":32000,"LongestLine":4,"CurrentFileName":"",)"
         R"("form":{"encoding":"UTF-8 BOM","lineEnds":"LF","finalBreak":false,"tabs":true,"complete":false},)"
         R"("CharWidth":8,"LineHeight":16,)"

@@ -1,10 +1,10 @@
-// Every command that changes lines goes through the store: afterwards each
-// line has one mark per character, LongestLine is the longest line's
-// length, and the undo slot is empty or names its own line with that
-// line's own old text. Before each command "X" is typed at the end of line
-// 3 ("c"), so the slot holds line 3 as "c"; a command that rewrites that
-// line must empty it (Ctrl+Z would otherwise write "c" over what the
-// command put there), one that moves lines above it must take it along.
+// Every command that changes lines goes through the store and is one undo
+// step: afterwards each line has one mark per character and LongestLine is
+// the longest line's length; Ctrl+Z gives back the text, the cursor, the
+// block and the modified state from before the command, Ctrl+R those from
+// after it, and the captions name the first line the step changes, in
+// both languages. Before each command "X" is typed at the end of line 3
+// ("c"): a step of its own, which a command never takes along.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 
 #include "app/command_ids.h"
 #include "app/dispatch.h"
+#include "app/menus.h"
 #include "clip/clipboard.h"
 #include "clip/clipbooks.h"
 #include "clip/move_block.h"
@@ -51,14 +52,36 @@ protected:
         app.text.LineWidth = TextStore::MaxLineWidth;
         PlaceCursor(3, 2);
         Type("X");
-        ASSERT_TRUE(app.undo.Filled);
+        ASSERT_EQ(app.undo.Steps(), 1);
     }
     // The block over every line, as Ctrl+A marks it.
     void MarkAll() { SetBlock(1, 1, app.text.LineCount(), TextStore::MaxLineWidth); }
-    // A command as the dispatcher runs it: the run of edits ends first.
+    // What the user does, one action at a time; each notes the state it
+    // begins in (starts).
+    bool Press(const std::string& key) {
+        starts.push_back(Now());
+        return KeyFixture::Press(key);
+    }
+    void Type(const std::string& text) {
+        for (const char c : text) {
+            starts.push_back(Now());
+            KeyFixture::Type(std::string(1, c));
+        }
+    }
+    // A menu item chosen.
+    void Menu(int id) {
+        starts.push_back(Now());
+        Send(MsgKind::Command, id);
+    }
+    // A command as one message of the main window runs it: the run of
+    // edits ends first, and its changes are one action.
     void Command(const std::function<void()>& run) {
+        starts.push_back(Now());
+        BeginUndoAction(app);
         EndEditRun(app);
         run();
+        EndEditRunIfCursorLeft(app);
+        EndUndoAction(app);
     }
     void Password(const std::string& pw) {
         host.QueueStep([pw](FakeDialog& d, const FakeDialog::Deliver& deliver) {
@@ -76,7 +99,7 @@ protected:
             d.UserClick(IdOk, deliver);
         });
         host.QueueClickCaption("&OK");  // the summary
-        DispatchCommand(app, CmdReplace);
+        Menu(CmdReplace);
     }
     // The pixel in the middle of a text cell.
     Point Cell(int row, int col) const {
@@ -84,48 +107,54 @@ protected:
                 ToolbarHeight + (row - 1) * app.view.LineHeight + 5};
     }
 
-    // "" for an empty slot, else "line:text".
-    std::string Slot() const {
-        const UndoState& u = app.undo;
-        return u.Filled ? std::to_string(u.UndoLine) + ":" + u.UndoText : "";
-    }
-
+    // What the history does with the case's command.
+    enum class Kept {
+        Step,     // one step
+        OneLine,  // one step that edits one line in place: its undo puts the cursor onto the line
+        Steps,    // several steps (several keys)
+        JoinsRun, // typing that goes on with the run of "X"
+        Nothing,  // an encryption: the history is emptied
+    };
     struct ChangeCase {
         std::string what;
         std::function<void()> run;
-        std::string slot;  // the slot afterwards, as Slot() gives it
+        Kept kept = Kept::Step;
+        std::function<void()> before = {};  // what the user did before, not part of the case's step
     };
     std::vector<ChangeCase> Cases();
+
+    // The text, the cursor, the block and the modified state, as
+    // "lines|joined @line:col top=T block[...] modified".
+    std::string Now() const { return Describe() + (app.text.TextModified ? " modified" : " unmodified"); }
+    void ExpectMarksAndLongestLine() const {
+        const TextStore& t = app.text;
+        int longest = 0;
+        for (int i = 1; i <= t.LineCount(); ++i) {
+            EXPECT_EQ(t.LineMarks(i).size(), t.TextLines(i).size()) << "line " << i;
+            longest = std::max(longest, LineLength(t, i));
+        }
+        EXPECT_EQ(t.LongestLine(), longest);
+    }
+    std::vector<std::string> starts;
+    std::string Caption(int id) const {
+        const MenuItem* m = FindMenuItem(app, id);
+        return m ? m->caption : "missing";
+    }
 
     ScratchDir dir;
 };
 
 std::vector<StoreChangesTest::ChangeCase> StoreChangesTest::Cases() {
     std::vector<ChangeCase> cases;
-    // The block conversions over every line: those that rewrite line 3
-    // empty the slot, the others leave it with line 3.
-    const char* const kept = "3:c";
-    const std::string slotAfter[20] = {
-        "", "", "", "",        // A-D change the case of "cX"
-        kept, kept,            // E, F: no character of another set
-        "", "",                // G, H sort: another line comes to stand in line 3
-        "", kept,              // I indents it; J finds nothing to take out
-        kept,                  // K: the blank line 4 goes, below it
-        kept, kept, kept,      // L-N: no blanks at its ends
-        kept,                  // O: no repeated lines
-        kept,                  // P joins lines 1 and 2 only
-        "",                    // Q comments every line
-        kept, kept, kept,      // R-T: nothing to convert in "cX"
-    };
+    // The block conversions over every line.
     for (int i = 0; i < 20; ++i) {
         const int id = CmdBlockA + i;
         cases.push_back({std::string("block conversion ") + static_cast<char>('A' + i),
                          [this, id] {
                              app.syntax.Template = ParseTemplate("KSTART1=REM\n", "");
                              MarkAll();
-                             Command([&] { DispatchCommand(app, id); });
-                         },
-                         slotAfter[i]});
+                             Menu(id);
+                         }});
     }
     for (const int id : {CmdRot18Encode, CmdSevenBitEncode, CmdXorEncrypt, CmdDesEncrypt}) {
         cases.push_back({"encryption " + std::to_string(id),
@@ -135,53 +164,77 @@ std::vector<StoreChangesTest::ChangeCase> StoreChangesTest::Cases() {
                                  Password("Sesam");
                                  Password("Sesam");
                              }
-                             DispatchCommand(app, id);
+                             Menu(id);
                          },
-                         ""});
+                         Kept::Nothing});
     }
     cases.push_back({"decoding 7-bit",
                      [this] {
                          MarkAll();
-                         DispatchCommand(app, CmdSevenBitEncode);
-                         MarkAll();
-                         DispatchCommand(app, CmdSevenBitDecode);
+                         Menu(CmdSevenBitDecode);
                      },
-                     ""});
+                     Kept::Step,
+                     [this] {
+                         MarkAll();
+                         Menu(CmdSevenBitEncode);
+                     }});
     cases.push_back({"format conversion with nothing to convert in line 3",
-                     [this] { Command([&] { RunTextFormatConversion(app, FormatWindows, FormatHtml, BreaksKept); }); },
-                     kept});
-    cases.push_back({"replace in line 3", [this] { ReplaceAll("cX", "k"); }, ""});
-    cases.push_back({"replace elsewhere", [this] { ReplaceAll("ab", "AB"); }, kept});
+                     [this] { Command([&] { RunTextFormatConversion(app, FormatWindows, FormatHtml, BreaksKept); }); }});
+    cases.push_back({"replace in line 3", [this] { ReplaceAll("cX", "k"); }});
+    cases.push_back({"replace elsewhere", [this] { ReplaceAll("ab", "AB"); }});
+    // Every occurrence asked for and answered: one step for the whole run.
+    cases.push_back({"an answered replace run",
+                     [this] {
+                         app.settings.SofortErsetzen = true;
+                         app.settings.GanzWort = false;
+                         app.settings.Bereich = false;
+                         host.QueueStep([](FakeDialog& d, const FakeDialog::Deliver& deliver) {
+                             d.SetText(IdSearchTerm, "n");
+                             d.SetText(IdReplacement, "N");
+                             d.UserClick(IdOk, deliver);
+                         });
+                         for (const char* answer : {"&Ja", "&Nein", "&Ja", "&Ja"}) host.QueueClickCaption(answer);
+                         host.QueueClickCaption("&OK");  // the summary
+                         Menu(CmdReplace);
+                     }});
+    cases.push_back({"a cut inside line 2",
+                     [this] {
+                         SetBlock(2, 2, 2, 4);
+                         Press("C+X");
+                     },
+                     Kept::OneLine});
+    cases.push_back({"Delete on a block over lines 2 to 4",
+                     [this] {
+                         SetBlock(2, 1, 4, TextStore::MaxLineWidth);
+                         Press("Del");
+                     }});
     cases.push_back({"paste of a piece into line 1",
                      [this] {
                          app.settings.ClipFormat = 2;
-                         host.SetClipboardText("Stueck");
+                         host.OtherProgramCopies("Stueck");
                          PlaceCursor(1, 1);
-                         DispatchCommand(app, CmdPaste);
+                         Menu(CmdPaste);
                      },
-                     "1:Trenn-"});
+                     Kept::OneLine});
     cases.push_back({"paste of lines above",
                      [this] {
                          app.settings.ClipFormat = 2;
-                         host.SetClipboardText("eins\r\nzwei\r\n");
+                         host.OtherProgramCopies("eins\nzwei\n");
                          PlaceCursor(1, 1);
-                         DispatchCommand(app, CmdPaste);
-                     },
-                     "6:c"});  // three lines: the last break ends an empty one
+                         Menu(CmdPaste);
+                     }});
     cases.push_back({"drop-move of line 1 to the end",
                      [this] {
                          SetBlock(1, 1, 1, TextStore::MaxLineWidth);
                          const Point to = Cell(5, 1);
                          Command([&] { MoveBlockTo(app, to.x, to.y); });
-                     },
-                     ""});
+                     }});
     cases.push_back({"insert a file above",
                      [this] {
                          const std::string file = dir.Write("block.txt", "eins\r\nzwei\r\n");
                          PlaceCursor(2, 1);
                          Command([&] { InsertFileAsBlock(app, file, false); });
-                     },
-                     "5:c"});
+                     }});
     // The entry is typed into line 5 and its line break splits it.
     cases.push_back({"clipbook entry into line 5",
                      [this] {
@@ -189,15 +242,14 @@ std::vector<StoreChangesTest::ChangeCase> StoreChangesTest::Cases() {
                          ScanClipbooks(app);
                          PlaceCursor(5, 3);
                          Command([&] { InsertClipbookEntry(app, ":Gruss:"); });
-                     },
-                     ""});
+                     }});
     cases.push_back({"phrase into line 1",
                      [this] {
                          app.settings.Phrases[0] = "Gruss";
                          PlaceCursor(1, 1);
                          Press("F5");
                      },
-                     "1:Trenn-"});
+                     Kept::OneLine});
     // "#cmd" typed into a new line 6; Enter after it leaves the line as it
     // is and the output comes in below it.
     cases.push_back({"command line below",
@@ -207,7 +259,7 @@ std::vector<StoreChangesTest::ChangeCase> StoreChangesTest::Cases() {
                          Type("#cmd");
                          Press("Enter");
                      },
-                     "6:  "});
+                     Kept::Steps});
     // The wrap puts "d" in front of line 3; typing goes on there.
     cases.push_back({"typing that wraps in line 2",
                      [this] {
@@ -215,51 +267,107 @@ std::vector<StoreChangesTest::ChangeCase> StoreChangesTest::Cases() {
                          PlaceCursor(2, 8);
                          Type(" eins zwei drei vier");
                      },
-                     "3:dre cX"});
+                     Kept::Steps});
     // The key commands.
-    cases.push_back({"Ctrl+O in line 1", [this] { PlaceCursor(1, 3); Press("C+O"); }, "1:Trenn-"});
-    cases.push_back({"Ctrl+P in line 1", [this] { PlaceCursor(1, 3); Press("C+P"); }, "1:Trenn-"});
+    cases.push_back({"Ctrl+O in line 1", [this] { PlaceCursor(1, 3); Press("C+O"); }, Kept::OneLine});
+    cases.push_back({"Ctrl+P in line 1", [this] { PlaceCursor(1, 3); Press("C+P"); }, Kept::OneLine});
     cases.push_back({"Ctrl+I in line 1",
                      [this] {
                          app.keys.LineCutBuffer = "neu";
                          PlaceCursor(1, 1);
                          Press("C+I");
                      },
-                     "1:Trenn-"});
-    cases.push_back({"Ctrl+Y on line 1", [this] { PlaceCursor(1, 1); Press("C+Y"); }, "2:c"});
-    cases.push_back({"Ctrl+Y on line 3", [this] { Press("C+Y"); }, ""});
-    cases.push_back({"Ctrl+U above", [this] { PlaceCursor(1, 1); Press("C+U"); }, "4:c"});
-    cases.push_back({"Ctrl+B joins lines 1 and 2", [this] { PlaceCursor(1, 1); Press("C+B"); }, kept});
-    cases.push_back({"Enter splits line 1", [this] { PlaceCursor(1, 3); Press("Enter"); }, "4:c"});
-    cases.push_back({"Enter splits line 3", [this] { PlaceCursor(3, 2); Press("Enter"); }, ""});
-    cases.push_back({"Delete joins lines 1 and 2", [this] { PlaceCursor(1, 7); Press("Del"); }, "2:c"});
-    cases.push_back({"Delete joins line 4 to line 3", [this] { Press("Del"); }, ""});
-    cases.push_back({"Delete of the empty line 4", [this] { PlaceCursor(4, 1); Press("Del"); }, kept});
-    cases.push_back({"Backspace on in the run", [this] { Press("Back"); }, kept});
-    cases.push_back({"Tab in line 5", [this] { PlaceCursor(5, 3); Press("Tab"); }, "5:  Ende  "});
+                     Kept::OneLine});
+    cases.push_back({"Ctrl+Y on line 1", [this] { PlaceCursor(1, 1); Press("C+Y"); }});
+    cases.push_back({"Ctrl+Y on line 3", [this] { Press("C+Y"); }});
+    cases.push_back({"Ctrl+U above", [this] { PlaceCursor(1, 1); Press("C+U"); }});
+    cases.push_back({"Ctrl+B joins lines 1 and 2", [this] { PlaceCursor(1, 1); Press("C+B"); }});
+    cases.push_back({"Enter splits line 1", [this] { PlaceCursor(1, 3); Press("Enter"); }});
+    cases.push_back({"Enter splits line 3", [this] { PlaceCursor(3, 2); Press("Enter"); }});
+    cases.push_back({"Delete joins lines 1 and 2", [this] { PlaceCursor(1, 7); Press("Del"); }});
+    cases.push_back({"Delete joins line 4 to line 3", [this] { Press("Del"); }});
+    cases.push_back({"Delete of the empty line 4", [this] { PlaceCursor(4, 1); Press("Del"); }});
+    cases.push_back({"Backspace on in the run", [this] { Press("Back"); }, Kept::JoinsRun});
+    cases.push_back({"Tab in line 5", [this] { PlaceCursor(5, 3); Press("Tab"); }, Kept::OneLine});
     cases.push_back({"Shift+Delete cuts lines 1 and 2",
                      [this] {
                          SetBlock(1, 1, 2, TextStore::MaxLineWidth);
                          Press("S+Del");
-                     },
-                     "1:c"});
-    cases.push_back({"the text mark into line 1", [this] { PlaceCursor(1, 1); Press("F12"); }, "1:Trenn-"});
+                     }});
+    cases.push_back({"the text mark into line 1", [this] { PlaceCursor(1, 1); Press("F12"); }, Kept::OneLine});
     return cases;
 }
 
-TEST_F(StoreChangesTest, EveryCommandKeepsMarksLongestLineAndTheUndoSlotRight) {
+// The first line whose text differs: the line the caption names.
+int FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return static_cast<int>(i) + 1;
+}
+
+TEST_F(StoreChangesTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoGivesAgain) {
     for (const ChangeCase& c : Cases()) {
         SCOPED_TRACE(c.what);
         Prepare();
+        if (c.before) c.before();
+        const std::vector<std::string> linesBefore = AllLines(app.text);
+        const int steps = app.undo.Steps();
+        starts.clear();
         c.run();
-        const TextStore& t = app.text;
-        int longest = 0;
-        for (int i = 1; i <= t.LineCount(); ++i) {
-            EXPECT_EQ(t.LineMarks(i).size(), t.TextLines(i).size()) << "line " << i;
-            longest = std::max(longest, LineLength(t, i));
+        // The text, cursor and block as the case's first action found them.
+        ASSERT_FALSE(starts.empty());
+        const std::string before = starts.front();
+        const std::string after = Now();
+        const std::vector<std::string> linesAfter = AllLines(app.text);
+        ExpectMarksAndLongestLine();
+        host.steps.clear();
+        if (c.kept == Kept::Nothing) {
+            EXPECT_EQ(app.undo.Steps(), 0);
+            EXPECT_EQ(app.undo.RedoSteps(), 0);
+            Press("C+Z");
+            EXPECT_EQ(Now(), after);
+            continue;
         }
-        EXPECT_EQ(t.LongestLine(), longest);
-        EXPECT_EQ(Slot(), c.slot) << Describe();
+        const int made = app.undo.Steps() - steps;
+        if (c.kept == Kept::JoinsRun || linesAfter == linesBefore) {
+            // Nothing changed, or the change went into the typing's step.
+            EXPECT_EQ(made, 0);
+            continue;
+        }
+        if (c.kept == Kept::Steps) {
+            EXPECT_GT(made, 1);
+        } else {
+            ASSERT_EQ(made, 1);
+            const std::string n = std::to_string(FirstDifference(linesBefore, linesAfter));
+            EXPECT_EQ(Caption(CmdUndo), "R\xFC""ckg\xE4ngig: Zeile " + n + "\tStrg-Z");
+            EXPECT_EQ(Caption(CmdRedo), "Wie&derholen\tStrg-R");
+            ToggleLanguage(app);
+            EXPECT_EQ(Caption(CmdUndo), "Undo: Line " + n + "\tCtrl-Z");
+            EXPECT_EQ(Caption(CmdRedo), "Re&do\tCtrl-R");
+            ToggleLanguage(app);
+        }
+        for (int i = 0; i < made; ++i) Press("C+Z");
+        EXPECT_EQ(app.undo.RedoSteps(), made);
+        if (c.kept == Kept::OneLine) {
+            // The cursor onto the line; the block as before.
+            EXPECT_EQ(AllLines(app.text), linesBefore);
+            EXPECT_EQ(app.text.CursorLine, FirstDifference(linesBefore, linesAfter));
+            EXPECT_EQ(Now().substr(Now().find(" block")), before.substr(before.find(" block")));
+        } else {
+            EXPECT_EQ(Now(), before);
+        }
+        ExpectMarksAndLongestLine();
+        if (c.kept != Kept::Steps) {
+            const std::string n = std::to_string(FirstDifference(linesBefore, linesAfter));
+            EXPECT_EQ(Caption(CmdRedo), "Wie&derholen: Zeile " + n + "\tStrg-R");
+            ToggleLanguage(app);
+            EXPECT_EQ(Caption(CmdRedo), "Re&do: Line " + n + "\tCtrl-R");
+            ToggleLanguage(app);
+        }
+        for (int i = 0; i < made; ++i) Press("C+R");
+        EXPECT_EQ(Now(), after);
+        EXPECT_EQ(app.undo.RedoSteps(), 0);
+        ExpectMarksAndLongestLine();
         host.steps.clear();
     }
 }

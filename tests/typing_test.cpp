@@ -13,6 +13,7 @@
 #include "text/editor_view.h"
 #include "text/string_helpers.h"
 #include "text/text_store.h"
+#include "text/undo.h"
 
 namespace vrk {
 namespace {
@@ -476,45 +477,42 @@ TEST_F(TypingTest, OutOfLinesReportsAndKeepsTheText) {
     }
 }
 
-// The undo slot keeps a line changed in place and forgets it when lines
-// come or go.
-TEST_F(TypingTest, InPlaceEditsFillTheUndoSlotAndLineChangesEmptyIt) {
+// What one Ctrl+Z takes back after typing: an edit in place goes back to
+// the line before the run; a key that splits, joins or wraps lines is a
+// step of its own, and typing after it starts another run.
+TEST_F(TypingTest, OneUndoTakesBackTheLastRunOrTheKeyThatMovedLines) {
     struct Case {
         const char* what;
         std::vector<std::string> before;
         int line, col;
         std::string keys;
-        bool filled;
-        int undoLine;
-        std::string undoText;
+        int undoLine;                    // the line the caption names
+        std::vector<std::string> undone;  // the text after one undo
         bool overwrite = false;
     };
     const Case cases[] = {
-        {"typing", {"one", "two"}, 2, 2, "xy", true, 2, "two"},
-        {"Delete", {"one", "two"}, 1, 1, "\x7f", true, 1, "one"},
-        {"Backspace", {"one", "two"}, 2, 3, "\b", true, 2, "two"},
-        {"Tab on an empty line", {"one", ""}, 2, 1, "\t", true, 2, ""},
-        {"Tab in a line", {"one", "two"}, 1, 2, "\t", true, 1, "one"},
-        {"overwriting", {"one"}, 1, 1, "O", true, 1, "one", true},
-        {"Enter", {"one", "two"}, 1, 2, "x\r", false, 0, ""},
-        {"Delete joining lines", {"one", "two"}, 1, 4, "x\x7f", false, 0, ""},
-        {"Delete of an empty line", {"one", "", "two"}, 2, 1, "\x7f", false, 0, ""},
-        {"a wrap", {"aaaaa bbbbb ccccc dd"}, 1, 21, "e", false, 0, ""},
-        {"typing on after a wrap keeps the wrapped line", {"aaaaa bbbbb ccccc dd"}, 1, 21, "ef",
-         true, 2, "dde"},
+        {"typing", {"one", "two"}, 2, 2, "xy", 2, {"one", "two"}},
+        {"Delete", {"one", "two"}, 1, 1, "\x7f", 1, {"one", "two"}},
+        {"Backspace", {"one", "two"}, 2, 3, "\b", 2, {"one", "two"}},
+        {"Tab on an empty line", {"one", ""}, 2, 1, "\t", 2, {"one", ""}},
+        {"Tab in a line", {"one", "two"}, 1, 2, "\t", 1, {"one", "two"}},
+        {"overwriting", {"one"}, 1, 1, "O", 1, {"one"}, true},
+        {"Enter", {"one", "two"}, 1, 2, "x\r", 1, {"oxne", "two"}},
+        {"Delete joining lines", {"one", "two"}, 1, 4, "x\x7f", 1, {"onex", "two"}},
+        {"Delete of an empty line", {"one", "", "two"}, 2, 1, "\x7f", 2, {"one", "", "two"}},
+        {"a wrap", {"aaaaa bbbbb ccccc dd"}, 1, 21, "e", 1, {"aaaaa bbbbb ccccc dd"}},
+        {"typing on after a wrap", {"aaaaa bbbbb ccccc dd"}, 1, 21, "ef", 2, {"aaaaa bbbbb ccccc ", "dde"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        app.undo = {};
         SetLines(c.before);
         app.text.LineWidth = 20;
         app.text.InsertMode = !c.overwrite;
         PlaceCursor(c.line, c.col);
         Type(c.keys);
-        EXPECT_EQ(app.undo.Filled, c.filled);
-        if (!c.filled) continue;
-        EXPECT_EQ(app.undo.UndoLine, c.undoLine);
-        EXPECT_EQ(app.undo.UndoText, c.undoText);
+        EXPECT_EQ(app.undo.UndoLine(), c.undoLine);
+        UndoCommand(app);
+        EXPECT_EQ(Lines(), c.undone);
     }
 }
 

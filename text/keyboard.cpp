@@ -36,7 +36,7 @@ namespace {
 
 constexpr int CodeDelete = 127;
 
-// What a handled key was, for the undo slot's run of edits.
+// What a handled key was, for the undo history's run of edits.
 enum class KeyKind {
     NotHandled,
     Move,     // moves the cursor (and marks with it): the run goes on on the same line
@@ -49,6 +49,7 @@ enum class KeyKind {
 void TypeByKey(App& app, int code) {
     TextStore& t = app.text;
     const bool wasEdited = t.TextModified || t.EditCount != 0;
+    NoteTyping(app);
     HandleChar(app, code);
     if (!wasEdited) RefreshMenuState(app);
 }
@@ -460,6 +461,7 @@ KeyKind CtrlLetter(App& app, int key) {
     case 'N': ReplaceNextKey(app); break;
     case 'O': CutToLineStart(app); break;
     case 'P': CutToLineEnd(app); break;
+    case 'R': RedoCommand(app); break;
     case 'U': InsertDeletedLine(app); break;
     case 'Y': DeleteCursorLine(app); break;
     case 'Z': UndoCommand(app); break;

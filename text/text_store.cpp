@@ -11,6 +11,7 @@
 #include "text/caret.h"
 #include "text/editor_view.h"
 #include "text/precondition.h"
+#include "text/undo.h"
 
 namespace vrk {
 
@@ -305,7 +306,8 @@ void ResetText(App& app, bool forgetName) {
     app.mainWindow.AutosaveMinutes = 0;
     if (forgetName) t.CurrentFileName.clear();
     RefreshTitle(app);
-    ClearLines(t);  // the undo slot empties with its line
+    ClearLines(t);
+    ForgetUndo(app);  // nothing of the text before comes back
     t.TopLine = 1;
     t.CursorRow = 1;
     t.FirstCol = 1;

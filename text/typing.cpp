@@ -470,9 +470,9 @@ bool WrapAtLineEnd(App& app, int code) {
 }  // namespace
 
 void WrapAtEnd(App& app, int code) {
-    // What the wrap typed onto the next line starts no run of edits there:
-    // Ctrl+Z does not take the wrapped character back.
-    if (WrapAtLineEnd(app, code)) ForgetUndo(app);
+    // What the wrap typed onto the next line belongs to the wrap's step and
+    // starts no run of edits there: the next character starts one.
+    if (WrapAtLineEnd(app, code)) EndEditRun(app);
 }
 
 void WrapInside(App& app, int code) {

@@ -1,10 +1,14 @@
 #include "text/undo.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/app.h"
 #include "app/menu_state.h"
+#include "app/status_line.h"
 #include "syntax/line_marks.h"
+#include "syntax/templates.h"
+#include "text/caret.h"
 #include "text/cursor_moves.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
@@ -27,71 +31,81 @@ void CursorOntoLine(App& app, int n) {
     ClampColumn(app);
 }
 
-}  // namespace
-
-void UndoFollower::LineChanging(const TextStore&, int n, LineChange how) {
-    const UndoState& u = app_.undo;
-    if (!u.Filled || n != u.UndoLine) return;
-    if (how == LineChange::Autocorrection || (how == LineChange::EditRun && u.InRun)) return;
-    ForgetUndo(app_);
+// How lines are marked now: the lines a step puts back keep the marks
+// they had as long as this stays the same.
+std::string MarkingKey(const App& app) {
+    if (!HighlightingActive(app)) return {};
+    return app.syntax.ActiveTemplate + '\n' + app.settings.TextMarke;
 }
 
-void UndoFollower::LinesDeleting(const TextStore&, int first, int count, LineChange) {
-    UndoState& u = app_.undo;
-    if (!u.Filled || u.UndoLine < first) return;
-    if (u.UndoLine < first + count) {
-        ForgetUndo(app_);
+void ReportTooLarge(App& app) {
+    if (app.undo.TakeTooLarge())
+        SetStatusText(app, app.Tr("R\xFC" "ckg\xE4ngig nicht m\xF6glich: zu gro\xDF", "Undo not possible: too large"));
+}
+
+// The window after an undo or redo put lines back.
+void ShowReplayed(App& app, const UndoOutcome& o) {
+    if (o.tooManyLines) {
+        ReportNoRoom(app, NoRoomVariant::AddLines);
         return;
     }
-    u.UndoLine -= count;
-    RefreshUndoCaption(app_);
+    if (!o.done) return;
+    if (o.run) {
+        MarkLine(app, o.line);
+        RecomputeLongestLine(app);
+        CursorOntoLine(app, o.line);
+    } else {
+        if (o.remark)
+            for (int n = o.firstLine; n <= o.lastLine; ++n) MarkLine(app, n);
+        RecomputeLongestLine(app);
+        UpdateCaret(app);
+    }
+    RepaintAll(app);
+    RefreshMenuState(app);
 }
 
-void UndoFollower::LinesInserted(const TextStore&, int at, int count, LineChange) {
-    UndoState& u = app_.undo;
-    if (!u.Filled || u.UndoLine < at) return;
-    u.UndoLine += count;
-    RefreshUndoCaption(app_);
-}
+}  // namespace
 
 void EditLine(App& app, int n, std::string text) {
-    UndoState& u = app.undo;
-    if (!(u.Filled && u.InRun && u.UndoLine == n)) {
-        u.UndoText = app.text.TextLines(n);
-        u.UndoLine = n;
-        u.Filled = true;
-        u.InRun = true;
-        RefreshUndoCaption(app);
-    }
+    const std::uint64_t version = app.undo.Version();
     SetLine(app.text, n, std::move(text), LineChange::EditRun);
+    if (app.undo.Version() != version) RefreshUndoCaption(app);
 }
 
-void EndEditRun(App& app) { app.undo.InRun = false; }
+void EndEditRun(App& app) { app.undo.EndRun(); }
 
-void EndEditRunIfCursorLeft(App& app) {
-    UndoState& u = app.undo;
-    if (u.InRun && u.UndoLine != app.text.CursorLine) u.InRun = false;
-}
+void EndEditRunIfCursorLeft(App& app) { app.undo.EndRunIfLeft(app.text.CursorLine); }
+
+void NoteTyping(App& app) { app.undo.NoteTyping(); }
 
 void ForgetUndo(App& app) {
-    const bool was = app.undo.Filled;
-    app.undo = {};
-    if (was) RefreshUndoCaption(app);
+    app.undo.Clear();
+    RefreshUndoCaption(app);
+}
+
+void BeginUndoAction(App& app) {
+    app.undo.SetMarking(MarkingKey(app));
+    app.undo.BeginAction(app.text);
+}
+
+void EndUndoAction(App& app) {
+    if (!app.undo.EndAction(app.text)) return;
+    RefreshUndoCaption(app);
+    ReportTooLarge(app);
 }
 
 void UndoCommand(App& app) {
-    const UndoState u = app.undo;
-    TextStore& t = app.text;
-    app.undo = {};
+    app.undo.SetMarking(MarkingKey(app));
+    ShowReplayed(app, app.undo.Undo(app.text));
     RefreshUndoCaption(app);
-    if (!u.Filled || u.UndoLine < 1 || u.UndoLine > t.LineCount()) return;
-    SetLine(t, u.UndoLine, u.UndoText);
-    MarkLine(app, u.UndoLine);
-    RecomputeLongestLine(app);
-    CursorOntoLine(app, u.UndoLine);
-    RepaintAll(app);
-    t.TextModified = true;
-    RefreshMenuState(app);
+    ReportTooLarge(app);
+}
+
+void RedoCommand(App& app) {
+    app.undo.SetMarking(MarkingKey(app));
+    ShowReplayed(app, app.undo.Redo(app.text));
+    RefreshUndoCaption(app);
+    ReportTooLarge(app);
 }
 
 }  // namespace vrk

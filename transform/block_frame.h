@@ -26,8 +26,7 @@ int LastBlockLine(const TextStore& t);
 // the arrow again, the text marked modified (also when nothing changed),
 // the title refreshed and the text area repainted. A body that returns
 // false left the text alone: then the modified state and title stay.
-// (The undo slot empties when the body rewrites its line: the store tells
-// it.)
+// (What the body changes is one undo step: the store tells the history.)
 void RunOnBlock(App& app, const std::function<bool(App&)>& body);
 
 

@@ -12,6 +12,7 @@
 #include "text/block.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
+#include "text/undo.h"
 #include "transform/block_frame.h"
 #include "transform/crypt_lines.h"
 #include "transform/des3.h"
@@ -161,6 +162,8 @@ void RunCryptCommand(App& app, int id) {
         if (id == CmdDesDecrypt) WidenForLongestLine(app);
         RecomputeLongestLine(app);
         t.TextModified = true;
+        // Nothing that was plain may come back through undo or redo.
+        if (IsEncrypt(id)) ForgetUndo(app);
     }
     RepaintAll(app);
     RefreshMenuState(app);

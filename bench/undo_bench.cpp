@@ -1,0 +1,131 @@
+// Undo and redo of the two largest steps a user makes: a replace-all of
+// 50 000 occurrences over 16 300 lines, and the sort of a 5 000-line
+// block; each through the commands as Ctrl+Z and Ctrl+R run them, on the
+// recording fake host. Typing's cost with the history recording is
+// typing_bench's.
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "search/replace.h"
+#include "search/search_next.h"
+#include "tests/fake_host.h"
+#include "tests/text_fill.h"
+#include "text/editor_view.h"
+#include "text/text_store.h"
+#include "text/undo.h"
+#include "transform/block_conversions.h"
+
+namespace vrk {
+namespace {
+
+constexpr int Occurrences = 50000;
+
+struct Editor {
+    FakeHost host;
+    App app{host};
+    Editor() {
+        WindowSpec desc;
+        desc.mainWindow = true;
+        desc.rect = Rect::At(0, 0, 1024, 768);
+        app.mainWnd = host.CreateWindow(desc, nullptr);
+        LayoutTextArea(app);
+    }
+};
+
+// 16300 lines holding 50000 whole-word occurrences of "alt".
+std::vector<std::string> ReplaceText() {
+    const int lines = TextStore::MaxLines;
+    const int withFour = Occurrences - 3 * lines;
+    std::vector<std::string> text;
+    for (int i = 1; i <= lines; ++i) {
+        std::string line = "Zeile " + std::to_string(i) + ": der Wert alt, ALT und alt";
+        if (i <= withFour) line += " (alt)";
+        line += " bleibt ungefaltet.";
+        text.push_back(std::move(line));
+    }
+    return text;
+}
+
+void ReplaceAll(Editor& e, const std::vector<std::string>& text) {
+    App& app = e.app;
+    test::FillText(app.text, text);
+    Settings& o = app.settings;
+    o.SuchenNach = "alt";
+    o.ErsetzenMit = "neu";
+    o.GrossKlein = false;
+    o.GanzWort = true;
+    o.SofortErsetzen = false;
+    o.Bereich = false;
+    o.TextAnfang = true;
+    app.search = SearchState{};
+    app.search.ReplaceReady = true;
+    SetSearchRange(app, true);
+    ReplaceRun(app);
+    EndEditRun(app);
+    app.dialogs.shown.clear();
+    e.host.dialogs.clear();
+}
+
+// 5000 source-like lines with repeats, marked as a line block and sorted.
+std::vector<std::string> SortText() {
+    const std::vector<std::string> shapes = {
+        "    int value = compute(left, right);", "}", "", "    return result;",
+        "void Handle(App& app, int id) {", "    // Zeile mit einem \xE4 und \xDF", "#include <string>",
+    };
+    std::mt19937 random(5000);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 5000; ++i) {
+        std::string line = shapes[random() % shapes.size()];
+        if (random() % 2) line += " " + std::to_string(random() % 100000);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void Sort(Editor& e, const std::vector<std::string>& text) {
+    TextStore& t = e.app.text;
+    test::FillText(t, text);
+    t.BlockStartLine = 1;
+    t.BlockEndLine = static_cast<int>(text.size());
+    t.BlockStartCol = 1;
+    t.BlockEndCol = TextStore::MaxLineWidth;
+    t.BlockActive = true;
+    ConvertBlock(e.app, 'G');
+    EndEditRun(e.app);
+}
+
+// Times the undo (redo: the redo after an untimed undo) of the step made.
+template <typename Make>
+void UndoOrRedo(benchmark::State& state, const std::vector<std::string>& text, Make make, bool redo) {
+    Editor e;
+    for (auto _ : state) {
+        state.PauseTiming();
+        make(e, text);
+        if (e.app.undo.Steps() != 1) state.SkipWithError("the command made no single step");
+        if (redo) UndoCommand(e.app);
+        state.ResumeTiming();
+        if (redo)
+            RedoCommand(e.app);
+        else
+            UndoCommand(e.app);
+    }
+    const bool back = (AllLines(e.app.text) == text) != redo;
+    if (!back) state.SkipWithError("the text did not come back");
+    state.counters["lines"] = e.app.text.LineCount();
+}
+
+void BM_UndoReplaceAll(benchmark::State& state) { UndoOrRedo(state, ReplaceText(), ReplaceAll, false); }
+void BM_RedoReplaceAll(benchmark::State& state) { UndoOrRedo(state, ReplaceText(), ReplaceAll, true); }
+void BM_UndoSortBlock(benchmark::State& state) { UndoOrRedo(state, SortText(), Sort, false); }
+void BM_RedoSortBlock(benchmark::State& state) { UndoOrRedo(state, SortText(), Sort, true); }
+BENCHMARK(BM_UndoReplaceAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoReplaceAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoSortBlock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoSortBlock)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vrk
