@@ -368,11 +368,11 @@ void ReportIncompleteLoad(App& app) {
         en += left + " lines at the end were not loaded.|";
     }
     if (loss.shortened == 1) {
-        de += "1 zu lange Zeile wurde geteilt oder abgeschnitten.|";
-        en += "1 line too long was split or cut.|";
+        de += "1 Zeile war zu lang und wurde geteilt oder abgeschnitten.|";
+        en += "1 line was too long and was split or cut.|";
     } else if (loss.shortened > 1) {
-        de += cut + " zu lange Zeilen wurden geteilt oder abgeschnitten.|";
-        en += cut + " lines too long were split or cut.|";
+        de += cut + " Zeilen waren zu lang und wurden geteilt oder abgeschnitten.|";
+        en += cut + " lines were too long and were split or cut.|";
     }
     de += "AUTOSAVE sichert den Text nur als Kopie, Sichern fragt vorher.";
     en += "AUTOSAVE keeps only a copy of the text, Save asks first.";
