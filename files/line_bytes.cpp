@@ -41,7 +41,7 @@ std::size_t CommonEnd(const char* a, const char* b, std::size_t n) {
 }
 
 // The original begins with blanks and TABs of which one is a TAB.
-bool IndentedWithTabs(const std::string& original) {
+bool IndentedWithTabs(std::string_view original) {
     const std::size_t n = original.find_first_not_of(" \t");
     return original.find('\t') < (n == std::string::npos ? original.size() : n);
 }
@@ -74,7 +74,7 @@ std::string TabIndented(const std::string& text, int tabSize) {
     return out;
 }
 
-void AppendMerged(std::string& out, const std::string& text, const std::string& original, int tabSize,
+void AppendMerged(std::string& out, const std::string& text, std::string_view original, int tabSize,
                   bool tabIndent) {
     if (tabSize < 1) tabSize = 1;
     // What loading made of the original, in memory kept from line to line.
@@ -146,7 +146,7 @@ void AppendMerged(std::string& out, const std::string& text, const std::string& 
     // The blanks loading dropped at the end stay with the bytes before them.
     const std::size_t tailEnd = tail || headBytes == stop ? original.size() : stop;
 
-    out.append(original, 0, headBytes);
+    out.append(original.substr(0, headBytes));
     std::size_t from = headCols;
     const std::size_t to = text.size() - (loaded.size() - tailCol);
     // Indentation the edit changed, in a line indented with TABs.
@@ -156,7 +156,7 @@ void AppendMerged(std::string& out, const std::string& text, const std::string& 
         from = lead;
     }
     if (from < to) out.append(text, from, to - from);
-    if (tailEnd > tailBytes) out.append(original, tailBytes, tailEnd - tailBytes);
+    if (tailEnd > tailBytes) out.append(original.substr(tailBytes, tailEnd - tailBytes));
 }
 
 std::string MergeWithOriginal(const std::string& text, const std::string& original, int tabSize, bool tabIndent) {

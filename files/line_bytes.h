@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vrk {
 
@@ -19,7 +20,7 @@ namespace vrk {
 // (TabIndented).
 std::string MergeWithOriginal(const std::string& text, const std::string& original, int tabSize, bool tabIndent);
 // The same, appended to out.
-void AppendMerged(std::string& out, const std::string& text, const std::string& original, int tabSize,
+void AppendMerged(std::string& out, const std::string& text, std::string_view original, int tabSize,
                   bool tabIndent);
 
 // The line with the blanks it begins with written as a TAB for each

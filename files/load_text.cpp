@@ -146,24 +146,25 @@ void StoreLines(App& app, std::vector<std::string>& lines) {
     TextStore& t = app.text;
     const int count = static_cast<int>(lines.size());
     const std::size_t tabSize = static_cast<std::size_t>(std::max(t.TabSize, 1));
-    std::vector<OriginalLine> changed;
+    LineOriginals changed;
     int withTabs = 0, withBlanks = 0;
     OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
     SetProgressTitle(app, app.Tr("Lade Datei...", "Loading text..."));
     for (int i = 1; i <= count; ++i) {
         std::string& l = lines[static_cast<std::size_t>(i - 1)];
         if (l.find('\t') != std::string::npos) {
-            changed.push_back({i, false, false, std::move(l)});
-            l = ExpandTabs(changed.back().bytes, t.TabSize);
-            const Indent indent = IndentOf(changed.back().bytes, tabSize);
+            const Indent indent = IndentOf(l, tabSize);
             if (indent == Indent::Tab) ++withTabs;
             if (indent == Indent::Blanks) ++withBlanks;
+            changed.Keep(i - 1, l);
+            l = ExpandTabs(l, t.TabSize);
         } else if (!l.empty() && l[0] == ' ' && IndentOf(l, tabSize) == Indent::Blanks) {
             ++withBlanks;
         }
         ShowProgressPercent(app, i, count);
     }
     ReplaceLines(t, 1, t.LineCount(), std::move(lines), {}, LineChange::Load);
+    changed.SetCount(count);
     app.originals.StartLoadedText(t.TabSize, std::move(changed));
     app.file.Form.tabs = withTabs > withBlanks;
     CloseProgress(app);
@@ -367,11 +368,11 @@ void ReportIncompleteLoad(App& app) {
         en += left + " lines at the end were not loaded.|";
     }
     if (loss.shortened == 1) {
-        de += "1 zu lange Zeile wurde geteilt oder abgeschnitten.|";
-        en += "1 line too long was split or cut.|";
+        de += "1 Zeile war zu lang und wurde geteilt oder abgeschnitten.|";
+        en += "1 line was too long and was split or cut.|";
     } else if (loss.shortened > 1) {
-        de += cut + " zu lange Zeilen wurden geteilt oder abgeschnitten.|";
-        en += cut + " lines too long were split or cut.|";
+        de += cut + " Zeilen waren zu lang und wurden geteilt oder abgeschnitten.|";
+        en += cut + " lines were too long and were split or cut.|";
     }
     de += "AUTOSAVE sichert den Text nur als Kopie, Sichern fragt vorher.";
     en += "AUTOSAVE keeps only a copy of the text, Save asks first.";

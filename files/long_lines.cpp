@@ -24,10 +24,10 @@ std::string ExpandTabs(const std::string& line, int tabSize) {
     return out;
 }
 
-void ExpandTabsInto(const std::string& line, int tabSize, std::string& out) {
+void ExpandTabsInto(std::string_view line, int tabSize, std::string& out) {
     const std::size_t first = line.find('\t');
     if (first == std::string::npos) {
-        out = line;
+        out.assign(line);
         return;
     }
     if (tabSize < 1) tabSize = 1;
@@ -35,13 +35,13 @@ void ExpandTabsInto(const std::string& line, int tabSize, std::string& out) {
     const std::size_t end = line.find_last_not_of(' ') + 1;
     out.clear();
     out.reserve(end + 4 * static_cast<std::size_t>(tabSize));
-    out.append(line, 0, first);
+    out.append(line.substr(0, first));
     const std::size_t size = static_cast<std::size_t>(tabSize);
     for (std::size_t i = first; i < end;) {
         if (line[i] != '\t') {
             // The run up to the next TAB in one go.
             const std::size_t tab = std::min(line.find('\t', i), end);
-            out.append(line, i, tab - i);
+            out.append(line.substr(i, tab - i));
             i = tab;
             continue;
         }

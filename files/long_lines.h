@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vrk {
@@ -14,7 +15,7 @@ struct App;
 // a line that holds one, disappear.
 std::string ExpandTabs(const std::string& line, int tabSize);
 // The same into out (which it replaces), reusing its memory.
-void ExpandTabsInto(const std::string& line, int tabSize, std::string& out);
+void ExpandTabsInto(std::string_view line, int tabSize, std::string& out);
 // The pieces a line breaks into at the width: each piece ends after the
 // last of " .,)]}" within the width (or at the width when none is
 // there). A line not longer than the width is its only piece.

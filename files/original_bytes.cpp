@@ -1,6 +1,7 @@
 #include "files/original_bytes.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -11,7 +12,15 @@ namespace {
 
 bool Before(const OriginalLine& o, int n) { return o.line < n; }
 
+constexpr std::size_t MaxBytes = std::numeric_limits<std::uint32_t>::max();
+
 }  // namespace
+
+void LineOriginals::Keep(int line, std::string_view bytes) {
+    lines_.push_back({line, static_cast<std::uint32_t>(bytes_.size()), static_cast<std::uint32_t>(bytes.size()), false,
+                      false});
+    bytes_.append(bytes);
+}
 
 std::vector<OriginalLine>::iterator OriginalBytes::From(int n) {
     return std::lower_bound(lines_.begin(), lines_.end(), n, Before);
@@ -36,11 +45,16 @@ bool OriginalBytes::Room(std::size_t more) noexcept {
 
 void OriginalBytes::StartNewText() {
     std::vector<OriginalLine>().swap(lines_);
+    std::string().swap(bytes_);
+    live_ = 0;
     loaded_ = false;
 }
 
-void OriginalBytes::StartLoadedText(int tabSize, std::vector<OriginalLine> changed) {
-    lines_ = std::move(changed);
+void OriginalBytes::StartLoadedText(int tabSize, LineOriginals changed) {
+    lines_ = std::move(changed.lines_);
+    bytes_ = std::move(changed.bytes_);
+    for (OriginalLine& o : lines_) ++o.line;
+    live_ = bytes_.size();
     loaded_ = true;
     tabSize_ = tabSize;
 }
@@ -48,15 +62,31 @@ void OriginalBytes::StartLoadedText(int tabSize, std::vector<OriginalLine> chang
 LineOriginals OriginalBytes::Take(int first, int count) const {
     LineOriginals kept;
     kept.count_ = std::max(count, 0);
-    for (auto o = From(first); o != lines_.end() && o->line < first + count; ++o) {
-        kept.lines_.push_back(*o);
-        kept.lines_.back().line -= first;
+    const auto begin = From(first);
+    const auto end = From(first + count);
+    kept.lines_.reserve(static_cast<std::size_t>(end - begin));
+    for (auto o = begin; o != end; ++o) {
+        OriginalLine c = *o;
+        c.line -= first;
+        c.offset = static_cast<std::uint32_t>(kept.bytes_.size());
+        kept.bytes_.append(BytesOf(*o));
+        kept.lines_.push_back(c);
     }
     return kept;
 }
 
+void OriginalBytes::Compact() {
+    std::string bytes;
+    bytes.reserve(live_);
+    for (OriginalLine& o : lines_) {
+        const std::uint32_t at = static_cast<std::uint32_t>(bytes.size());
+        bytes.append(BytesOf(o));
+        o.offset = at;
+    }
+    bytes_.swap(bytes);
+}
+
 void OriginalBytes::Put(int at, LineOriginals kept) {
-    for (OriginalLine& o : kept.lines_) o.line += at;
     // In a text that was not loaded nothing is new: an entry saying so
     // would mean nothing.
     if (!loaded_)
@@ -72,8 +102,27 @@ void OriginalBytes::Put(int at, LineOriginals kept) {
         return;
     }
     if (!Room(kept.lines_.size())) return;
-    const auto gone = lines_.erase(From(at), From(at + kept.count_));
-    lines_.insert(gone, std::make_move_iterator(kept.lines_.begin()), std::make_move_iterator(kept.lines_.end()));
+    try {
+        // The bytes of lines gone make room before the store grows.
+        if (bytes_.size() - live_ > live_ || bytes_.size() + kept.bytes_.size() > MaxBytes) Compact();
+        if (bytes_.size() + kept.bytes_.size() > MaxBytes) return;
+        bytes_.reserve(bytes_.size() + kept.bytes_.size());
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    // Nothing below needs memory.
+    const std::uint32_t base = static_cast<std::uint32_t>(bytes_.size());
+    bytes_.append(kept.bytes_);
+    for (OriginalLine& o : kept.lines_) {
+        o.line += at;
+        o.offset += base;
+        live_ += o.size;
+    }
+    const auto begin = From(at);
+    const auto end = From(at + kept.count_);
+    for (auto o = begin; o != end; ++o) live_ -= o->size;
+    const auto gone = lines_.erase(begin, end);
+    lines_.insert(gone, kept.lines_.begin(), kept.lines_.end());
 }
 
 LineOriginals OriginalBytes::Spread(LineOriginals kept, const std::vector<int>& pieces) {
@@ -81,14 +130,15 @@ LineOriginals OriginalBytes::Spread(LineOriginals kept, const std::vector<int>& 
     std::vector<int> start(pieces.size() + 1, 0);
     for (std::size_t k = 0; k < pieces.size(); ++k) start[k + 1] = start[k] + pieces[k];
     spread.count_ = start.back();
-    for (OriginalLine& o : kept.lines_) {
+    spread.bytes_ = std::move(kept.bytes_);
+    for (const OriginalLine& o : kept.lines_) {
         const std::size_t k = static_cast<std::size_t>(o.line);
         if (k >= pieces.size()) break;
         if (pieces[k] == 1) {
-            o.line = start[k];
-            spread.lines_.push_back(std::move(o));
+            spread.lines_.push_back(o);
+            spread.lines_.back().line = start[k];
         } else if (o.isNew) {
-            for (int p = 0; p < pieces[k]; ++p) spread.lines_.push_back({start[k] + p, true, false, {}});
+            for (int p = 0; p < pieces[k]; ++p) spread.lines_.push_back({start[k] + p, 0, 0, true, false});
         }
     }
     return spread;
@@ -100,8 +150,16 @@ void OriginalBytes::LineChanging(const TextStore&, int n, LineChange) {
 }
 
 void OriginalBytes::LinesDeleting(const TextStore&, int first, int count, LineChange) {
-    const auto gone = lines_.erase(From(first), From(first + count));
+    const auto begin = From(first);
+    const auto end = From(first + count);
+    for (auto o = begin; o != end; ++o) live_ -= o->size;
+    const auto gone = lines_.erase(begin, end);
     for (auto o = gone; o != lines_.end(); ++o) o->line -= count;
+    if (lines_.empty()) {
+        // Nothing kept refers to the bytes any more.
+        bytes_.clear();
+        live_ = 0;
+    }
 }
 
 void OriginalBytes::LinesInserted(const TextStore&, int at, int count, LineChange) {
@@ -113,7 +171,7 @@ void OriginalBytes::LinesInserted(const TextStore&, int at, int count, LineChang
     const std::size_t pos = static_cast<std::size_t>(after - lines_.begin());
     if (!Room(static_cast<std::size_t>(count))) return;
     const auto fresh = lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos),
-                                     static_cast<std::size_t>(count), OriginalLine{0, true, false, {}});
+                                     static_cast<std::size_t>(count), OriginalLine{0, 0, 0, true, false});
     for (int i = 0; i < count; ++i) fresh[i].line = at + i;
 }
 

@@ -12,27 +12,33 @@
 //
 //     LineOriginals kept = originals.Take(first, count);  // before they go
 //     ...                                                  // the lines come back at `at`
-//     originals.Put(at, std::move(kept));
+//     originals.Put(at, std::move(kept));                  // once they are back
 //
 // Take must see the lines still there: this keeper forgets the originals
 // of deleted lines when the store tells it of the deletion, so an
 // observer that takes them in its own LinesDeleting is told before this
-// one (App registers this keeper last).
+// one (App registers this keeper last). Lines put back through the store
+// come in as new; Put then gives them what they had. A line whose text is
+// only set back needs nothing: its original stayed with it.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/text_store_state.h"
 
 namespace vrk {
 
-// What the keeper knows of one line.
+// What the keeper knows of one line; its bytes lie in the keeper's (or
+// the LineOriginals') store of bytes.
 struct OriginalLine {
-    int line = 0;          // in the text; in a LineOriginals, 0-based within its lines
-    bool isNew = false;    // came into a loaded text after the load: no original
-    bool touched = false;  // its text changed since the load (it may be as loaded again)
-    std::string bytes;     // the line as its file held it, cp1252 (unless isNew)
+    int line = 0;              // in the text; in a LineOriginals, 0-based within its lines
+    std::uint32_t offset = 0;  // where its bytes begin in the store of bytes
+    std::uint32_t size = 0;
+    bool isNew = false;        // came into a loaded text after the load: no original
+    bool touched = false;      // its text changed since the load (it may be as loaded again)
 };
 
 // The originals of a run of lines, taken out of the keeper and put back
@@ -42,18 +48,19 @@ public:
     LineOriginals() = default;
     // How many lines it was taken from.
     int Count() const { return count_; }
+    // For a load: line `line` (0-based, in increasing order) held these
+    // bytes in its file; the run is `count` lines long.
+    void Keep(int line, std::string_view bytes);
+    void SetCount(int count) { count_ = count; }
     // The memory the kept bytes take.
-    std::size_t Bytes() const {
-        std::size_t n = sizeof(*this);
-        for (const OriginalLine& l : lines_) n += sizeof(l) + l.bytes.size();
-        return n;
-    }
+    std::size_t Bytes() const { return sizeof(*this) + lines_.size() * sizeof(OriginalLine) + bytes_.size(); }
 
 private:
     friend class OriginalBytes;
     friend class OriginalsKeeper;
     int count_ = 0;
     std::vector<OriginalLine> lines_;  // by line, 0-based
+    std::string bytes_;                // what their offsets point into
 };
 
 class OriginalBytes final : public TextObserver {
@@ -62,9 +69,9 @@ public:
     // kept and every line counts as new.
     void StartNewText();
     // The text was just loaded with that tab size: `changed` holds the
-    // lines loading changed, with the bytes their file held, in line
-    // order; every other line loaded as it stands.
-    void StartLoadedText(int tabSize, std::vector<OriginalLine> changed);
+    // lines loading changed (its lines 0.. are the text's 1..), with the
+    // bytes their file held; every other line loaded as it stands.
+    void StartLoadedText(int tabSize, LineOriginals changed);
 
     // The originals of lines first..first + count - 1 (a copy: the keeper
     // still has them). May throw std::bad_alloc; nothing changes then.
@@ -86,6 +93,8 @@ public:
     // What is kept, in line order (lines without an entry loaded as they
     // stand, or, in a text that was not loaded, are new).
     const std::vector<OriginalLine>& Lines() const { return lines_; }
+    // The bytes of a line's original.
+    std::string_view BytesOf(const OriginalLine& o) const { return std::string_view(bytes_).substr(o.offset, o.size); }
 
     void LineChanging(const TextStore& t, int n, LineChange how) override;
     void LinesDeleting(const TextStore& t, int first, int count, LineChange how) override;
@@ -97,8 +106,12 @@ private:
     std::vector<OriginalLine>::const_iterator From(int n) const;
     // Room for more entries, so that inserting them needs no memory.
     bool Room(std::size_t more) noexcept;
+    // The bytes of lines that went are dropped from the store of bytes.
+    void Compact();
 
     std::vector<OriginalLine> lines_;
+    std::string bytes_;  // the originals' bytes, one after the other; those of lines gone stay until Compact
+    std::size_t live_ = 0;  // the bytes of the entries there are
     bool loaded_ = false;
     int tabSize_ = 8;
 };

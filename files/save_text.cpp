@@ -189,10 +189,10 @@ std::string TextFileBytes(const TextStore& t, const FileForm& form, const Origin
         if (o && !o->isNew && form.originalTabs) {
             if (o->touched) {
                 line.clear();
-                AppendMerged(line, text, o->bytes, tabSize, form.tabs);
+                AppendMerged(line, text, originals.BytesOf(*o), tabSize, form.tabs);
                 AppendInForm(bytes, line, form);
             } else {
-                AppendInForm(bytes, o->bytes, form);
+                AppendInForm(bytes, originals.BytesOf(*o), form);
             }
         } else if (form.tabs && (o ? o->isNew : !loaded) && !text.empty() && text[0] == ' ') {
             line.clear();

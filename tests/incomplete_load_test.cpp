@@ -74,11 +74,11 @@ TEST_F(IncompleteLoadTest, EachKindOfLossIsToldOnceAndTheFileIsNeverWrittenUnask
         {"lines left out", Numbered(TextStore::MaxLines + 2), 2, TextStore::MaxLineWidth, {"&Laden"},
          "2 Zeilen am Ende wurden nicht geladen."},
         {"a line split", "kurz\n" + std::string(40000, 'x') + "\nende\n", 2, TextStore::MaxLineWidth, {},
-         "1 zu lange Zeile wurde geteilt oder abgeschnitten."},
+         "1 Zeile war zu lang und wurde geteilt oder abgeschnitten."},
         {"lines cut", "\tkurz\n" + std::string(30, 'a') + "\n" + std::string(25, 'b') + "\n", 3, 20, {},
-         "2 zu lange Zeilen wurden geteilt oder abgeschnitten."},
+         "2 Zeilen waren zu lang und wurden geteilt oder abgeschnitten."},
         {"a line cut as the question was answered", "kurz\n" + std::string(30, 'a') + "\n", 4, 20, {"Ab&schneiden"},
-         "1 zu lange Zeile wurde geteilt oder abgeschnitten."},
+         "1 Zeile war zu lang und wurde geteilt oder abgeschnitten."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -63,6 +63,17 @@ TEST_F(OriginalBytesTest, TheOriginalsMoveWithTheirLines) {
              a.originals.Put(2, std::move(kept));
          },
          file},
+        {"taken out and put back again and again, the bytes of lines gone dropped on the way",
+         [](App& a) {
+             for (int round = 0; round < 5; ++round) {
+                 const std::vector<std::string> lines{a.text.TextLines(2)};
+                 LineOriginals kept = a.originals.Take(2, 1);
+                 DeleteLines(a.text, 2, 1);
+                 InsertLines(a.text, 2, lines, LineChange::Load);
+                 a.originals.Put(2, std::move(kept));
+             }
+         },
+         file},
         {"a failing message taken back by the journal",
          [](App& a) {
              const std::size_t mark = a.journal.Begin(a.text);
@@ -133,7 +144,7 @@ TEST_F(OriginalBytesTest, OnlyLinesLoadingChangedAreKept) {
     Load("eins\n\tzwei\n    drei\n");
     ASSERT_EQ(app.originals.Lines().size(), 1u);
     EXPECT_EQ(app.originals.Lines()[0].line, 2);
-    EXPECT_EQ(app.originals.Lines()[0].bytes, "\tzwei");
+    EXPECT_EQ(app.originals.BytesOf(app.originals.Lines()[0]), "\tzwei");
     Load("eins\nzwei\n");
     EXPECT_TRUE(app.originals.Lines().empty());
     EXPECT_TRUE(app.originals.Loaded());
