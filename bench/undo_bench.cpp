@@ -81,9 +81,9 @@ void ReplaceAll(Editor& e, const std::vector<std::string>& text) {
 // line has its original bytes, which the undo and the redo put back.
 void ReplaceAllLoaded(Editor& e, const std::vector<std::string>& text) {
     test::FillText(e.app.text, text);
-    std::vector<OriginalLine> originals;
-    for (int n = 1; n <= static_cast<int>(text.size()); ++n)
-        originals.push_back({n, false, false, "\t" + text[static_cast<std::size_t>(n - 1)]});
+    LineOriginals originals;
+    for (std::size_t i = 0; i < text.size(); ++i) originals.Keep(static_cast<int>(i), "\t" + text[i]);
+    originals.SetCount(static_cast<int>(text.size()));
     e.app.originals.StartLoadedText(8, std::move(originals));
     RunReplace(e);
 }

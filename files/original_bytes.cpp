@@ -93,14 +93,6 @@ void OriginalBytes::Put(int at, LineOriginals kept) {
         kept.lines_.erase(std::remove_if(kept.lines_.begin(), kept.lines_.end(),
                                          [](const OriginalLine& o) { return o.isNew; }),
                           kept.lines_.end());
-    // As many entries as the lines hold now (an undo putting back lines it
-    // rewrote, one by one): in their places, without moving the rest.
-    const auto first = From(at);
-    const auto last = From(at + kept.count_);
-    if (static_cast<std::size_t>(last - first) == kept.lines_.size()) {
-        std::move(kept.lines_.begin(), kept.lines_.end(), first);
-        return;
-    }
     if (!Room(kept.lines_.size())) return;
     try {
         // The bytes of lines gone make room before the store grows.
@@ -121,6 +113,12 @@ void OriginalBytes::Put(int at, LineOriginals kept) {
     const auto begin = From(at);
     const auto end = From(at + kept.count_);
     for (auto o = begin; o != end; ++o) live_ -= o->size;
+    // As many entries as the lines hold now (an undo putting back lines it
+    // rewrote, one by one): in their places, without moving the rest.
+    if (static_cast<std::size_t>(end - begin) == kept.lines_.size()) {
+        std::copy(kept.lines_.begin(), kept.lines_.end(), begin);
+        return;
+    }
     const auto gone = lines_.erase(begin, end);
     lines_.insert(gone, kept.lines_.begin(), kept.lines_.end());
 }
