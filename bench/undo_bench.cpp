@@ -1,8 +1,9 @@
 // Undo and redo of the two largest steps a user makes: a replace-all of
-// 50 000 occurrences over 16 300 lines, and the sort of a 5 000-line
-// block; each through the commands as Ctrl+Z and Ctrl+R run them, on the
-// recording fake host. Typing's cost with the history recording is
-// typing_bench's.
+// 50 000 occurrences over 16 300 lines (in a new text, and in a loaded one
+// whose lines all have original bytes to put back), and the sort of a
+// 5 000-line block; each through the commands as Ctrl+Z and Ctrl+R run
+// them, on the recording fake host. Typing's cost with the history
+// recording is typing_bench's.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -50,9 +51,9 @@ std::vector<std::string> ReplaceText() {
     return text;
 }
 
-void ReplaceAll(Editor& e, const std::vector<std::string>& text) {
+// Every "alt" replaced by "neu" without a question, as one step.
+void RunReplace(Editor& e) {
     App& app = e.app;
-    test::FillText(app.text, text);
     Settings& o = app.settings;
     o.SuchenNach = "alt";
     o.ErsetzenMit = "neu";
@@ -68,6 +69,23 @@ void ReplaceAll(Editor& e, const std::vector<std::string>& text) {
     EndEditRun(app);
     app.dialogs.shown.clear();
     e.host.dialogs.clear();
+}
+
+void ReplaceAll(Editor& e, const std::vector<std::string>& text) {
+    test::FillText(e.app.text, text);
+    e.app.originals.StartNewText();
+    RunReplace(e);
+}
+
+// The same in a text loaded from a file whose every line held a TAB: each
+// line has its original bytes, which the undo and the redo put back.
+void ReplaceAllLoaded(Editor& e, const std::vector<std::string>& text) {
+    test::FillText(e.app.text, text);
+    LineOriginals originals;
+    for (std::size_t i = 0; i < text.size(); ++i) originals.Keep(static_cast<int>(i), "\t" + text[i]);
+    originals.SetCount(static_cast<int>(text.size()));
+    e.app.originals.StartLoadedText(8, std::move(originals));
+    RunReplace(e);
 }
 
 // 5000 source-like lines with repeats, marked as a line block and sorted.
@@ -120,10 +138,14 @@ void UndoOrRedo(benchmark::State& state, const std::vector<std::string>& text, M
 
 void BM_UndoReplaceAll(benchmark::State& state) { UndoOrRedo(state, ReplaceText(), ReplaceAll, false); }
 void BM_RedoReplaceAll(benchmark::State& state) { UndoOrRedo(state, ReplaceText(), ReplaceAll, true); }
+void BM_UndoReplaceAllLoaded(benchmark::State& state) { UndoOrRedo(state, ReplaceText(), ReplaceAllLoaded, false); }
+void BM_RedoReplaceAllLoaded(benchmark::State& state) { UndoOrRedo(state, ReplaceText(), ReplaceAllLoaded, true); }
 void BM_UndoSortBlock(benchmark::State& state) { UndoOrRedo(state, SortText(), Sort, false); }
 void BM_RedoSortBlock(benchmark::State& state) { UndoOrRedo(state, SortText(), Sort, true); }
 BENCHMARK(BM_UndoReplaceAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedoReplaceAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoReplaceAllLoaded)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoReplaceAllLoaded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoSortBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedoSortBlock)->Unit(benchmark::kMillisecond);
 

@@ -113,6 +113,12 @@ void OriginalBytes::Put(int at, LineOriginals kept) {
     const auto begin = From(at);
     const auto end = From(at + kept.count_);
     for (auto o = begin; o != end; ++o) live_ -= o->size;
+    // As many entries as the lines hold now (an undo putting back lines it
+    // rewrote, one by one): in their places, without moving the rest.
+    if (static_cast<std::size_t>(end - begin) == kept.lines_.size()) {
+        std::copy(kept.lines_.begin(), kept.lines_.end(), begin);
+        return;
+    }
     const auto gone = lines_.erase(begin, end);
     lines_.insert(gone, kept.lines_.begin(), kept.lines_.end());
 }

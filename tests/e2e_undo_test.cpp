@@ -160,5 +160,33 @@ TEST(UndoEndToEnd, UndoingAfterASaveAndSavingWritesTheFileAsItWas) {
     EXPECT_FALSE(run.dumps[2]["TextModified"].Bool());
 }
 
+// A line deleted and put back by undo, or rewritten and put back, is
+// saved with the bytes its file held (a TAB inside it), as one never
+// touched.
+TEST(UndoEndToEnd, ALinePutBackIsSavedAsItsFileHeldIt) {
+    ScriptOptions options;
+    options.workFiles = {{"brief.txt", "erste\na\tb mitten\nc\td\nletzte\n"}};
+    options.windowsFiles = {{"VRK.INI", "[SuchenUndErsetzen]\r\nSofortErsetzen=0\r\nGanzWort=0\r\n"}};
+    options.args = {"brief.txt"};
+    const ScriptRun run = RunScript(
+        {
+            "type X",
+            "key Down",
+            "key Ctrl+Y",
+            "key Ctrl+Z",
+            "cmd 212",
+            "set 602 d",
+            "set 604 D",
+            "click \"&OK\"",
+            "click \"&OK\"",
+            "key Ctrl+Z",
+            "cmd 105",
+            "dump",
+        },
+        options);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.WorkFile("brief.txt"), "Xerste\na\tb mitten\nc\td\nletzte\n");
+}
+
 }  // namespace
 }  // namespace vrk::test

@@ -80,7 +80,7 @@ void UndoHistory::SetLimits(std::size_t steps, std::size_t bytes) {
 }
 
 std::size_t UndoHistory::EntryBytes(const Entry& e) {
-    std::size_t n = sizeof(Entry);
+    std::size_t n = sizeof(Entry) + e.text.size() + e.mark.size();
     for (const std::string& s : e.texts) n += sizeof(std::string) + s.size();
     for (const std::string& s : e.marks) n += sizeof(std::string) + s.size();
     for (const auto& k : e.kept) n += sizeof(k) + (k ? k->Bytes() : 0);
@@ -217,7 +217,7 @@ void UndoHistory::LineChanging(const TextStore& t, int n, LineChange how) {
         if (last.kind == Entry::Kind::Inserted && n >= last.line && n < last.line + last.count) return;
     }
     try {
-        Entry e{Entry::Kind::Changed, n, 1, {t.TextLines(n)}, {t.LineMarks(n)}, {}};
+        Entry e{Entry::Kind::Changed, n, 1, t.TextLines(n), t.LineMarks(n), {}, {}, {}};
         TakeKept(t, n, 1, e);
         Add(*s, std::move(e));
     } catch (const std::bad_alloc&) {
@@ -241,7 +241,7 @@ void UndoHistory::LinesDeleting(const TextStore& t, int first, int count, LineCh
         }
     }
     try {
-        Entry e{Entry::Kind::Deleted, first, count, {}, {}, {}};
+        Entry e{Entry::Kind::Deleted, first, count, {}, {}, {}, {}, {}};
         e.texts.reserve(static_cast<std::size_t>(count));
         e.marks.reserve(static_cast<std::size_t>(count));
         for (int i = first; i < first + count; ++i) {
@@ -259,7 +259,7 @@ void UndoHistory::LinesInserted(const TextStore& t, int at, int count, LineChang
     Step* s = StepFor(t, how, at);
     if (!s) return;
     try {
-        Add(*s, Entry{Entry::Kind::Inserted, at, count, {}, {}, {}});
+        Add(*s, Entry{Entry::Kind::Inserted, at, count, {}, {}, {}, {}, {}});
     } catch (const std::bad_alloc&) {
         GiveUp();
     }
@@ -377,8 +377,8 @@ UndoOutcome UndoHistory::Replay(TextStore& t, Step& s) {
             Entry& e = s.entries[i];
             switch (e.kind) {
             case Entry::Kind::Changed:
-                SetLine(t, e.line, std::move(e.texts[0]), LineChange::Edit);
-                SetMarks(t, e.line, std::move(e.marks[0]));
+                SetLine(t, e.line, std::move(e.text), LineChange::Edit);
+                SetMarks(t, e.line, std::move(e.mark));
                 span.Changed(e.line, e.line);
                 for (std::size_t k = 0; k < e.kept.size() && k < keepers_.size(); ++k)
                     if (e.kept[k]) keepers_[k]->PutBack(t, e.line, 1, std::move(e.kept[k]));

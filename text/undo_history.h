@@ -190,7 +190,8 @@ private:
         enum class Kind : unsigned char { Changed, Deleted, Inserted } kind;
         int line;
         int count;
-        std::vector<std::string> texts, marks;  // Changed, Deleted: what the lines held
+        std::string text, mark;                 // Changed: what the line held
+        std::vector<std::string> texts, marks;  // Deleted: what the lines held
         std::vector<std::unique_ptr<KeptForLines>> kept;  // one per keeper (may be null)
     };
     struct Step {
