@@ -17,6 +17,7 @@
 #include "app/status_line.h"
 #include "app/toolbar.h"
 #include "search/search_dialog.h"
+#include "bench/replace_fixture.h"
 #include "tests/fake_host.h"
 #include "tests/text_fill.h"
 #include "text/editor_view.h"
@@ -25,20 +26,11 @@
 namespace vrk {
 namespace {
 
-constexpr int Lines = TextStore::MaxLines;
-constexpr int Occurrences = 50000;
+constexpr int Occurrences = bench::ReplaceOccurrences;
 
-// 16300 lines holding 50000 occurrences of "alt", some in capitals.
+// The replace text, unmodified.
 void FillText(TextStore& t) {
-    const int withFour = Occurrences - 3 * Lines;
-    std::vector<std::string> lines;
-    for (int i = 1; i <= Lines; ++i) {
-        std::string line = "Zeile " + std::to_string(i) + ": der Wert alt, ALT und alt";
-        if (i <= withFour) line += " (alt)";
-        line += " bleibt so.";
-        lines.push_back(std::move(line));
-    }
-    test::FillText(t, lines);
+    test::FillText(t, bench::ReplaceLines(" bleibt so."));
     t.TextModified = false;
     t.EditCount = 0;
 }

@@ -8,6 +8,7 @@
 #include "search/replace.h"
 #include "search/search_next.h"
 #include "tests/fake_host.h"
+#include "bench/replace_fixture.h"
 #include "tests/text_fill.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
@@ -15,44 +16,12 @@
 namespace vrk {
 namespace {
 
-constexpr int Lines = TextStore::MaxLines;
-constexpr int Occurrences = 50000;
+constexpr int Occurrences = bench::ReplaceOccurrences;
 
-// 16300 lines holding 50000 whole-word occurrences of "alt", some in
-// capitals, and one more inside a word at each line's end that the
-// whole-word test passes over.
-void FillText(TextStore& t) {
-    const int withFour = Occurrences - 3 * Lines;
-    std::vector<std::string> lines;
-    for (int i = 1; i <= Lines; ++i) {
-        std::string line = "Zeile " + std::to_string(i) + ": der Wert alt, ALT und alt";
-        if (i <= withFour) line += " (alt)";
-        line += " bleibt ungefaltet.";
-        lines.push_back(std::move(line));
-    }
-    test::FillText(t, lines);
-}
-
-struct Setup {
-    FakeHost host;
-    App app{host};
-    Setup() {
-        WindowSpec desc;
-        desc.mainWindow = true;
-        desc.rect = Rect::At(0, 0, 1024, 768);
-        app.mainWnd = host.CreateWindow(desc, nullptr);
-        LayoutTextArea(app);
-        Settings& o = app.settings;
-        o.SuchenNach = "alt";
-        o.ErsetzenMit = "neu";
-        o.GrossKlein = false;
-        o.GanzWort = true;
-        o.SofortErsetzen = false;
-        o.Bereich = false;
-        o.TextAnfang = true;
-    }
+struct Setup : bench::BenchEditor {
+    Setup() { bench::ReplaceAltByNeu(app.settings); }
     void Start() {
-        FillText(app.text);
+        test::FillText(app.text, bench::ReplaceLines());
         SearchState& s = app.search;
         s = SearchState{};
         s.ReplaceReady = true;

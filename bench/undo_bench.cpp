@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "search/replace.h"
 #include "search/search_next.h"
+#include "bench/replace_fixture.h"
 #include "tests/fake_host.h"
 #include "tests/text_fill.h"
 #include "text/editor_view.h"
@@ -23,45 +24,12 @@
 namespace vrk {
 namespace {
 
-constexpr int Occurrences = 50000;
-
-struct Editor {
-    FakeHost host;
-    App app{host};
-    Editor() {
-        WindowSpec desc;
-        desc.mainWindow = true;
-        desc.rect = Rect::At(0, 0, 1024, 768);
-        app.mainWnd = host.CreateWindow(desc, nullptr);
-        LayoutTextArea(app);
-    }
-};
-
-// 16300 lines holding 50000 whole-word occurrences of "alt".
-std::vector<std::string> ReplaceText() {
-    const int lines = TextStore::MaxLines;
-    const int withFour = Occurrences - 3 * lines;
-    std::vector<std::string> text;
-    for (int i = 1; i <= lines; ++i) {
-        std::string line = "Zeile " + std::to_string(i) + ": der Wert alt, ALT und alt";
-        if (i <= withFour) line += " (alt)";
-        line += " bleibt ungefaltet.";
-        text.push_back(std::move(line));
-    }
-    return text;
-}
+using Editor = bench::BenchEditor;
 
 // Every "alt" replaced by "neu" without a question, as one step.
 void RunReplace(Editor& e) {
     App& app = e.app;
-    Settings& o = app.settings;
-    o.SuchenNach = "alt";
-    o.ErsetzenMit = "neu";
-    o.GrossKlein = false;
-    o.GanzWort = true;
-    o.SofortErsetzen = false;
-    o.Bereich = false;
-    o.TextAnfang = true;
+    bench::ReplaceAltByNeu(app.settings);
     app.search = SearchState{};
     app.search.ReplaceReady = true;
     SetSearchRange(app, true);
@@ -136,10 +104,10 @@ void UndoOrRedo(benchmark::State& state, const std::vector<std::string>& text, M
     state.counters["lines"] = e.app.text.LineCount();
 }
 
-void BM_UndoReplaceAll(benchmark::State& state) { UndoOrRedo(state, ReplaceText(), ReplaceAll, false); }
-void BM_RedoReplaceAll(benchmark::State& state) { UndoOrRedo(state, ReplaceText(), ReplaceAll, true); }
-void BM_UndoReplaceAllLoaded(benchmark::State& state) { UndoOrRedo(state, ReplaceText(), ReplaceAllLoaded, false); }
-void BM_RedoReplaceAllLoaded(benchmark::State& state) { UndoOrRedo(state, ReplaceText(), ReplaceAllLoaded, true); }
+void BM_UndoReplaceAll(benchmark::State& state) { UndoOrRedo(state, bench::ReplaceLines(), ReplaceAll, false); }
+void BM_RedoReplaceAll(benchmark::State& state) { UndoOrRedo(state, bench::ReplaceLines(), ReplaceAll, true); }
+void BM_UndoReplaceAllLoaded(benchmark::State& state) { UndoOrRedo(state, bench::ReplaceLines(), ReplaceAllLoaded, false); }
+void BM_RedoReplaceAllLoaded(benchmark::State& state) { UndoOrRedo(state, bench::ReplaceLines(), ReplaceAllLoaded, true); }
 void BM_UndoSortBlock(benchmark::State& state) { UndoOrRedo(state, SortText(), Sort, false); }
 void BM_RedoSortBlock(benchmark::State& state) { UndoOrRedo(state, SortText(), Sort, true); }
 BENCHMARK(BM_UndoReplaceAll)->Unit(benchmark::kMillisecond);
