@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/disk_full.h"
 #include "tests/scratch_dir.h"
 
 namespace vrk {
@@ -26,26 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file a process writes may hold at most `limit` bytes while this
-// lives: the disk fills up midway through a larger write.
-class DiskFullAfter {
-public:
-    explicit DiskFullAfter(long limit) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = static_cast<rlim_t>(limit);
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~DiskFullAfter() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
+using test::DiskFullAfter;
 
 std::vector<std::string> Names(const std::string& dir) {
     std::vector<std::string> names;

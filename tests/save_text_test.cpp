@@ -18,6 +18,7 @@
 #include "files/disk_changes.h"
 #include "files/open_commands.h"
 #include "platform/file_reader.h"
+#include "tests/disk_full.h"
 #include "tests/fake_host.h"
 #include "tests/scratch_dir.h"
 #include "tests/text_fill.h"
@@ -371,26 +372,7 @@ TEST_F(SaveTextTest, TheFirstSaveOfANewNameReplacesNoFileUnasked) {
     }
 }
 
-// Every file may hold at most `limit` bytes while this lives: the disk
-// fills up midway through a larger write.
-class DiskFullAfter {
-public:
-    explicit DiskFullAfter(long limit) {
-        ::getrlimit(RLIMIT_FSIZE, &old_);
-        oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old_;
-        small.rlim_cur = static_cast<rlim_t>(limit);
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~DiskFullAfter() {
-        ::setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldSignal_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldSignal_)(int) = nullptr;
-};
+using test::DiskFullAfter;
 
 // Save as and Save block as to a new name on a disk that fills up: the
 // error is shown and no empty file is left under the new name.
