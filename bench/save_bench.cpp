@@ -33,15 +33,9 @@ std::string BenchDir() {
     return std::filesystem::temp_directory_path().string();
 }
 
-void BM_SaveFullText(benchmark::State& state) {
-    FakeHost host;
-    App app(host);
-    WindowSpec win;
-    win.mainWindow = true;
-    app.mainWnd = host.CreateWindow(win, [](const Message&) { return 0; });
-    FillFullText(app.text);
-    const std::string name = BenchDir() + "/vrk-save-bench.txt";
-    app.text.CurrentFileName = name;
+// Saves the text (made modified again each time) into `name`, then
+// removes the file.
+void SaveAgainAndAgain(benchmark::State& state, App& app, const std::string& name) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         app.text.TextModified = true;
@@ -51,6 +45,18 @@ void BM_SaveFullText(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(bytes);
     std::filesystem::remove(name);
+}
+
+void BM_SaveFullText(benchmark::State& state) {
+    FakeHost host;
+    App app(host);
+    WindowSpec win;
+    win.mainWindow = true;
+    app.mainWnd = host.CreateWindow(win, [](const Message&) { return 0; });
+    FillFullText(app.text);
+    const std::string name = BenchDir() + "/vrk-save-bench.txt";
+    app.text.CurrentFileName = name;
+    SaveAgainAndAgain(state, app, name);
 }
 BENCHMARK(BM_SaveFullText)->Unit(benchmark::kMillisecond);
 
@@ -83,15 +89,7 @@ void SaveLoadedTabbedFile(benchmark::State& state, int everyNth) {
     LoadTextFile(app, name);
     if (app.text.LineCount() != TextStore::MaxLines) state.SkipWithError("not every line was loaded");
     for (int i = everyNth; i <= TextStore::MaxLines; i += everyNth) SetLine(app.text, i, app.text.TextLines(i) + " x");
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        app.text.TextModified = true;
-        SaveCommand(app);
-        if (app.text.TextModified) state.SkipWithError("the save failed");
-        bytes = static_cast<std::size_t>(std::filesystem::file_size(name));
-    }
-    state.counters["bytes"] = static_cast<double>(bytes);
-    std::filesystem::remove(name);
+    SaveAgainAndAgain(state, app, name);
 }
 void BM_SaveLoadedTabbedFile(benchmark::State& state) { SaveLoadedTabbedFile(state, 10000); }
 void BM_SaveLoadedTabbedFileEveryLineEdited(benchmark::State& state) { SaveLoadedTabbedFile(state, 1); }
