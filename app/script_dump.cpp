@@ -148,13 +148,14 @@ void WriteAppState(App& app, JsonWriter& out) {
     const TextStore& t = app.text;
     const ViewState& v = app.view;
     out.Key("lines").BeginArray();
-    for (int i = 1; i <= t.LineCount() && i <= TextStore::MaxLines; ++i) out.String(t.TextLines(i));
+    for (int i = 1; i <= t.LineCount() && i <= t.MaxLines(); ++i) out.String(t.TextLines(i));
     out.EndArray();
     // The same lines byte for byte, which the texts cannot always show.
     out.Key("linesHex").BeginArray();
-    for (int i = 1; i <= t.LineCount() && i <= TextStore::MaxLines; ++i) out.String(LowerHex(t.TextLines(i)));
+    for (int i = 1; i <= t.LineCount() && i <= t.MaxLines(); ++i) out.String(LowerHex(t.TextLines(i)));
     out.EndArray();
     out.Key("LineCount").Int(t.LineCount());
+    out.Key("MaxLines").Int(t.MaxLines());
     out.Key("CursorLine").Int(t.CursorLine);
     out.Key("CursorCol").Int(t.CursorCol);
     out.Key("TopLine").Int(t.TopLine);

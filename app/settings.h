@@ -94,6 +94,7 @@ struct Settings {
     // [Linux]
     std::string NeueTexte = "UTF-8 LF";  // the file form of new texts (files/file_form.h)
     int Startbild = 1;  // 0: the program starts without its start picture
+    int MaxZeilen = 1000000;  // the store's capacity, taken at start-up (TextStore::SetMaxLines)
 };
 
 }  // namespace vrk

@@ -213,6 +213,10 @@ constexpr SettingKey Keys[] = {
     {.section = S::Linux, .key = "Startbild", .kind = K::Number, .defNumber = 1,
      .number = InSettings<&Settings::Startbild>,
      .comment = "; 0: ohne das Startbild"},
+    {.section = S::Linux, .key = "MaxZeilen", .kind = K::Number, .rule = R::Clamp,
+     .low = TextStore::LeastMaxLines, .high = TextStore::MostMaxLines, .defNumber = TextStore::DefaultMaxLines,
+     .number = InSettings<&Settings::MaxZeilen>,
+     .comment = "; h\xF6" "chstens so viele Zeilen je Text (16300 bis 4000000), gilt ab dem n\xE4" "chsten Start"},
 };
 
 // Every row holds exactly the accessor of its kind, an edge row its

@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "syntax/keyword_hints.h"
 #include "syntax/templates.h"
+#include "text/text_store.h"
 #include "text/editor_view.h"
 #include "tools/printing.h"
 #include "tools/phrases.h"
@@ -152,6 +153,8 @@ int RunProgram(App& app, const std::string& commandLine, bool wholeFileName) {
     PrepareDes(app);  // DES: the cipher's known-answer test
     BuildMenus(app);
     LoadSettings(app);
+    // The store's capacity is taken once, before any text is in it.
+    SetMaxLines(app.text, app.settings.MaxZeilen);
     // The text the program starts with is a new one.
     app.file.Form = NewTextForm(app.settings.NeueTexte);
     NoteKeptText(app);

@@ -76,7 +76,7 @@ BENCHMARK(BM_DesEncryptBlock)->Arg(5000)->Unit(benchmark::kMillisecond);
 void BM_WindowsToHtml(benchmark::State& state) {
     Editor e;
     // 16 300 lines of 64 characters: a little over 1 MB.
-    const std::vector<std::string> lines = TextLines(TextStore::MaxLines, 64);
+    const std::vector<std::string> lines = TextLines(TextStore::LeastMaxLines, 64);
     for (auto _ : state) {
         state.PauseTiming();
         e.Fill(lines);

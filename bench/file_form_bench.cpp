@@ -24,7 +24,7 @@ namespace {
 // ordinary German prose.
 std::string Cp1252Text(bool prose = false) {
     std::string bytes;
-    for (int i = 1; i <= TextStore::MaxLines; ++i) {
+    for (int i = 1; i <= TextStore::LeastMaxLines; ++i) {
         if (prose) {
             bytes += "Zeile " + std::to_string(i) +
                      ": Der Text wird gepr\xFC" "ft, bevor er ge\xE4ndert wird; sonst bleibt er.\n";
@@ -47,7 +47,7 @@ void Load(benchmark::State& state, bool utf8, bool prose = false) {
         LoadTextFile(app, name);
         benchmark::DoNotOptimize(app.text.LineCount());
     }
-    if (app.text.LineCount() != TextStore::MaxLines || app.file.Form.utf8 != utf8)
+    if (app.text.LineCount() != TextStore::LeastMaxLines || app.file.Form.utf8 != utf8)
         state.SkipWithError("the file was not loaded as it should");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(FileSize(name)));
 }

@@ -22,7 +22,7 @@ namespace {
 // 16 300 lines of about 64 bytes, every line with tabs: about 1 MB.
 std::string TabbedText() {
     std::string bytes;
-    for (int i = 1; i <= TextStore::MaxLines; ++i)
+    for (int i = 1; i <= TextStore::LeastMaxLines; ++i)
         bytes += "\tif (zeile" + std::to_string(i) + " > 0)\t{ wert = wert + zeile; }\t// Kommentar\r\n";
     return bytes;
 }
@@ -37,7 +37,7 @@ void LoadFullTabbedFile(benchmark::State& state, int policy) {
         LoadTextFile(app, name);
         benchmark::DoNotOptimize(app.text.LineCount());
     }
-    if (app.text.LineCount() != TextStore::MaxLines) state.SkipWithError("not every line was loaded");
+    if (app.text.LineCount() != TextStore::LeastMaxLines) state.SkipWithError("not every line was loaded");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(FileSize(name)));
 }
 // With the line width wrapped to (the setting's default) and fitted to
@@ -67,6 +67,7 @@ void PartialLoad(benchmark::State& state, bool utf8) {
     const std::string name = dir.Write("lang.txt", utf8 ? AnsiToUtf8(LongFile()) : LongFile());
     FakeHost host;
     App app{host};
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     app.text.CurrentFileName = name;
     for (auto _ : state) {
         host.QueueClickCaption("&Laden");
@@ -76,8 +77,8 @@ void PartialLoad(benchmark::State& state, bool utf8) {
         app.dialogs.shown.clear();
         state.ResumeTiming();
     }
-    if (app.text.LineCount() != TextStore::MaxLines || app.file.Form.utf8 != utf8 ||
-        app.text.TextLines(TextStore::MaxLines).rfind("Zeile 016300: ", 0) != 0)
+    if (app.text.LineCount() != TextStore::LeastMaxLines || app.file.Form.utf8 != utf8 ||
+        app.text.TextLines(TextStore::LeastMaxLines).rfind("Zeile 016300: ", 0) != 0)
         state.SkipWithError("the first lines were not loaded as they should");
 }
 

@@ -20,7 +20,7 @@ namespace {
 std::string TabbedLine(int i) { return "\tif (zeile" + std::to_string(i) + " > 0)\t{ wert = wert + zeile; }\t// Kommentar"; }
 
 void InsertAndDelete(benchmark::State& state, App& app) {
-    if (app.text.LineCount() != TextStore::MaxLines - 1) state.SkipWithError("the text is not as it should be");
+    if (app.text.LineCount() != TextStore::LeastMaxLines - 1) state.SkipWithError("the text is not as it should be");
     for (auto _ : state) {
         InsertEmptyLineQuiet(app.text, 100);
         DeleteLineQuiet(app.text, 100);
@@ -31,14 +31,14 @@ void InsertAndDelete(benchmark::State& state, App& app) {
 void BM_LineInAndOutOfALoadedTabbedFile(benchmark::State& state) {
     ScratchDir dir;
     std::string bytes;
-    for (int i = 1; i < TextStore::MaxLines; ++i) bytes += TabbedLine(i) + "\n";
+    for (int i = 1; i < TextStore::LeastMaxLines; ++i) bytes += TabbedLine(i) + "\n";
     const std::string name = dir.Write("voll.txt", bytes);
     FakeHost host;
     App app{host};
     app.settings.ZeilenUmbruchImmer = 2;
     app.text.CurrentFileName = name;
     LoadTextFile(app, name);
-    if (app.originals.Lines().size() != static_cast<std::size_t>(TextStore::MaxLines - 1))
+    if (app.originals.Lines().size() != static_cast<std::size_t>(TextStore::LeastMaxLines - 1))
         state.SkipWithError("the originals were not kept");
     InsertAndDelete(state, app);
 }
@@ -49,7 +49,7 @@ void BM_LineInAndOutOfTheSameLinesWithNothingKept(benchmark::State& state) {
     FakeHost host;
     App app{host};
     std::vector<std::string> lines;
-    for (int i = 1; i < TextStore::MaxLines; ++i) lines.push_back(TabbedLine(i));
+    for (int i = 1; i < TextStore::LeastMaxLines; ++i) lines.push_back(TabbedLine(i));
     test::FillText(app.text, lines);
     InsertAndDelete(state, app);
 }

@@ -14,7 +14,7 @@ void BM_PrintWrappedNumberedText(benchmark::State& state) {
     FakeHost host;
     App app(host);
     std::vector<std::string> lines;
-    for (int i = 1; i <= TextStore::MaxLines; ++i)
+    for (int i = 1; i <= TextStore::LeastMaxLines; ++i)
         lines.push_back("Zeile " + std::to_string(i) + " " + std::string(static_cast<std::size_t>(40 + i % 200), 'x'));
     test::FillText(app.text, lines);
     host.printer.width = 4488;

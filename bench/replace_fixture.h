@@ -19,7 +19,7 @@ inline constexpr int ReplaceOccurrences = 50000;
 // capitals; each line ends with `end` (the default holds one more "alt"
 // inside a word, which the whole-word test passes over).
 inline std::vector<std::string> ReplaceLines(const std::string& end = " bleibt ungefaltet.") {
-    const int lines = TextStore::MaxLines;
+    const int lines = TextStore::LeastMaxLines;
     const int withFour = ReplaceOccurrences - 3 * lines;
     std::vector<std::string> text;
     text.reserve(static_cast<std::size_t>(lines));

@@ -18,7 +18,7 @@ namespace {
 
 void FillFullText(TextStore& t) {
     std::vector<std::string> lines;
-    for (int i = 1; i <= TextStore::MaxLines; ++i) {
+    for (int i = 1; i <= TextStore::LeastMaxLines; ++i) {
         std::string line = "\tZeile " + std::to_string(i) + "\tmit etwas Text, Tabs\tund Umlauten \xE4\xF6\xFC";
         while (line.size() < 62) line += " x";
         lines.push_back(std::move(line));
@@ -81,14 +81,14 @@ void SaveLoadedTabbedFile(benchmark::State& state, int everyNth) {
     win.mainWindow = true;
     app.mainWnd = host.CreateWindow(win, [](const Message&) { return 0; });
     std::string text;
-    for (int i = 1; i <= TextStore::MaxLines; ++i)
+    for (int i = 1; i <= TextStore::LeastMaxLines; ++i)
         text += "\tif (zeile" + std::to_string(i) + " > 0)\t{ wert = wert + zeile; }\t// Kommentar\r\n";
     const std::string name = BenchDir() + "/vrk-save-tabbed-bench.txt";
     std::ofstream(name, std::ios::binary) << text;
     app.text.CurrentFileName = name;
     LoadTextFile(app, name);
-    if (app.text.LineCount() != TextStore::MaxLines) state.SkipWithError("not every line was loaded");
-    for (int i = everyNth; i <= TextStore::MaxLines; i += everyNth) SetLine(app.text, i, app.text.TextLines(i) + " x");
+    if (app.text.LineCount() != TextStore::LeastMaxLines) state.SkipWithError("not every line was loaded");
+    for (int i = everyNth; i <= TextStore::LeastMaxLines; i += everyNth) SetLine(app.text, i, app.text.TextLines(i) + " x");
     SaveAgainAndAgain(state, app, name);
 }
 void BM_SaveLoadedTabbedFile(benchmark::State& state) { SaveLoadedTabbedFile(state, 10000); }

@@ -45,10 +45,10 @@ void BM_MarkAllLinesOfACText(benchmark::State& state) {
     Editor e;
     TextStore& t = e.app.text;
     std::vector<std::string> lines;
-    for (int i = 1; i <= TextStore::MaxLines; ++i) lines.push_back(CLines[(i - 1) % std::size(CLines)]);
+    for (int i = 1; i <= TextStore::LeastMaxLines; ++i) lines.push_back(CLines[(i - 1) % std::size(CLines)]);
     test::FillText(t, lines);
     for (auto _ : state) MarkAllLines(e.app);
-    state.SetItemsProcessed(state.iterations() * TextStore::MaxLines);
+    state.SetItemsProcessed(state.iterations() * TextStore::LeastMaxLines);
 }
 BENCHMARK(BM_MarkAllLinesOfACText)->Unit(benchmark::kMillisecond);
 

@@ -39,7 +39,7 @@ void Fill(TextStore& t, int count) {
 
 void BM_InsertAndDeleteAtTopOfFullStore(benchmark::State& state) {
     TextStore t;
-    Fill(t, TextStore::MaxLines - 1);
+    Fill(t, TextStore::LeastMaxLines - 1);
     for (auto _ : state) {
         InsertEmptyLineQuiet(t, 1);
         DeleteLineQuiet(t, 1);

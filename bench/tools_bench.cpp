@@ -21,7 +21,7 @@ void BM_CountFullText(benchmark::State& state) {
     std::string line;
     while (line.size() < 200) line += "wort ";
     line.resize(200);
-    test::FillText(t, std::vector<std::string>(TextStore::MaxLines, line));
+    test::FillText(t, std::vector<std::string>(TextStore::LeastMaxLines, line));
     long long percent = 0;
     for (auto _ : state) {
         // The progress is asked once per line, as the command does.

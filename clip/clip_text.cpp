@@ -9,7 +9,7 @@ namespace vrk {
 bool BlockInOneLine(const TextStore& t) { return t.BlockStartLine == t.BlockEndLine; }
 
 std::string MarkedPart(const TextStore& t, int n) {
-    if (n < 1 || n > TextStore::MaxLines) return "";
+    if (n < 1 || n > t.MaxLines()) return "";
     const std::string& line = t.TextLines(n);
     const int from = std::min(t.BlockStartCol, t.BlockEndCol);
     const int to = std::max(t.BlockStartCol, t.BlockEndCol);

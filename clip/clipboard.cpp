@@ -205,7 +205,7 @@ void KeepBlock(App& app, DeletedBlock& kept) {
     kept.cursorScreenCol = t.CursorScreenCol;
     for (int n = kept.first; n <= kept.last; ++n) {
         kept.lines.push_back(t.TextLines(n));
-        kept.marks.push_back(t.LineMarks(n));
+        kept.marks.push_back(KeptMarks(t, n));
     }
     if (kept.lineBlock) kept.originals = app.originals.Take(kept.first, kept.last - kept.first + 1);
     kept.kept = true;

@@ -104,7 +104,7 @@ void MoveBlockTo(App& app, int x, int y) {
         const int w = Len(piece);
         // Wrapping the piece into a full line may need lines the store
         // lacks: then nothing moves rather than part of it.
-        if (LineLength(t, dropLine) + w > t.LineWidth && t.LineCount() + w > TextStore::MaxLines) {
+        if (LineLength(t, dropLine) + w > t.LineWidth && t.LineCount() + w > t.MaxLines()) {
             ReportNoRoom(app, NoRoomVariant::AddLines);
             KeepBlock(app, r);
             return;
@@ -129,7 +129,7 @@ void MoveBlockTo(App& app, int x, int y) {
             return;
         }
         // Lines that did not fit would be lost once the block is taken away.
-        if (t.LineCount() + count > TextStore::MaxLines) {
+        if (t.LineCount() + count > t.MaxLines()) {
             ReportNoRoom(app, NoRoomVariant::AddLines);
             KeepBlock(app, r);
             return;

@@ -229,7 +229,7 @@ bool InsertFileLines(App& app, const std::string& name, bool skipFirstLine) {
     std::vector<std::string> lines;
     long long lost = 0;
     bool readOk = converted.Open(temp);
-    if (readOk) readOk = ReadConverted(converted, TextStore::MaxLines - t.LineCount(), lines, lost);
+    if (readOk) readOk = ReadConverted(converted, t.MaxLines() - t.LineCount(), lines, lost);
     if (!readOk && lines.empty()) {
         ReportFileError(app, converted.error().code);
         return false;

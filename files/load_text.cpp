@@ -186,7 +186,7 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
         const LineEnd end = reader.NextLine(line, TextStore::MaxLineWidth);
         if (end == LineEnd::Failed) return ReadResult::Failed;
         if (end == LineEnd::None || (end == LineEnd::Last && !withLast)) break;
-        if (count == TextStore::MaxLines) {
+        if (count == app.text.MaxLines()) {
             const long long rest =
                 end == LineEnd::Last ? 0 : reader.CountLines(TextStore::MaxLineWidth, withLast);
             if (rest < 0) return ReadResult::Failed;
@@ -311,16 +311,16 @@ void WrapPolicy(App& app) {
     OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
     SetProgressTitle(app, app.Tr("Analysiere Textumbruch...", "Analizing line-breaks..."));
     ShowProgressPercent(app, 0, t.LineCount());
-    const long long count = WrappedCount(t, TextStore::MaxLines);
+    const long long count = WrappedCount(t, t.MaxLines());
     ShowProgressPercent(app, t.LineCount(), t.LineCount());
     CloseProgress(app);
-    if (count <= TextStore::MaxLines) {
+    if (count <= t.MaxLines()) {
         WrapLines(app, t.LineCount(), 1);
         return;
     }
     // The full count, for the message.
     const long long needed = WrappedCount(t, static_cast<long long>(1) << 62);
-    const std::string more = std::to_string(needed - TextStore::MaxLines);
+    const std::string more = std::to_string(needed - t.MaxLines());
     const std::string& name = t.CurrentFileName;
     const std::string text = app.Tr(
         "Die Datei " + name + "|enth\xE4lt mehr Zeilen (" + more + " St\xFC""ck) als bei der derzeitgen|"
@@ -502,7 +502,7 @@ bool LoadTextFile(App& app, std::string name) {
         command = scanned && size > 3 && head == CommandFileMarker;
         FormScanner scan;
         scan.KeepText(KeptTextLimit);
-        if (scanned && !command) scanned = ScanFileForm(reader, scan, TextStore::MaxLines, PartialLoadLookAhead);
+        if (scanned && !command) scanned = ScanFileForm(reader, scan, t.MaxLines(), PartialLoadLookAhead);
         if (!scanned) {
             scanError = reader.error();
         } else if (!command) {

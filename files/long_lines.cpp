@@ -126,7 +126,7 @@ void WrapLines(App& app, int fromLine, int toLine) {
 
     // What lies beyond the store's last line is lost, from the end.
     const int after = t.LineCount() - fromLine;
-    int over = toLine - 1 + static_cast<int>(lines.size()) + after - TextStore::MaxLines;
+    int over = toLine - 1 + static_cast<int>(lines.size()) + after - t.MaxLines();
     if (over > 0 && after > 0) {
         const int drop = std::min(over, after);
         DeleteLines(t, t.LineCount() - drop + 1, drop, LineChange::Load);

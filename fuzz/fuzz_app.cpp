@@ -85,7 +85,7 @@ std::vector<std::string> Editor::Lines() const { return AllLines(app.text); }
 void Editor::SetLines(const std::vector<std::string>& lines) {
     std::vector<std::string> kept;
     for (const std::string& line : lines) {
-        if (kept.size() == TextStore::MaxLines) break;
+        if (kept.size() == TextStore::LeastMaxLines) break;
         kept.push_back(line.substr(0, TextStore::MaxLineWidth));
     }
     test::FillText(app.text, kept);

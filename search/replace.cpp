@@ -36,7 +36,7 @@ void ReplaceOccurrence(App& app, int L, int p) {
 
     if (Len(replaced) <= t.LineWidth) {
         // The old line and marks stay at hand until the new marks are made.
-        std::string oldMarks = t.LineMarks(L);
+        std::string oldMarks = KeptMarks(t, L);
         std::string old = line;
         const bool modified = t.TextModified;
         SetLine(t, L, std::move(replaced));
@@ -53,7 +53,7 @@ void ReplaceOccurrence(App& app, int L, int p) {
         const std::size_t width = static_cast<std::size_t>(t.LineWidth);
         std::string tail = replaced.substr(width);
         replaced.resize(width);
-        std::string oldMarks = t.LineMarks(L);
+        std::string oldMarks = KeptMarks(t, L);
         std::string old = line;
         const bool modified = t.TextModified;
         InsertLines(t, L + 1, {std::move(tail)});

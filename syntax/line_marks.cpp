@@ -296,7 +296,7 @@ void MarkLineLeftByCaret(App& app) {
             repaint = true;
         }
         s.WatchedLine = t.CursorLine;
-        s.WatchedText = t.CursorLine >= 1 && t.CursorLine <= TextStore::MaxLines
+        s.WatchedText = t.CursorLine >= 1 && t.CursorLine <= t.MaxLines()
                             ? t.TextLines(t.CursorLine)
                             : std::string();
     }

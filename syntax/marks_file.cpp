@@ -46,7 +46,7 @@ void ReadMarksFile(App& app, int lineCount) {
     const bool read = ReadWholeFile(name, bytes);
     std::vector<std::string> lines = SplitFileLines(bytes);
     const int count = static_cast<int>(lines.size());
-    lines.resize(static_cast<std::size_t>(std::min({count, lineCount, TextStore::MaxLines})));
+    lines.resize(static_cast<std::size_t>(std::min({count, lineCount, app.text.MaxLines()})));
     app.file.MarksRead = std::move(lines);
     if (read && count == lineCount) {
         app.file.NeedsMarking = false;

@@ -12,8 +12,8 @@ void WriteSyntaxState(App& app, JsonWriter& out) {
     const SyntaxState& s = app.syntax;
     const TemplateDefinition& d = s.Template;
     out.Key("marks").BeginArray();
-    for (int i = 1; i <= t.LineCount() && i <= TextStore::MaxLines; ++i)
-        out.String(t.LineMarks(i));
+    for (int i = 1; i <= t.LineCount() && i <= t.MaxLines(); ++i)
+        out.String(std::string(t.LineMarks(i)));
     out.EndArray();
 
     out.Key("template").BeginObject();

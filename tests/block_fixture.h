@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> Lines() const { return AllLines(app.text); }
     std::vector<std::string> Marks() const {
         std::vector<std::string> marks;
-        for (int i = 1; i <= app.text.LineCount(); ++i) marks.push_back(app.text.LineMarks(i));
+        for (int i = 1; i <= app.text.LineCount(); ++i) marks.push_back(std::string(app.text.LineMarks(i)));
         return marks;
     }
 

@@ -330,15 +330,15 @@ TEST_F(ClipboardTest, SystemPasteReplacesTheBlock) {
     EXPECT_EQ(Describe(), "Hallo Erde|zweite Zeile|dritte|vierte Zeile @1:11 top=1 block-");
 }
 
-// A text from the system clipboard whose lines fit into memory but not
-// with their marks: the block it was to replace comes back, the text is
-// as it was, and the message says so.
+// A text from the system clipboard whose lines do not fit into memory:
+// the block it was to replace comes back, the text is as it was, and the
+// message says so.
 TEST_F(ClipboardTest, APasteMemoryCannotHoldLeavesTheTextAsItWas) {
     if (!test::CanLimitMemory) GTEST_SKIP() << "the address sanitizer takes more address space than any limit";
     app.settings.ClipFormat = 3;
     const std::string line = std::string(19999, 'x') + "\r\n";
-    host.clipboard.reserve(2000 * line.size());
-    for (int i = 0; i < 2000; ++i) host.clipboard += line;
+    host.clipboard.reserve(4000 * line.size());
+    for (int i = 0; i < 4000; ++i) host.clipboard += line;
     host.hasClipboard = true;
     PlaceCursor(4, 3);
     SetBlock(2, 1, 3, TextStore::MaxLineWidth);

@@ -91,12 +91,13 @@ TEST_F(JoinKeyTest, JoinsTheCursorLineAndMarksBothLines) {
 }
 
 TEST_F(JoinKeyTest, TheLastLineOfAFullStoreReadsNothingBeyond) {
-    std::vector<std::string> lines(TextStore::MaxLines, "x");
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
+    std::vector<std::string> lines(TextStore::LeastMaxLines, "x");
     lines.back() = "Ende-";
     SetLines(lines);
-    JoinHyphenatedLineAt(app, TextStore::MaxLines, true);
-    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "Ende");
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    JoinHyphenatedLineAt(app, TextStore::LeastMaxLines, true);
+    EXPECT_EQ(app.text.TextLines(TextStore::LeastMaxLines), "Ende");
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
 }
 
 TEST_F(JoinKeyTest, ALineWithoutHyphenOnlyLosesItsTrailingBlanks) {

@@ -132,20 +132,20 @@ TEST(Files, ANameOnTheCommandLineThatCannotBeOpenedShowsTheLoadError) {
     }
 }
 
-// Under an address-space limit (ulimit -v) a text whose lines fit but
-// whose marks do not: the load ends with the message and an empty text
-// under the file's name, and the program goes on and ends normally.
+// Under an address-space limit (ulimit -v) a text whose lines do not fit:
+// the load ends with the message and an empty text under the file's name,
+// and the program goes on and ends normally.
 TEST(Files, ALoadThatRunsOutOfMemoryEndsWithAMessage) {
     if (!CanLimitMemory) GTEST_SKIP() << "the address sanitizer takes more address space than the limit leaves";
     ScriptOptions options;
-    // About 130 MB of lines: with the program's own 90 MB they fit into
-    // the limit, with their marks they do not.
+    // About 130 MB of lines: with the program's own 90 MB they do not fit
+    // into the limit.
     std::string text;
     const std::string line = std::string(31999, 'b') + "\n";
     text.reserve(4063 * line.size());
     for (int i = 0; i < 4063; ++i) text += line;
     options.workFiles["gross.txt"] = std::move(text);
-    options.addressSpaceKb = 300000;
+    options.addressSpaceKb = 200000;
     options.args = {"gross.txt"};
     const ScriptRun run = RunScript({"dump", "click \"OK\"", "type abc", "dump"}, options);
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -134,6 +134,8 @@ TEST(FormEndToEnd, NeueTexteGivesNewTextsTheirFormAndIsWrittenInItsSection) {
         const std::string tail = std::string("Cmp_Wort3=\r\n\r\n; Einstellungen f\xFCr Linux\r\n[Linux]\r\n") +
                                  "; Form neuer Texte: UTF-8 LF, UTF-8 CRLF, ANSI CRLF oder ANSI LF\r\n" +
                                  "NeueTexte=" + c.read + "\r\n; 0: ohne das Startbild\r\nStartbild=1\r\n" +
+                                 "; h\xF6" "chstens so viele Zeilen je Text (16300 bis 4000000), gilt ab dem n\xE4" "chsten Start\r\n" +
+                                 "MaxZeilen=1000000\r\n" +
                                  "\r\n\r\n\r\n\r\n\r\n\r\n";
         ASSERT_GE(ini.size(), tail.size());
         EXPECT_EQ(ini.substr(ini.size() - tail.size()), tail);

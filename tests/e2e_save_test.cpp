@@ -148,7 +148,7 @@ TEST(SaveScript, AFileLoadedInPartIsWrittenOnlyWhenTheUserSaysSo) {
     for (int i = 1; i <= 16301; ++i) file += "\tZeile " + std::to_string(i) + "\n";
     ScriptOptions options;
     options.workFiles = {{"lang.txt", file}};
-    options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nAutoSaveMinuten=1\r\n"}};
+    options.windowsFiles = {{"VRK.INI", "[Benutzer]\r\nAutoSaveMinuten=1\r\n[Linux]\r\nMaxZeilen=16300\r\n"}};
     options.args = {"lang.txt"};
     const ScriptRun run = RunScript({"click \"&Laden\"", "click \"&OK\"", "dump", "type X", "tick 6", "dump",
                                      "key F2", "dump", "key Enter", "close", "click \"&Sichern\"", "dump",

@@ -139,6 +139,8 @@ TEST(Tabs, EveryFileComesBackByteForByteAndAnEditChangesOnlyItself) {
         script.push_back("dump");
         ScriptOptions options;
         options.workFiles[c.name] = c.bytes;
+        // The store as small as it can be, so that the file is longer.
+        options.windowsFiles["VRK.INI"] = "[Linux]\r\nMaxZeilen=16300\r\n";
         const ScriptRun run = RunScript(script, options);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         ASSERT_EQ(run.dumps.size(), 1u) << run.out;

@@ -208,6 +208,7 @@ TEST_F(FileFormRoundTrip, ALoadedFileSavedAgainGivesBackItsBytes) {
 // a UTF-8 text, a CR LF among LF lines): the kept lines are still the
 // file's own, and saved they give back the bytes they came from.
 TEST_F(FileFormRoundTrip, APartialLoadTellsTheFormFromWhatItReadsAndSavesTheKeptBytes) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     struct Case {
         const char* what;
         std::string line, beyond, last;  // a line of what is read, the line far beyond it, the file's end
@@ -227,7 +228,7 @@ TEST_F(FileFormRoundTrip, APartialLoadTellsTheFormFromWhatItReadsAndSavesTheKept
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string kept;
-        for (int i = 0; i < TextStore::MaxLines; ++i) kept += c.line;
+        for (int i = 0; i < TextStore::LeastMaxLines; ++i) kept += c.line;
         std::string bytes = kept;
         while (bytes.size() < kept.size() + PartialLoadLookAhead + (1 << 20)) bytes += c.line;
         bytes += c.beyond + c.line + c.last;
@@ -236,14 +237,14 @@ TEST_F(FileFormRoundTrip, APartialLoadTellsTheFormFromWhatItReadsAndSavesTheKept
         host.QueueClickCaption("&Laden");
         LoadTextFile(app, name);
         EXPECT_EQ(Shown().size(), static_cast<std::size_t>(c.questions) + 1);  // and what was lost
-        ASSERT_EQ(app.text.LineCount(), TextStore::MaxLines);
+        ASSERT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
         const std::string bare = c.line.substr(0, c.line.find_first_of("\r\n"));
         std::string first = bare;
         if (c.utf8) {
             ASSERT_TRUE(Utf8ToAnsi(bare, first));
         }
         EXPECT_EQ(app.text.TextLines(1), first);
-        EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), first);
+        EXPECT_EQ(app.text.TextLines(TextStore::LeastMaxLines), first);
         const FileForm& f = app.file.Form;
         EXPECT_EQ(f.utf8, c.utf8);
         EXPECT_EQ(f.crlf, c.crlf);

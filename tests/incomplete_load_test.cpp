@@ -63,6 +63,7 @@ std::string Numbered(int n) {
 }
 
 TEST_F(IncompleteLoadTest, EachKindOfLossIsToldOnceAndTheFileIsNeverWrittenUnasked) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     struct Case {
         const char* what;
         std::string bytes;
@@ -71,7 +72,7 @@ TEST_F(IncompleteLoadTest, EachKindOfLossIsToldOnceAndTheFileIsNeverWrittenUnask
         std::string lost;  // the message's line of what was lost
     };
     const Case cases[] = {
-        {"lines left out", Numbered(TextStore::MaxLines + 2), 2, TextStore::MaxLineWidth, {"&Laden"},
+        {"lines left out", Numbered(TextStore::LeastMaxLines + 2), 2, TextStore::MaxLineWidth, {"&Laden"},
          "2 Zeilen am Ende wurden nicht geladen."},
         {"a line split", "kurz\n" + std::string(40000, 'x') + "\nende\n", 2, TextStore::MaxLineWidth, {},
          "1 Zeile war zu lang und wurde geteilt oder abgeschnitten."},
@@ -148,9 +149,10 @@ TEST_F(IncompleteLoadTest, EachKindOfLossIsToldOnceAndTheFileIsNeverWrittenUnask
 }
 
 TEST_F(IncompleteLoadTest, SaveAsOntoAnotherFileDoesNotAskAndMakesTheTextComplete) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     app.settings.GermanUi = false;
     host.QueueClickCaption("&Load");
-    const std::string name = Load(Numbered(TextStore::MaxLines + 1));
+    const std::string name = Load(Numbered(TextStore::LeastMaxLines + 1));
     const std::vector<ShownMessage> told = Shown(4, "Message");
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].lines, (Lines{"The file", name, "was not loaded completely:", "1 line at the end was not loaded.",
@@ -158,8 +160,8 @@ TEST_F(IncompleteLoadTest, SaveAsOntoAnotherFileDoesNotAskAndMakesTheTextComplet
     SetLine(app.text, 1, "neu");
     SaveAsChosen(app, dir.Path("teil.txt"), true);
     EXPECT_TRUE(app.dialogs.shown.empty());
-    EXPECT_EQ(dir.Read("teil.txt"), "neu\n" + Numbered(TextStore::MaxLines).substr(std::string("\tZeile 1\n").size()));
-    EXPECT_EQ(dir.Read("datei.txt"), Numbered(TextStore::MaxLines + 1));
+    EXPECT_EQ(dir.Read("teil.txt"), "neu\n" + Numbered(TextStore::LeastMaxLines).substr(std::string("\tZeile 1\n").size()));
+    EXPECT_EQ(dir.Read("datei.txt"), Numbered(TextStore::LeastMaxLines + 1));
     EXPECT_TRUE(app.file.Form.complete);
     // The autosave now writes the text's own new file.
     SetLine(app.text, 1, "neuer");
@@ -169,7 +171,7 @@ TEST_F(IncompleteLoadTest, SaveAsOntoAnotherFileDoesNotAskAndMakesTheTextComplet
 
     // Save as onto the file the text was loaded from asks, in English too.
     host.QueueClickCaption("&Load");
-    Load(Numbered(TextStore::MaxLines + 1));
+    Load(Numbered(TextStore::LeastMaxLines + 1));
     app.dialogs.shown.clear();
     if (app.env.IsWin95) host.QueueClickCaption("&Yes");  // the question for an existing file
     host.QueueClickCaption("&No");
@@ -179,7 +181,7 @@ TEST_F(IncompleteLoadTest, SaveAsOntoAnotherFileDoesNotAskAndMakesTheTextComplet
     EXPECT_EQ(asked.back().lines, (Lines{"The file", name, "was not loaded completely.", "Saving loses what was not loaded.",
                                      "Save anyway?"}));
     EXPECT_EQ(asked.back().buttons, (Lines{"&No", "&Yes"}));
-    EXPECT_EQ(dir.Read("datei.txt"), Numbered(TextStore::MaxLines + 1));
+    EXPECT_EQ(dir.Read("datei.txt"), Numbered(TextStore::LeastMaxLines + 1));
 }
 
 }  // namespace

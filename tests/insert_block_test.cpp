@@ -82,11 +82,12 @@ TEST_F(InsertBlockTest, TheFirstLineCanBeLeftOut) {
 }
 
 TEST_F(InsertBlockTest, LinesBeyondTheStoreAreCountedAndReported) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     Lines text(16000, "alt");
     SetLines(text);
     CursorOn(16000);
     InsertFileAsBlock(app, NumberedFile("many.txt", 30000), false);
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
     EXPECT_EQ(app.text.TextLines(16000), "Zeile 1");
     EXPECT_EQ(app.text.TextLines(16299), "Zeile 300");
     EXPECT_EQ(app.text.TextLines(16300), "alt");
@@ -135,15 +136,15 @@ TEST_F(InsertBlockTest, AFileThatCannotBeReadShowsTheAccessError) {
     EXPECT_EQ(app.dialogs.shown[0].lines[1], "beim Dateizugriff f\xFCr Block hinzuladen/Clipboard einf\xFCgen!");
 }
 
-// Memory enough for the lines of a large file but not for their marks as
-// well: the lines go again, the text is as it was, the message says so,
-// and the program goes on.
+// Memory not enough for the lines of a large file: what was read goes
+// again, the text is as it was, the message says so, and the program goes
+// on.
 TEST_F(InsertBlockTest, AFileMemoryCannotHoldLeavesTheTextAsItWas) {
     if (!test::CanLimitMemory) GTEST_SKIP() << "the address sanitizer takes more address space than any limit";
-    // 40 MB of lines; the marks would take as much again.
+    // 80 MB of lines.
     std::string bytes;
     const std::string line = std::string(19999, 'x') + "\n";
-    for (int i = 0; i < 2000; ++i) bytes += line;
+    for (int i = 0; i < 4000; ++i) bytes += line;
     const std::string name = dir.Write("gross.txt", bytes);
     std::string().swap(bytes);
     SetLines({"oben", "unten"});

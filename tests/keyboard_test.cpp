@@ -265,12 +265,13 @@ TEST_F(KeyboardTest, LineCommandsMarkTheTextEdited) {
 }
 
 TEST_F(KeyboardTest, CtrlUWithAFullTextDoesNothing) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     TextStore& t = app.text;
-    SetLines(std::vector<std::string>(TextStore::MaxLines, ""));
+    SetLines(std::vector<std::string>(TextStore::LeastMaxLines, ""));
     PlaceCursor(1, 1);
     app.keys.DeletedLine = "zur\xFC""ck";
     EXPECT_TRUE(Press("C+U"));
-    EXPECT_EQ(t.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(t.LineCount(), TextStore::LeastMaxLines);
     EXPECT_EQ(t.TextLines(1), "");
 }
 

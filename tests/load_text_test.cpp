@@ -141,6 +141,7 @@ TEST_F(LoadTextTest, TabsWideningALineBeyondTheStoreAreWrappedAtItsWidth) {
 }
 
 TEST_F(LoadTextTest, WrappingBeyondTheStoreLoadsNothing) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     app.settings.ZeilenUmbruchImmer = 1;
     app.text.LineWidth = 20;
     // 16000 lines of 25 characters need 32000 lines at width 20.
@@ -156,17 +157,18 @@ TEST_F(LoadTextTest, WrappingBeyondTheStoreLoadsNothing) {
 }
 
 TEST_F(LoadTextTest, MoreLinesThanTheStoreHoldsAskForAPartialLoad) {
-    const std::string exact = NumberedFile("exact.txt", TextStore::MaxLines);
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
+    const std::string exact = NumberedFile("exact.txt", TextStore::LeastMaxLines);
     LoadTextFile(app, exact);
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
     EXPECT_TRUE(Shown().empty());
 
-    const std::string more = NumberedFile("more.txt", TextStore::MaxLines + 1);
+    const std::string more = NumberedFile("more.txt", TextStore::LeastMaxLines + 1);
     app.text.CurrentFileName = more;
     host.QueueClickCaption("&Laden");
     LoadTextFile(app, more);
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "Zeile 16300");
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
+    EXPECT_EQ(app.text.TextLines(TextStore::LeastMaxLines), "Zeile 16300");
     ASSERT_EQ(app.dialogs.shown.size(), 2u);
     EXPECT_EQ(app.dialogs.shown[0].lines.back(), "Die letzte Zeile fehlt dann. 'Abbruch' l\xE4""dt die Datei nicht.");
     EXPECT_EQ(app.dialogs.shown[1].lines[3], "1 Zeile am Ende wurde nicht geladen.");
@@ -179,9 +181,10 @@ TEST_F(LoadTextTest, MoreLinesThanTheStoreHoldsAskForAPartialLoad) {
 }
 
 TEST_F(LoadTextTest, ThePartialLoadQuestionNamesItsButtonsAndTheLinesLeftOut) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     // 2345 lines more than the store holds, the last one without a break.
     std::string bytes;
-    for (int i = 1; i <= TextStore::MaxLines + 2345; ++i) bytes += "Zeile " + std::to_string(i) + "\n";
+    for (int i = 1; i <= TextStore::LeastMaxLines + 2345; ++i) bytes += "Zeile " + std::to_string(i) + "\n";
     bytes.pop_back();
     const std::string name = dir.Write("viel.txt", bytes);
     struct Case {
@@ -216,8 +219,8 @@ TEST_F(LoadTextTest, ThePartialLoadQuestionNamesItsButtonsAndTheLinesLeftOut) {
         ASSERT_EQ(app.dialogs.shown.size(), 3u);  // and what was lost
         EXPECT_EQ(app.dialogs.shown[1].lines, c.lines);
         EXPECT_EQ(app.dialogs.shown[1].buttons, c.buttons);
-        EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
-        EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "Zeile 16300");
+        EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
+        EXPECT_EQ(app.text.TextLines(TextStore::LeastMaxLines), "Zeile 16300");
     }
 }
 
@@ -234,8 +237,9 @@ std::string SameLengthLines(int from, int to, const std::string& tail, const std
 }
 
 TEST_F(LoadTextTest, TheLinesLeftOutAreCountedAsTheReaderWouldDeliverThem) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     std::string full;
-    for (int i = 1; i <= TextStore::MaxLines; ++i) full += "Zeile " + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= TextStore::LeastMaxLines; ++i) full += "Zeile " + std::to_string(i) + "\r\n";
     struct Case {
         std::string name;
         std::string rest;  // after the lines the store holds
@@ -263,11 +267,12 @@ TEST_F(LoadTextTest, TheLinesLeftOutAreCountedAsTheReaderWouldDeliverThem) {
         ASSERT_EQ(app.dialogs.shown.size(), 2u);  // and what was lost
         EXPECT_EQ(app.dialogs.shown[0].lines.back(), "Die letzten " + std::to_string(c.leftOut) +
                                                         " Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
-        EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+        EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
     }
 }
 
 TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     // 50 MB of empty lines: the store takes what it holds, the rest is
     // estimated from what was read.
     const std::string name = dir.Path("huge.txt");
@@ -280,7 +285,7 @@ TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
     }
     host.QueueClickCaption("&Laden");
     LoadTextFile(app, name);
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
     ASSERT_EQ(app.dialogs.shown.size(), 2u);  // and what was lost
     EXPECT_EQ(app.dialogs.shown[0].lines.back(),
               "Die letzten etwa 52 000 000 Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
@@ -291,6 +296,7 @@ TEST_F(LoadTextTest, AHugeFileIsReadOnlyAsFarAsTheStoreHolds) {
 // the question says so, rounded to two significant digits; the kept lines
 // are those of the file, in either encoding.
 TEST_F(LoadTextTest, TheLinesLeftOutBeyondWhatIsReadAreEstimated) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     struct Case {
         bool german, utf8;
         std::string load, missing;
@@ -301,7 +307,7 @@ TEST_F(LoadTextTest, TheLinesLeftOutBeyondWhatIsReadAreEstimated) {
     };
     // 283 700 lines more than the store holds, about 9 MB of them.
     const std::string tail = ": Gr\xFC\xDF""e aus K\xF6ln";
-    const std::string cp1252 = SameLengthLines(1, TextStore::MaxLines + 283700, tail, "\r\n");
+    const std::string cp1252 = SameLengthLines(1, TextStore::LeastMaxLines + 283700, tail, "\r\n");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.load);
         const std::string name = dir.Write("lang.txt", c.utf8 ? AnsiToUtf8(cp1252) : cp1252);
@@ -314,8 +320,8 @@ TEST_F(LoadTextTest, TheLinesLeftOutBeyondWhatIsReadAreEstimated) {
         EXPECT_EQ(app.dialogs.shown[0].lines.back(), c.missing);
         EXPECT_EQ(app.file.Form.utf8, c.utf8);
         EXPECT_TRUE(app.file.Form.crlf);
-        ASSERT_EQ(app.text.LineCount(), TextStore::MaxLines);
-        const std::string kept = SameLengthLines(1, TextStore::MaxLines, tail);
+        ASSERT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
+        const std::string kept = SameLengthLines(1, TextStore::LeastMaxLines, tail);
         Lines expected;
         for (std::size_t at = 0; at < kept.size();) {
             const std::size_t lf = kept.find('\n', at);

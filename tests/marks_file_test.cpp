@@ -65,11 +65,12 @@ TEST_F(MarksFileTest, AWrongLineCountIsReportedAndTheTextMarked) {
 // checked against every line of its text: the lines left out are then
 // counted, not estimated, and the fitting marks taken.
 TEST_F(MarksFileTest, APartialLoadCountsTheLinesItLeavesOutForItsMarksFile) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     const int beyond = 100000;  // 6.4 MB: more than a partial load reads
     const std::string line = "int" + std::string(60, ' ');
     const std::string mark = "555" + std::string(60, '0');
     std::string text, marks;
-    for (int i = 0; i < TextStore::MaxLines + beyond; ++i) {
+    for (int i = 0; i < TextStore::LeastMaxLines + beyond; ++i) {
         text += line + "\n";
         marks += mark + "\r\n";
     }
@@ -81,7 +82,7 @@ TEST_F(MarksFileTest, APartialLoadCountsTheLinesItLeavesOutForItsMarksFile) {
     EXPECT_EQ(app.dialogs.shown[0].lines.back(),
               "Die letzten " + std::to_string(beyond) + " Zeilen fehlen dann. 'Abbruch' l\xE4""dt die Datei nicht.");
     EXPECT_EQ(app.text.LineMarks(1), mark);
-    EXPECT_EQ(app.text.LineMarks(TextStore::MaxLines), mark);
+    EXPECT_EQ(app.text.LineMarks(TextStore::LeastMaxLines), mark);
 }
 
 TEST_F(MarksFileTest, SavingWritesTheMarksButNeverOverATextNamedVrk) {

@@ -93,6 +93,7 @@ TEST_F(MoveBlockTest, APieceThatWrapsItsLineKeepsEveryCharacter) {
 }
 
 TEST_F(MoveBlockTest, NothingMovesOntoTheBlocksOwnLinesOrWithoutRoom) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     // A column block let go on one of its lines, beside its columns.
     SetText(Text);
     Block(1, 1, 2, 4);
@@ -103,13 +104,13 @@ TEST_F(MoveBlockTest, NothingMovesOntoTheBlocksOwnLinesOrWithoutRoom) {
     EXPECT_TRUE(app.dialogs.shown.empty());
 
     // No room for the lines on their way: reported, nothing lost.
-    TextLines full(TextStore::MaxLines, "z");
+    TextLines full(TextStore::LeastMaxLines, "z");
     full[0] = "eins";
     full[1] = "zwei";
     SetText(full);
     Block(1, 1, 2, TextStore::MaxLineWidth);
     DragBlock({1, 1}, {5, 1});
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
     EXPECT_EQ(app.text.TextLines(1), "eins");
     EXPECT_EQ(app.text.TextLines(5), "z");
     EXPECT_EQ(BlockText(), "lines 1-2");

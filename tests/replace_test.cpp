@@ -207,15 +207,16 @@ TEST_F(ReplaceTest, TheSplitLineIsSearchedLikeAnyOther) {
 }
 
 TEST_F(ReplaceTest, AFullStoreRefusesTheSplitAndCountsIt) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     app.text.LineWidth = 20;
-    std::vector<std::string> lines(TextStore::MaxLines, "");
+    std::vector<std::string> lines(TextStore::LeastMaxLines, "");
     lines[0] = "aaaa bbbb cccc dddd";
     lines[1] = "bbbb";
     SetText(lines);
     ReplaceAll("bbbb", "BBBBBBBBBB");
     EXPECT_EQ(app.text.TextLines(1), "aaaa bbbb cccc dddd");
     EXPECT_EQ(app.text.TextLines(2), "BBBBBBBBBB");
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
     EXPECT_EQ(app.search.ReplaceCount, 1);
     EXPECT_EQ(app.search.RefusedCount, 1);
     EXPECT_EQ(TakeMessages().back(),

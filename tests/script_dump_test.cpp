@@ -51,7 +51,7 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
     out.EndObject();
     const std::string& json = out.Text();
     const std::string pieces[] = {
-        R"({"lines":["K)" "\xC3\xA4" R"(se","\"x\""],"linesHex":["4be47365","227822"],"LineCount":2,"CursorLine":1,)",
+        R"({"lines":["K)" "\xC3\xA4" R"(se","\"x\""],"linesHex":["4be47365","227822"],"LineCount":2,"MaxLines":1000000,"CursorLine":1,)",
         R"("BlockStartLine":-1,"BlockEndLine":-1,"BlockStartCol":-1,"BlockEndCol":-1,)"
         R"("BlockActive":false,"InsertMode":true,"TextModified":false,"EditCount":0,)"
         R"("undo":{"steps":0,"redo":0,"caption":"Undo","redoCaption":"Re&do"},)"
@@ -61,7 +61,7 @@ TEST(ScriptDumpTest, WritesTheStateAndEmptiesTheMessageRecord) {
         R"("title":"-A- VRK [unbenannt]","settings":{"FenX":-1,)",
         R"("Farbe_6":8,"Farbe_7":4,"SuchenNach":"",)",
         R"("Zeichensatz":1,"Sprache":false,"Cmp_Show":2,"Cmp_Wort1":"ERROR","Cmp_Wort2":"WARNING",)"
-        R"("Cmp_Wort3":"","NeueTexte":"UTF-8 LF","Startbild":1},)",
+        R"("Cmp_Wort3":"","NeueTexte":"UTF-8 LF","Startbild":1,"MaxZeilen":1000000},)",
         R"("status":{"message":"  Willkommen!","position":"1 1 (2) #075 $4B [4/4]",)"
         R"("clock":"24.12 / 18:05","quickinfo":null},)"
         R"("toolbar":[{"id":801,"visible":true,"pressed":false},{"id":802,"visible":true,"pressed":false},)"

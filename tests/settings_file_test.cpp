@@ -227,6 +227,25 @@ TEST_F(SettingsFileTest, KeysTheFileLacksTakeThisHostsDefaults) {
     }
 }
 
+// The store's capacity reads as a number, within its bounds.
+TEST_F(SettingsFileTest, MaxZeilenReadsAsANumberWithinItsBounds) {
+    const struct {
+        const char* value;  // nullptr: the key is missing
+        int lines;
+    } cases[] = {
+        {nullptr, 1000000}, {"250000", 250000}, {"16300", 16300}, {"16299", 16300}, {"0", 16300},
+        {"-5", 16300},      {"4000000", 4000000}, {"4000001", 4000000}, {"99999999999", 4000000},
+        {"Zeilen", 16300},  {" 300000 Zeilen", 300000}, {"", 16300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "missing");
+        app.settings.MaxZeilen = 1000000;
+        dir.Write("VRK.INI", c.value ? std::string("[Linux]\r\nMaxZeilen=") + c.value + "\r\n" : "[Linux]\r\n");
+        LoadSettings(app);
+        EXPECT_EQ(app.settings.MaxZeilen, c.lines);
+    }
+}
+
 // A fresh App starts with the very values the table gives as defaults.
 TEST_F(SettingsFileTest, AFreshAppHoldsTheDefaults) {
     FakeHost h;
@@ -307,6 +326,7 @@ void SetKnownState(App& a) {
     s.Cmp_Wort3 = "HINWEIS";
     s.NeueTexte = "ANSI CRLF";
     s.Startbild = 0;
+    s.MaxZeilen = 250000;
 }
 
 TEST_F(SettingsFileTest, WritesTheFileByteForByte) {

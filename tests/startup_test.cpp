@@ -315,7 +315,7 @@ TEST_F(StartupTest, AFileOnTheCommandLineIsMarkedByTheTemplateLoadedAfterIt) {
         WriteSettings("[Benutzer]\r\nSyntaxHighlightning=-1\r\nSyntaxVorlage=C\r\nSyntaxMitSpeichern=-1\r\n"
                       "SyntaxBeiDateiNeu=" + std::to_string(c.policy) + "\r\n");
         std::vector<std::string> marks;
-        start.inLoop = [&] { marks = {started.text.LineMarks(1), started.text.LineMarks(2)}; };
+        start.inLoop = [&] { marks = {std::string(started.text.LineMarks(1)), std::string(started.text.LineMarks(2))}; };
         RunProgram(started, file);
         EXPECT_EQ(started.syntax.ActiveTemplate, "C");
         EXPECT_EQ(marks, c.marks);

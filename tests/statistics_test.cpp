@@ -101,7 +101,7 @@ TEST_F(StatisticsTest, TheDialogShowsGermanValuesInBothLanguages) {
         EXPECT_EQ(d.tpl.title, german ? "Statistik" : "Statistics");
         EXPECT_EQ(Value(d, IdStatHeading), german ? "Statistik-Informationen" : "Statistic information");
         EXPECT_EQ(Value(d, 908), german ? "Zeilen:" : "Lines:");
-        EXPECT_EQ(Value(d, IdStatLines), "1 St\xFC" "ck, noch 16.299 St\xFC" "ck frei");
+        EXPECT_EQ(Value(d, IdStatLines), "1 St\xFC" "ck, noch 999.999 St\xFC" "ck frei");
         EXPECT_EQ(Value(d, IdStatLongest), "Zeile 1 mit 10 Zeichen, Zeile 1 mit 10 Zeichen");
         EXPECT_EQ(Value(d, IdStatWords), "circa 2 St\xFC" "ck");
         EXPECT_EQ(Value(d, IdStatChars), "exakt 10 St\xFC" "ck");
@@ -112,7 +112,8 @@ TEST_F(StatisticsTest, TheDialogShowsGermanValuesInBothLanguages) {
 }
 
 TEST_F(StatisticsTest, LineCountsAtTheLimitAndInABlock) {
-    std::vector<std::string> lines(TextStore::MaxLines, "x");
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
+    std::vector<std::string> lines(TextStore::LeastMaxLines, "x");
     SetText(lines);
     app.settings.AutoSave = false;
     const FakeDialog& full = RunStatistics();

@@ -32,7 +32,7 @@ public:
         SetText({line, ""});
         app.text.CursorLine = 2;
         MarkLine(app, 1);
-        return app.text.LineMarks(1);
+        return std::string(app.text.LineMarks(1));
     }
     void KeyDown(int key, bool ctrl = false, bool shift = false) {
         host.keysHeld[vk::Control] = ctrl;

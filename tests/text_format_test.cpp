@@ -152,12 +152,13 @@ TEST_F(TextFormatTest, SameFormatsWithNothingToDoAreRefused) {
 }
 
 TEST_F(TextFormatTest, AFullTextKeepsItsBreaksAndSaysHowMany) {
-    std::vector<std::string> lines(TextStore::MaxLines, "x");
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
+    std::vector<std::string> lines(TextStore::LeastMaxLines, "x");
     lines[0] = "a\rb\nc";
     lines[5] = "\r";
     SetLines(lines);
     RunTextFormatConversion(app, FormatWindows, FormatWindows, BreaksToLines);
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
     EXPECT_EQ(app.text.TextLines(1), "a\rb\nc");
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
     EXPECT_TRUE(app.dialogs.shown[0].alert);

@@ -110,17 +110,18 @@ TEST_F(TextStoreTest, LoudOperationsRefreshStatusAndScrollRange) {
 }
 
 TEST_F(TextStoreTest, AFullStoreHasNoRoomOneLineLessHas) {
-    FillLines(TextStore::MaxLines - 1);
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
+    FillLines(TextStore::LeastMaxLines - 1);
     ASSERT_TRUE(HasRoomForLine(app.text));
     InsertEmptyLineQuiet(app.text, 1);
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "L16299");
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
+    EXPECT_EQ(app.text.TextLines(TextStore::LeastMaxLines), "L16299");
     EXPECT_EQ(app.text.TextLines(2), "L1");
     EXPECT_FALSE(HasRoomForLine(app.text));
     // A caller that forgets to ask loses nothing.
     EXPECT_BROKEN_PROMISE(InsertEmptyLineQuiet(app.text, 1));
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "L16299");
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
+    EXPECT_EQ(app.text.TextLines(TextStore::LeastMaxLines), "L16299");
     EXPECT_EQ(app.text.TextLines(1), "");
 }
 
@@ -135,9 +136,10 @@ struct NoRoomCase {
 class NoRoomTest : public TextStoreTest, public ::testing::WithParamInterface<NoRoomCase> {};
 
 TEST_P(NoRoomTest, ShowsTheMessageOfTheVariant) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     const NoRoomCase& c = GetParam();
     app.settings.GermanUi = c.german;
-    FillLines(TextStore::MaxLines);
+    FillLines(TextStore::LeastMaxLines);
     ASSERT_FALSE(HasRoomForLine(app.text));
     ReportNoRoom(app, c.variant);
     ASSERT_EQ(app.dialogs.shown.size(), 1u);
@@ -148,8 +150,8 @@ TEST_P(NoRoomTest, ShowsTheMessageOfTheVariant) {
     EXPECT_EQ(m.lines, c.lines);
     EXPECT_EQ(m.helpCaption, c.help);
     EXPECT_EQ(m.buttons, (std::vector<std::string>{"&OK"}));
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
-    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "L16300");
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
+    EXPECT_EQ(app.text.TextLines(TextStore::LeastMaxLines), "L16300");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -500,11 +502,12 @@ TEST(TextStoreOperations, OnlyEditsMarkTheTextModified) {
 
 TEST(TextStoreOperations, BrokenPromisesChangeNothing) {
     TextStore t;
+    SetMaxLines(t, TextStore::LeastMaxLines);
     test::FillText(t, {"a", "b"});
     EXPECT_BROKEN_PROMISE(SetLine(t, 3, "x"));
     EXPECT_BROKEN_PROMISE(InsertLines(t, 4, {"x"}));
     EXPECT_BROKEN_PROMISE(DeleteLines(t, 2, 2));
-    EXPECT_BROKEN_PROMISE(ReplaceLines(t, 1, 1, std::vector<std::string>(TextStore::MaxLines, "x")));
+    EXPECT_BROKEN_PROMISE(ReplaceLines(t, 1, 1, std::vector<std::string>(TextStore::LeastMaxLines, "x")));
     EXPECT_EQ(AllLines(t), (std::vector<std::string>{"a", "b"}));
 }
 

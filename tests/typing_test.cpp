@@ -435,6 +435,7 @@ TEST_F(TypingTest, TypeStringReplacesTheBlockAndWraps) {
 // Without room for another line nothing changes but the message; the
 // variant names the case (2: wrapping inside a line).
 TEST_F(TypingTest, OutOfLinesReportsAndKeepsTheText) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     struct Case {
         const char* what;
         std::string line;
@@ -458,11 +459,11 @@ TEST_F(TypingTest, OutOfLinesReportsAndKeepsTheText) {
     TextStore& t = app.text;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> lines(TextStore::MaxLines, "L");
+        std::vector<std::string> lines(TextStore::LeastMaxLines, "L");
         lines.back() = c.line;
         SetLines(lines);
         t.LineWidth = 20;
-        t.TopLine = TextStore::MaxLines;
+        t.TopLine = TextStore::LeastMaxLines;
         t.CursorRow = 1;
         t.FirstCol = 1;
         t.CursorScreenCol = c.col;
@@ -471,9 +472,9 @@ TEST_F(TypingTest, OutOfLinesReportsAndKeepsTheText) {
         Type(c.keys);
         ASSERT_EQ(app.dialogs.shown.size(), 1u);
         EXPECT_EQ(app.dialogs.shown[0].lines.at(1), c.message);
-        EXPECT_EQ(t.LineCount(), TextStore::MaxLines);
-        EXPECT_EQ(t.TextLines(TextStore::MaxLines), c.line);
-        EXPECT_EQ(t.CursorLine, TextStore::MaxLines);
+        EXPECT_EQ(t.LineCount(), TextStore::LeastMaxLines);
+        EXPECT_EQ(t.TextLines(TextStore::LeastMaxLines), c.line);
+        EXPECT_EQ(t.CursorLine, TextStore::LeastMaxLines);
     }
 }
 

@@ -98,6 +98,7 @@ TEST(UndoHistoryTest, TheOldestStepsGoFirst) {
     const std::size_t limit = 50 * 1000;
     s.h.SetLimits(UndoHistory::MaxSteps, limit);
     test::FillText(s.t, {std::string(1000, '0')});
+    SetMarks(s.t, 1, std::string(1000, '1'));
     for (int i = 1; i <= 100; ++i) s.Step([i](TextStore& t) { SetLine(t, 1, std::string(1000, '0' + i % 10)); });
     EXPECT_LE(s.h.Bytes(), limit);
     EXPECT_GE(s.h.Steps(), 20);
@@ -111,14 +112,14 @@ TEST(UndoHistoryTest, TheOldestStepsGoFirst) {
 
 TEST(UndoHistoryTest, AStepLargerThanTheBoundEmptiesTheHistory) {
     Store s;
-    s.h.SetLimits(UndoHistory::MaxSteps, 20 * 1000);
+    s.h.SetLimits(UndoHistory::MaxSteps, 12 * 1000);
     test::FillText(s.t, std::vector<std::string>(30, std::string(500, 'a')));
     s.Step([](TextStore& t) { SetLine(t, 1, "klein"); });
     s.Step([](TextStore& t) { SetLine(t, 2, "klein"); });
     ASSERT_TRUE(s.h.Undo(s.t).done);
     ASSERT_EQ(s.h.Steps(), 1);
     ASSERT_EQ(s.h.RedoSteps(), 1);
-    // Every line rewritten: 30 lines of 500 characters and their marks.
+    // Every line rewritten: 30 lines of 500 characters, 15 000 bytes.
     s.Step([](TextStore& t) {
         for (int n = 1; n <= t.LineCount(); ++n) SetLine(t, n, std::string(500, 'b'));
     });
@@ -137,6 +138,7 @@ TEST(UndoHistoryTest, AStepLargerThanTheBoundEmptiesTheHistory) {
 
 TEST(UndoHistoryTest, ARedoTheStoreHasNoRoomForIsRefused) {
     Store s;
+    SetMaxLines(s.t, TextStore::LeastMaxLines);
     test::FillText(s.t, {"eins", "zwei"});
     s.Step([](TextStore& t) { InsertLines(t, 2, {"neu1", "neu2"}); });
     ASSERT_TRUE(s.h.Undo(s.t).done);
@@ -144,13 +146,13 @@ TEST(UndoHistoryTest, ARedoTheStoreHasNoRoomForIsRefused) {
         // Lines that come in without the history knowing (none of the
         // program's own changes does that): the store is full.
         UndoHistory::Paused paused(s.h);
-        InsertLines(s.t, 3, std::vector<std::string>(TextStore::MaxLines - 2, "voll"));
+        InsertLines(s.t, 3, std::vector<std::string>(TextStore::LeastMaxLines - 2, "voll"));
     }
-    ASSERT_EQ(s.t.LineCount(), TextStore::MaxLines);
+    ASSERT_EQ(s.t.LineCount(), TextStore::LeastMaxLines);
     const UndoOutcome o = s.h.Redo(s.t);
     EXPECT_FALSE(o.done);
     EXPECT_TRUE(o.tooManyLines);
-    EXPECT_EQ(s.t.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(s.t.LineCount(), TextStore::LeastMaxLines);
     EXPECT_EQ(s.t.TextLines(2), "zwei");
     EXPECT_EQ(s.h.RedoSteps(), 1);  // kept for when there is room
 }

@@ -334,9 +334,10 @@ TEST_F(UndoTest, AStepTooLargeIsToldInTheStatusLine) {
 }
 
 // The real bound: a replace run over a full store of long lines is more
-// than 64 MB of lines to keep.
+// than 64 MB of lines to keep (16 300 lines of 4 200 characters).
 TEST_F(UndoTest, AReplaceRunOverAFullStoreOfLongLinesIsTooLarge) {
-    SetLines(std::vector<std::string>(TextStore::MaxLines, "x" + std::string(2100, 'a')));
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
+    SetLines(std::vector<std::string>(TextStore::LeastMaxLines, "x" + std::string(4199, 'a')));
     PlaceCursor(1, 1);
     Type("x");
     app.settings.SofortErsetzen = false;
@@ -349,23 +350,24 @@ TEST_F(UndoTest, AReplaceRunOverAFullStoreOfLongLinesIsTooLarge) {
     });
     host.QueueClickCaption("&OK");  // the summary
     Send(MsgKind::Command, CmdReplace);
-    EXPECT_EQ(app.text.TextLines(TextStore::MaxLines), "y" + std::string(2100, 'a'));
+    EXPECT_EQ(app.text.TextLines(TextStore::LeastMaxLines), "y" + std::string(4199, 'a'));
     EXPECT_EQ(app.undo.Steps(), 0);
     EXPECT_LE(app.undo.Bytes(), UndoHistory::MaxBytes);
     EXPECT_EQ(app.status.MessageText, "R\xFC""ckg\xE4ngig nicht m\xF6glich: zu gro\xDF");
 }
 
 TEST_F(UndoTest, ARedoThatNeedsMoreLinesThanTheStoreHasIsRefused) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     SetLines({"eins", "zwei"});
     PlaceCursor(1, 1);
     Press("C+U");
     Press("C+Z");
     {
         UndoHistory::Paused paused(app.undo);
-        InsertLines(app.text, 3, std::vector<std::string>(TextStore::MaxLines - 2, "voll"));
+        InsertLines(app.text, 3, std::vector<std::string>(TextStore::LeastMaxLines - 2, "voll"));
     }
     Press("C+R");
-    EXPECT_EQ(app.text.LineCount(), TextStore::MaxLines);
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
     ASSERT_FALSE(app.dialogs.shown.empty());
     EXPECT_EQ(app.dialogs.shown.back().lines.at(0), "Der Speicherplatz ist ersch\xF6pft!");
 }
@@ -487,7 +489,7 @@ TEST_F(UndoTest, TheLinesComeBackWithTheirMarks) {
     app.syntax.Template = ParseTemplate("IF\nELSE\n", "");
     SetLines({"IF a ELSE b", "x"});
     MarkAllLines(app);
-    const std::string marks = app.text.LineMarks(1);
+    const std::string marks(app.text.LineMarks(1));
     ASSERT_NE(marks, std::string(11, '0'));
     PlaceCursor(1, 1);
     Press("C+Y");

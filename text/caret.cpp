@@ -31,7 +31,7 @@ void DestroyCaret(App& app) {
 
 std::string PositionStatusText(const TextStore& t) {
     const std::string empty;
-    const bool lineExists = t.CursorLine >= 1 && t.CursorLine <= TextStore::MaxLines;
+    const bool lineExists = t.CursorLine >= 1 && t.CursorLine <= t.MaxLines();
     const std::string& line = lineExists ? t.TextLines(t.CursorLine) : empty;
     unsigned code = 0;
     if (t.CursorCol >= 1 && static_cast<std::size_t>(t.CursorCol) <= line.size())

@@ -37,7 +37,7 @@ void ScrollRows(App& app, int direction) {
 }  // namespace
 
 bool IsWordCharAt(const TextStore& t, int n, int col) {
-    if (n < 1 || n > TextStore::MaxLines || col < 1 || col > LineLength(t, n)) return false;
+    if (n < 1 || n > t.MaxLines() || col < 1 || col > LineLength(t, n)) return false;
     return t.WordChars.find(t.TextLines(n)[static_cast<std::size_t>(col - 1)]) != std::string::npos;
 }
 

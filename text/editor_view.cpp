@@ -137,7 +137,7 @@ void PaintRow(const TextStore& t, const PaintPlan& p, Canvas& canvas, int r, int
     const int n = t.TopLine + r - 1;
     const bool exists = n >= 1 && n <= t.LineCount();
     const std::string& line = exists ? t.TextLines(n) : empty;
-    const std::string& marks = exists ? t.LineMarks(n) : empty;
+    const std::string_view marks = exists ? t.LineMarks(n) : std::string_view();
     const int cw = p.cw;
     const std::size_t from = static_cast<std::size_t>(std::max(t.FirstCol, 1) - 1);
     const std::size_t cols =

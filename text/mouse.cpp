@@ -209,7 +209,7 @@ void SelectWord(App& app, int x, int y) {
     t.BlockStartLine = t.BlockEndLine = t.CursorLine;
     t.BlockActive = true;
 
-    const std::string& marks = t.LineMarks(t.CursorLine);
+    const std::string_view marks = t.LineMarks(t.CursorLine);
     const int col = t.CursorCol;
     const int len = LineLength(t, t.CursorLine);
     const bool syntax = app.settings.SyntaxHighlightning && !app.flags.NoSyntax;

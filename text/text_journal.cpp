@@ -38,7 +38,7 @@ void TextJournal::LineChanging(const TextStore& t, int n, LineChange) {
         if (last.kind == Entry::Kind::Changed && last.line == n) return;
     }
     try {
-        entries_.push_back({Entry::Kind::Changed, n, 1, {t.TextLines(n)}, {t.LineMarks(n)}, {}});
+        entries_.push_back({Entry::Kind::Changed, n, 1, {t.TextLines(n)}, {KeptMarks(t, n)}, {}});
     } catch (const std::bad_alloc&) {
         GiveUp();
     }
@@ -68,7 +68,7 @@ void TextJournal::LinesDeleting(const TextStore& t, int first, int count, LineCh
         e.marks.reserve(static_cast<std::size_t>(count));
         for (int i = first; i < first + count; ++i) {
             e.texts.push_back(t.TextLines(i));
-            e.marks.push_back(t.LineMarks(i));
+            e.marks.push_back(KeptMarks(t, i));
         }
         if (originals_) e.originals = originals_->Take(first, count);
         entries_.push_back(std::move(e));

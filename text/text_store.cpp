@@ -28,17 +28,17 @@ std::string DefaultWordChars() {
 
 }  // namespace
 
-TextStore::TextStore()
-    : WordChars(DefaultWordChars()), lines_(MaxLines + 1), marks_(MaxLines + 1), lengths_(1, 1) {}
+TextStore::TextStore() : WordChars(DefaultWordChars()), lines_(2), lengths_(1, 1) {}
 
 // The operations' access to the store's own fields.
 struct StoreWork {
     static bool SetsModified(LineChange how) { return how == LineChange::Edit || how == LineChange::EditRun; }
 
-    // Room in the length counts for a line of len characters, before
-    // anything changes (it may need memory).
+    // Room in the length counts (and in the "0"s of unmarked lines) for a
+    // line of len characters, before anything changes (it may need memory).
     static void RoomForLength(TextStore& t, std::size_t len) {
         if (t.lengths_.size() <= len) t.lengths_.resize(len + 1, 0);
+        if (t.zeros_.size() < len) t.zeros_.resize(std::max(len, 2 * t.zeros_.size()), '0');
     }
     static void CountIn(TextStore& t, std::size_t len) noexcept {
         ++t.lengths_[len];
@@ -49,13 +49,25 @@ struct StoreWork {
             while (t.longest_ > 0 && t.lengths_[static_cast<std::size_t>(t.longest_)] == 0) --t.longest_;
     }
 
+    // Marks that are all "0" take no memory: they are kept as "".
+    static bool AllZero(const std::string& marks) { return marks.find_first_not_of('0') == std::string::npos; }
+
+    // Room for `size` elements, growing by half again at least, so that a
+    // text that grows line by line moves its lines seldom.
+    static void RoomFor(std::vector<std::string>& v, std::size_t size) {
+        if (v.capacity() < size) v.reserve(std::max(size, v.capacity() + v.capacity() / 2));
+    }
+
     static void Set(TextStore& t, int n, std::string& text, LineChange how) {
         if (!VRK_EXPECTS(n >= 1 && n <= t.lineCount_)) return;
-        std::string& line = t.lines_[n];
+        const std::size_t i = static_cast<std::size_t>(n);
+        std::string& line = t.lines_[i];
         if (line == text) return;
         RoomForLength(t, text.size());
+        std::string* marks = i < t.marks_.size() && !t.marks_[i].empty() ? &t.marks_[i] : nullptr;
+        if (marks) marks->reserve(text.size());
         for (TextObserver* o : t.observers_) o->LineChanging(t, n, how);
-        t.marks_[n].resize(text.size(), '0');
+        if (marks) marks->resize(text.size(), '0');
         CountOut(t, line.size());
         CountIn(t, text.size());
         line.swap(text);
@@ -65,9 +77,15 @@ struct StoreWork {
 
     static void SetMarks(TextStore& t, int n, std::string& marks) {
         if (!VRK_EXPECTS(n >= 1 && n <= t.lineCount_)) return;
-        const std::size_t len = t.lines_[n].size();
-        if (!VRK_EXPECTS(marks.size() == len)) marks.resize(len, '0');
-        t.marks_[n].swap(marks);
+        const std::size_t i = static_cast<std::size_t>(n);
+        const std::size_t len = t.lines_[i].size();
+        if (!marks.empty() && !VRK_EXPECTS(marks.size() == len)) marks.resize(len, '0');
+        if (AllZero(marks)) {
+            if (i < t.marks_.size()) std::string().swap(t.marks_[i]);
+            return;
+        }
+        if (t.marks_.empty()) t.marks_.resize(t.lines_.size());
+        t.marks_[i].swap(marks);
     }
 
     // Elements from..to move by delta places; those freed at the top
@@ -83,53 +101,80 @@ struct StoreWork {
         }
     }
 
-    // A text left without lines is one empty line again.
-    static void NeverEmpty(TextStore& t, LineChange how) {
+    // Lines from..n (the last line) move by delta; the vector holds lines
+    // 0..n + delta afterwards. Its room was made before.
+    static void Move(std::vector<std::string>& v, int from, int n, int delta) noexcept {
+        const std::size_t size = static_cast<std::size_t>(n + 1 + delta);
+        if (delta > 0) v.resize(size);
+        Shift(v, from, n, delta);
+        if (delta < 0) v.resize(size);
+    }
+
+    // A text left without lines is one empty line again; a text without
+    // marks gives their memory back.
+    static void Settle(TextStore& t, LineChange how) {
+        if (!t.marks_.empty() && t.lineCount_ <= 1 && (t.marks_.size() < 2 || t.marks_[1].empty()))
+            std::vector<std::string>().swap(t.marks_);
         if (t.lineCount_ > 0) return;
         t.lineCount_ = 1;
+        t.lines_.resize(2);
+        if (!t.marks_.empty()) t.marks_.resize(2);
         CountIn(t, 0);
         for (TextObserver* o : t.observers_) o->LinesInserted(t, 1, 1, how);
     }
 
     // Lines first..first + count - 1 give way to the k given lines (and
-    // their marks, or "0"s when marks is null).
+    // their marks, or none when marks is null).
     static bool Splice(TextStore& t, int first, int count, std::string* lines, std::string* marks, int k,
                        LineChange how) {
         const int n = t.lineCount_;
         if (!VRK_EXPECTS(first >= 1 && count >= 0 && k >= 0 && first + count <= n + 1)) return false;
-        if (!VRK_EXPECTS(n - count + k <= TextStore::MaxLines)) return false;
-        std::vector<std::string> zeros;
+        if (!VRK_EXPECTS(n - count + k <= t.maxLines_)) return false;
         std::size_t widest = 0;
+        bool marked = false;
         for (int i = 0; i < k; ++i) {
             widest = std::max(widest, lines[i].size());
-            if (marks && !VRK_EXPECTS(marks[i].size() == lines[i].size())) marks[i].resize(lines[i].size(), '0');
+            if (!marks || marks[i].empty()) continue;
+            if (!VRK_EXPECTS(marks[i].size() == lines[i].size())) marks[i].resize(lines[i].size(), '0');
+            if (AllZero(marks[i]))
+                std::string().swap(marks[i]);
+            else
+                marked = true;
         }
-        if (!marks && k > 0) {
-            zeros.resize(static_cast<std::size_t>(k));
-            for (int i = 0; i < k; ++i) zeros[static_cast<std::size_t>(i)].assign(lines[i].size(), '0');
-            marks = zeros.data();
-        }
+        const std::size_t size = static_cast<std::size_t>(n - count + k + 1);
         RoomForLength(t, widest);
+        RoomFor(t.lines_, size);
+        const bool withMarks = marked || !t.marks_.empty();
+        if (withMarks) {
+            RoomFor(t.marks_, std::max(size, t.lines_.size()));
+            if (t.marks_.empty()) t.marks_.resize(t.lines_.size());
+        }
         if (count > 0)
             for (TextObserver* o : t.observers_) o->LinesDeleting(t, first, count, how);
 
         // Nothing below needs memory.
-        for (int i = first; i < first + count; ++i) CountOut(t, t.lines_[i].size());
+        for (int i = first; i < first + count; ++i) CountOut(t, t.lines_[static_cast<std::size_t>(i)].size());
         for (int i = 0; i < k; ++i) CountIn(t, lines[i].size());
         const int delta = k - count;
         const int tail = first + count;  // the first line after the ones that go
-        Shift(t.lines_, tail, n, delta);
-        Shift(t.marks_, tail, n, delta);
+        Move(t.lines_, tail, n, delta);
+        if (withMarks) Move(t.marks_, tail, n, delta);
         for (int i = 0; i < k; ++i) {
-            t.lines_[first + i] = std::move(lines[i]);
-            t.marks_[first + i] = std::move(marks[i]);
+            const std::size_t at = static_cast<std::size_t>(first + i);
+            t.lines_[at] = std::move(lines[i]);
+            if (withMarks) {
+                if (marks)
+                    t.marks_[at] = std::move(marks[i]);
+                else
+                    std::string().swap(t.marks_[at]);
+            }
         }
         t.lineCount_ = n + delta;
         ++t.revision_;
         if (SetsModified(how)) t.TextModified = true;
         if (k > 0)
             for (TextObserver* o : t.observers_) o->LinesInserted(t, first, k, how);
-        NeverEmpty(t, how);
+        Settle(t, how);
         return true;
     }
 
@@ -152,27 +197,42 @@ struct StoreWork {
             any = true;
         }
         if (!any) return;
+        const bool withMarks = !t.marks_.empty();
         int kept = first;
         for (int i = first; i <= last; ++i) {
+            const std::size_t at = static_cast<std::size_t>(i);
             if (gone[static_cast<std::size_t>(i - first)]) {
-                CountOut(t, t.lines_[i].size());
+                CountOut(t, t.lines_[at].size());
                 continue;
             }
             if (kept != i) {
-                t.lines_[kept] = std::move(t.lines_[i]);
-                t.marks_[kept] = std::move(t.marks_[i]);
+                t.lines_[static_cast<std::size_t>(kept)] = std::move(t.lines_[at]);
+                if (withMarks) t.marks_[static_cast<std::size_t>(kept)] = std::move(t.marks_[at]);
             }
             ++kept;
         }
         const int removed = last + 1 - kept;
         // The rest moves up over the gone lines; the places freed at the top
-        // (where the gone lines may still stand) become "".
-        Shift(t.lines_, last + 1, n, -removed);
-        Shift(t.marks_, last + 1, n, -removed);
+        // (where the gone lines may still stand) go.
+        Move(t.lines_, last + 1, n, -removed);
+        if (withMarks) Move(t.marks_, last + 1, n, -removed);
         t.lineCount_ = n - removed;
         ++t.revision_;
         if (SetsModified(how)) t.TextModified = true;
-        NeverEmpty(t, how);
+        Settle(t, how);
+    }
+
+    // A text emptied whole gives back the room its lines took.
+    static void GiveBackRoom(TextStore& t) {
+        t.lines_.shrink_to_fit();
+        if (t.marks_.empty()) t.marks_.shrink_to_fit();
+    }
+
+    static bool SetMaxLines(TextStore& t, int lines) {
+        lines = std::clamp(lines, TextStore::LeastMaxLines, TextStore::MostMaxLines);
+        if (t.lineCount_ > lines) return false;
+        t.maxLines_ = lines;
+        return true;
     }
 };
 
@@ -181,11 +241,15 @@ void SyncCursor(TextStore& t) {
     t.CursorLine = t.TopLine + t.CursorRow - 1;
 }
 
-bool HasRoomForLine(const TextStore& t) { return t.LineCount() + 1 <= TextStore::MaxLines; }
+bool HasRoomForLine(const TextStore& t) { return t.LineCount() + 1 <= t.MaxLines(); }
+
+bool SetMaxLines(TextStore& t, int lines) { return StoreWork::SetMaxLines(t, lines); }
 
 void SetLine(TextStore& t, int n, std::string text, LineChange how) { StoreWork::Set(t, n, text, how); }
 
 void SetMarks(TextStore& t, int n, std::string marks) { StoreWork::SetMarks(t, n, marks); }
+
+std::string KeptMarks(const TextStore& t, int n) { return t.HasMarks(n) ? std::string(t.LineMarks(n)) : std::string(); }
 
 bool ReplaceLines(TextStore& t, int first, int count, std::vector<std::string> lines,
                   std::vector<std::string> marks, LineChange how) {
@@ -220,7 +284,10 @@ void DeleteLineQuiet(TextStore& t, int n) {
         DeleteLines(t, n, 1);
 }
 
-void ClearLines(TextStore& t) { DeleteLines(t, 1, t.LineCount(), LineChange::Load); }
+void ClearLines(TextStore& t) {
+    DeleteLines(t, 1, t.LineCount(), LineChange::Load);
+    StoreWork::GiveBackRoom(t);
+}
 
 std::vector<std::string> AllLines(const TextStore& t) {
     std::vector<std::string> lines;

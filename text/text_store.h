@@ -1,5 +1,5 @@
-// The one text in memory: a fixed-capacity array of lines with a parallel
-// array of syntax marks, and the cursor, view, block and modified state
+// The one text in memory: an array of lines up to the store's capacity
+// with a parallel array of syntax marks, and the cursor, view, block and modified state
 // that every editing operation shares. Positions are 1-based.
 //
 // The text changes only through the operations below. Each keeps the
@@ -23,14 +23,22 @@ struct App;
 // The store's own operations.
 void SyncCursor(TextStore& t);
 bool HasRoomForLine(const TextStore& t);
+// The store holds up to `lines` lines from now on, taken into
+// LeastMaxLines..MostMaxLines. False, and nothing changes, when the text
+// has more lines than that.
+bool SetMaxLines(TextStore& t, int lines);
 // Line n (1..LineCount) gets the text. Its marks keep their digits as far
 // as the new text reaches and are "0" beyond; marking gives them anew.
 // The same text again is no change: nothing happens.
 void SetLine(TextStore& t, int n, std::string text, LineChange how = LineChange::Edit);
-// The marks of line n (1..LineCount): one digit per character of it.
+// The marks of line n (1..LineCount): one digit per character of it, or
+// "" for all "0".
 void SetMarks(TextStore& t, int n, std::string marks);
+// Line n's marks to keep aside and set again later: "" when they are all "0".
+std::string KeptMarks(const TextStore& t, int n);
 // Lines first..first + count - 1 (first 1..LineCount + 1) give way to
-// `lines`, with `marks` (one string per line) or "0"s when it is empty;
+// `lines`, with `marks` (one string per line, "" for all "0") or "0"s
+// when it is empty;
 // the lines after them move in one go. A text left without lines is one
 // empty line. False, and nothing changes, when the store lacks the room.
 bool ReplaceLines(TextStore& t, int first, int count, std::vector<std::string> lines,

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/precondition.h"
@@ -46,7 +47,10 @@ protected:
 };
 
 struct TextStore {
-    static constexpr int MaxLines = 16300;
+    // How many lines the store can hold: setting MaxZeilen, read at start-up.
+    static constexpr int DefaultMaxLines = 1000000;
+    static constexpr int LeastMaxLines = 16300;
+    static constexpr int MostMaxLines = 4000000;
     static constexpr int MinLineWidth = 20;
     static constexpr int MaxLineWidth = 32000;
 
@@ -56,9 +60,23 @@ struct TextStore {
 
     // Line n (0..MaxLines): element 0 is never text; every line above
     // LineCount is "".
-    const std::string& TextLines(int n) const { return VRK_EXPECTS(n >= 0 && n <= MaxLines) ? lines_[n] : none_; }
-    // Its marks: one mark digit per character of the line.
-    const std::string& LineMarks(int n) const { return VRK_EXPECTS(n >= 0 && n <= MaxLines) ? marks_[n] : none_; }
+    const std::string& TextLines(int n) const {
+        return VRK_EXPECTS(n >= 0 && n <= maxLines_) && n <= lineCount_ ? lines_[static_cast<std::size_t>(n)] : none_;
+    }
+    // Its marks: one mark digit per character of the line ("0" for a line
+    // not marked yet). Valid until the store changes.
+    std::string_view LineMarks(int n) const {
+        if (!VRK_EXPECTS(n >= 0 && n <= maxLines_) || n > lineCount_) return {};
+        const std::size_t i = static_cast<std::size_t>(n);
+        if (i < marks_.size() && !marks_[i].empty()) return marks_[i];
+        return std::string_view(zeros_).substr(0, lines_[i].size());
+    }
+    // Whether line n (1..LineCount) has marks other than "0".
+    bool HasMarks(int n) const {
+        const std::size_t i = static_cast<std::size_t>(n);
+        return n >= 1 && n <= lineCount_ && i < marks_.size() && !marks_[i].empty();
+    }
+    int MaxLines() const { return maxLines_; }
     int LineCount() const { return lineCount_; }      // never below 1
     int LongestLine() const { return longest_; }      // the length of the longest line
     // Counts every change of the text (not of the marks).
@@ -105,9 +123,15 @@ struct TextStore {
 private:
     friend struct StoreWork;  // the operations of text/text_store.cpp
 
-    // Lines 1..LineCount and their marks; both hold MaxLines + 1 elements.
+    // Lines 0..LineCount (line 0 is never text). Their marks, where any
+    // line has marks: as many elements, "" for a line whose marks are all
+    // "0"; no element at all while no line has marks.
     std::vector<std::string> lines_;
     std::vector<std::string> marks_;
+    // At least as many "0"s as the longest line ever held: the marks of
+    // lines without marks of their own.
+    std::string zeros_;
+    int maxLines_ = DefaultMaxLines;
     int lineCount_ = 1;
     int longest_ = 0;
     // How many of lines 1..LineCount have each length, so that LongestLine

@@ -217,7 +217,7 @@ void UndoHistory::LineChanging(const TextStore& t, int n, LineChange how) {
         if (last.kind == Entry::Kind::Inserted && n >= last.line && n < last.line + last.count) return;
     }
     try {
-        Entry e{Entry::Kind::Changed, n, 1, t.TextLines(n), t.LineMarks(n), {}, {}, {}};
+        Entry e{Entry::Kind::Changed, n, 1, t.TextLines(n), KeptMarks(t, n), {}, {}, {}};
         TakeKept(t, n, 1, e);
         Add(*s, std::move(e));
     } catch (const std::bad_alloc&) {
@@ -246,7 +246,7 @@ void UndoHistory::LinesDeleting(const TextStore& t, int first, int count, LineCh
         e.marks.reserve(static_cast<std::size_t>(count));
         for (int i = first; i < first + count; ++i) {
             e.texts.push_back(t.TextLines(i));
-            e.marks.push_back(t.LineMarks(i));
+            e.marks.push_back(KeptMarks(t, i));
         }
         TakeKept(t, first, count, e);
         Add(*s, std::move(e));
@@ -348,7 +348,7 @@ bool UndoHistory::Fits(const TextStore& t, const Step& s, bool& tooManyLines) {
             if (e->line < 1 || e->line > count + (standIn ? 0 : 1)) return false;
             count += e->count - (standIn ? 1 : 0);
             standIn = false;
-            if (count > TextStore::MaxLines) tooManyLines = true;
+            if (count > t.MaxLines()) tooManyLines = true;
             break;
         }
     }

@@ -71,7 +71,7 @@ ControlSpec GreyArea(int id, Rect r) {
 }
 
 std::string LinesValue(const TextStore& t, const TextCounts& c) {
-    const std::string free = Num(TextStore::MaxLines - t.LineCount()) + " St\xFC" "ck frei";
+    const std::string free = Num(t.MaxLines() - t.LineCount()) + " St\xFC" "ck frei";
     if (!c.inBlock) return Num(t.LineCount()) + " St\xFC" "ck, noch " + free;
     return Num(t.BlockEndLine - t.BlockStartLine + 1) + " von " + Num(t.LineCount()) + " insgesamt, noch " + free;
 }

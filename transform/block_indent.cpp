@@ -20,7 +20,7 @@ void IndentBlock(App& app) {
         if (Len(line) + t.TabSize > t.LineWidth) continue;
         if (whole) {
             // Blanks show no colour, so their class does not matter.
-            std::string marks = std::string(tab, '1') + t.LineMarks(n);
+            std::string marks = std::string(tab, '1') + std::string(t.LineMarks(n));
             SetLine(t, n, line.insert(0, tab, ' '));
             SetMarks(t, n, std::move(marks));
         } else {
@@ -41,7 +41,7 @@ void OutdentBlock(App& app) {
         const std::size_t at = whole ? 0 : static_cast<std::size_t>(t.BlockStartCol - 1);
         if (line.size() < at + tab || line.compare(at, tab, blanks) != 0) continue;
         if (whole) {
-            std::string marks = t.LineMarks(n).substr(tab);
+            std::string marks(t.LineMarks(n).substr(tab));
             SetLine(t, n, line.erase(at, tab));
             SetMarks(t, n, std::move(marks));
         } else {

@@ -148,7 +148,7 @@ void SortBlock(App& app, bool ascending) {
         marks.reserve(order.size());
         for (int k : order) {
             lines.push_back(t.TextLines(first + k));
-            marks.push_back(t.LineMarks(first + k));
+            marks.push_back(KeptMarks(t, first + k));
         }
         for (std::size_t p = 0; p < order.size(); ++p) {
             if (order[p] == static_cast<int>(p)) continue;

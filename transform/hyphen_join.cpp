@@ -18,7 +18,7 @@ void JoinHyphenatedLineAt(App& app, int n, bool repaint) {
     if (line.back() != '-') return;
 
     // Past the last line of a full store there is no next line to read.
-    const bool hasNext = n < TextStore::MaxLines;
+    const bool hasNext = n < t.MaxLines();
     const std::string next = hasNext ? t.TextLines(n + 1) : std::string();
     const std::string unindented = TrimLeadingBlanks(next);
     std::string word, rest;
