@@ -478,6 +478,58 @@ TEST(TextStoreOperations, MarksKeepTheirDigitsAsFarAsTheNewTextReaches) {
     EXPECT_EQ(t.LineMarks(1).size(), 5u);
 }
 
+// Marks that are all "0" are not kept; the marks of the lines that have
+// some move with their lines through every operation.
+TEST(TextStoreOperations, OnlyMarkedLinesKeepMarksAndTheyMoveWithTheirLines) {
+    TextStore t;
+    test::FillText(t, {"aa", "bbb", "c"});
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(t.HasMarks(i)) << i;
+    EXPECT_EQ(t.LineMarks(2), "000");
+    SetMarks(t, 2, "120");
+    SetMarks(t, 3, "0");
+    EXPECT_TRUE(t.HasMarks(2));
+    EXPECT_FALSE(t.HasMarks(3));
+    InsertLines(t, 1, {"neu", "zwei"});
+    ReplaceLines(t, 5, 1, {"cc", "dd"}, {"33", ""});
+    EXPECT_EQ(AllLines(t), (std::vector<std::string>{"neu", "zwei", "aa", "bbb", "cc", "dd"}));
+    const std::vector<std::string> marks = {"000", "0000", "00", "120", "33", "00"};
+    for (int i = 1; i <= t.LineCount(); ++i) EXPECT_EQ(t.LineMarks(i), marks[static_cast<std::size_t>(i - 1)]) << i;
+    EXPECT_EQ(KeptMarks(t, 4), "120");
+    EXPECT_EQ(KeptMarks(t, 3), "");
+    DeleteLinesWhere(t, 1, {1, 0, 1});
+    EXPECT_EQ(AllLines(t), (std::vector<std::string>{"zwei", "bbb", "cc", "dd"}));
+    EXPECT_EQ(t.LineMarks(2), "120");
+    EXPECT_EQ(t.LineMarks(3), "33");
+    SetMarks(t, 2, "000");
+    EXPECT_FALSE(t.HasMarks(2));
+    EXPECT_EQ(t.LineMarks(2), "000");
+    ClearLines(t);
+    EXPECT_FALSE(t.HasMarks(1));
+    InsertLines(t, 1, {std::string(70000, 'x')});
+    EXPECT_EQ(t.LineMarks(1), std::string(70000, '0'));
+}
+
+// The capacity stays within its bounds and never drops below the text.
+TEST(TextStoreOperations, TheCapacityIsTakenWithinItsBoundsAndOnlyAboveTheText) {
+    TextStore t;
+    EXPECT_EQ(t.MaxLines(), TextStore::DefaultMaxLines);
+    const struct {
+        int asked, held;
+    } cases[] = {{250000, 250000}, {5, TextStore::LeastMaxLines}, {-1, TextStore::LeastMaxLines},
+                 {5000000, TextStore::MostMaxLines}, {TextStore::MostMaxLines, TextStore::MostMaxLines}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(SetMaxLines(t, c.asked)) << c.asked;
+        EXPECT_EQ(t.MaxLines(), c.held) << c.asked;
+    }
+    test::FillText(t, std::vector<std::string>(TextStore::LeastMaxLines + 1, "z"));
+    EXPECT_FALSE(SetMaxLines(t, TextStore::LeastMaxLines));
+    EXPECT_EQ(t.MaxLines(), TextStore::MostMaxLines);
+    EXPECT_TRUE(SetMaxLines(t, TextStore::LeastMaxLines + 1));
+    EXPECT_FALSE(HasRoomForLine(t));
+    EXPECT_BROKEN_PROMISE(InsertLines(t, 1, {"mehr"}));
+    EXPECT_EQ(t.LineCount(), TextStore::LeastMaxLines + 1);
+}
+
 TEST(TextStoreOperations, OnlyEditsMarkTheTextModified) {
     const std::pair<LineChange, bool> cases[] = {
         {LineChange::Edit, true},
