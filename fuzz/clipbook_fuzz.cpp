@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!IsHeaderLine(line)) continue;
         if (++entries > 20) break;
         InsertClipbookEntry(app, HeaderForName(EntryNameOf(line)));
-        if (app.text.LineCount() < 1 || app.text.LineCount() > TextStore::LeastMaxLines) std::abort();
+        if (app.text.LineCount() < 1 || app.text.LineCount() > app.text.MaxLines()) std::abort();
     }
     return 0;
 }

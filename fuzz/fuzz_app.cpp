@@ -43,6 +43,8 @@ std::string WriteScratch(const std::string& name, const std::string& bytes) {
 }
 
 Editor::Editor() {
+    // The smallest store, so that inputs reach its edges.
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
     WindowSpec win;
     win.mainWindow = true;
     win.rect = Rect::At(30, 30, 640, 480);
@@ -85,7 +87,7 @@ std::vector<std::string> Editor::Lines() const { return AllLines(app.text); }
 void Editor::SetLines(const std::vector<std::string>& lines) {
     std::vector<std::string> kept;
     for (const std::string& line : lines) {
-        if (kept.size() == TextStore::LeastMaxLines) break;
+        if (kept.size() == static_cast<std::size_t>(app.text.MaxLines())) break;
         kept.push_back(line.substr(0, TextStore::MaxLineWidth));
     }
     test::FillText(app.text, kept);

@@ -21,7 +21,7 @@ void Check(bool ok) {
 // The store's own rules: at least one line and no more than it holds,
 // none wider than its widest line, a mark for every character.
 void CheckStore(const TextStore& t) {
-    Check(t.LineCount() >= 1 && t.LineCount() <= TextStore::LeastMaxLines);
+    Check(t.LineCount() >= 1 && t.LineCount() <= t.MaxLines());
     for (int i = 1; i <= t.LineCount(); ++i) {
         Check(t.TextLines(i).size() <= static_cast<std::size_t>(TextStore::MaxLineWidth));
         Check(t.LineMarks(i).size() == t.TextLines(i).size());
