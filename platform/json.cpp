@@ -35,7 +35,14 @@ void AppendQuoted(std::string& out, const std::string& cp1252) {
 
 }  // namespace
 
+void JsonWriter::Flush() {
+    if (!sink_ || out_.empty()) return;
+    std::fwrite(out_.data(), 1, out_.size(), sink_);
+    out_.clear();
+}
+
 void JsonWriter::Separate() {
+    Spill();
     if (afterKey_) {
         afterKey_ = false;
         return;

@@ -654,7 +654,9 @@ bool ScriptDriver::Screenshot(const std::string& file, std::string& error) {
 }
 
 void ScriptDriver::Dump() {
-    JsonWriter out;
+    // A text of a million lines makes a dump of some hundred MB: it goes
+    // out as it is written.
+    JsonWriter out(stdout);
     out.BeginObject();
     if (dump_) dump_(out);
     out.Key("dialog");
@@ -689,7 +691,7 @@ void ScriptDriver::Dump() {
     out.EndObject();
     out.Key("beeps").Int(host_.TakeBeeps());
     out.EndObject();
-    std::fwrite(out.Text().data(), 1, out.Text().size(), stdout);
+    out.Flush();
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
