@@ -165,6 +165,78 @@ void BM_PageDownAndPaint(benchmark::State& state) {
 BENCHMARK(BM_PageDownAndPaint)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
     ->Unit(benchmark::kMicrosecond);
 
+// A wheel notch towards the user and one away by turns, each with the
+// paint of what it marked.
+void BM_WheelAndPaint(benchmark::State& state) {
+    auto p = Program(static_cast<int>(state.range(0)));
+    CountingCanvas canvas;
+    bool down = true;
+    int turns = 0;
+    for (auto _ : state) {
+        Message m;
+        m.kind = MsgKind::MouseWheel;
+        m.wParam = down ? -1 : 1;
+        m.x = m.y = 200;
+        p->host.Send(p->app.mainWnd, m);
+        p->host.PaintInvalid(p->app.mainWnd, canvas);
+        down = !down;
+        if (++turns == Batch) {
+            state.PauseTiming();
+            p->Forget();
+            turns = 0;
+            state.ResumeTiming();
+        }
+    }
+    benchmark::DoNotOptimize(canvas.calls);
+}
+BENCHMARK(BM_WheelAndPaint)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
+    ->Unit(benchmark::kMicrosecond);
+
+// Ctrl+End and Ctrl+Home by turns, each with the paint of the screen.
+void BM_TextEndAndStartAndPaint(benchmark::State& state) {
+    auto p = Program(static_cast<int>(state.range(0)));
+    CountingCanvas canvas;
+    p->host.keysHeld = {{vk::Control, true}};
+    bool end = true;
+    int moves = 0;
+    for (auto _ : state) {
+        p->Send(MsgKind::KeyDown, end ? vk::End : vk::Home);
+        p->host.PaintInvalid(p->app.mainWnd, canvas);
+        end = !end;
+        if (++moves == Batch) {
+            state.PauseTiming();
+            p->Forget();
+            moves = 0;
+            state.ResumeTiming();
+        }
+    }
+    const TextStore& t = p->app.text;
+    if (end ? t.TopLine != 1 : t.CursorLine != t.LineCount()) state.SkipWithError("the cursor did not go there");
+    benchmark::DoNotOptimize(canvas.calls);
+}
+BENCHMARK(BM_TextEndAndStartAndPaint)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
+    ->Unit(benchmark::kMicrosecond);
+
+// The main window's refresh timer (scroll positions, undo captions, the
+// digest of the text as loaded) on an edited text, and the menu state.
+void BM_RefreshTimerAndMenuState(benchmark::State& state) {
+    auto p = Program(static_cast<int>(state.range(0)));
+    p->Send(MsgKind::Char, 'a');
+    int ticks = 0;
+    for (auto _ : state) {
+        p->Send(MsgKind::Timer, RefreshTimerId);
+        RefreshMenuState(p->app);
+        if (++ticks == Batch) {
+            state.PauseTiming();
+            p->Forget();
+            ticks = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_RefreshTimerAndMenuState)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
+    ->Unit(benchmark::kMicrosecond);
+
 // 10 000 lines into the middle of a loaded text in one go, through the
 // store with the program's observers (undo history, journal, original
 // bytes), the scroll ranges following; they go again untimed.
