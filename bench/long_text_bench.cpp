@@ -217,6 +217,35 @@ void BM_TextEndAndStartAndPaint(benchmark::State& state) {
 BENCHMARK(BM_TextEndAndStartAndPaint)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
     ->Unit(benchmark::kMicrosecond);
 
+// Shift+Down and Shift+Up by turns at the end of a block that reaches
+// from the first line to the middle one: the block grows and shrinks by a
+// line with each key.
+void BM_ShiftDownAtTheEndOfALargeBlock(benchmark::State& state) {
+    auto p = Program(static_cast<int>(state.range(0)));
+    TextStore& t = p->app.text;
+    t.BlockStartLine = 1;
+    t.BlockStartCol = 1;
+    t.BlockEndLine = t.CursorLine - 1;
+    t.BlockEndCol = TextStore::MaxLineWidth;
+    t.BlockActive = true;
+    p->host.keysHeld = {{vk::Shift, true}};
+    bool down = true;
+    int moves = 0;
+    for (auto _ : state) {
+        p->Send(MsgKind::KeyDown, down ? vk::Down : vk::Up);
+        down = !down;
+        if (++moves == Batch) {
+            state.PauseTiming();
+            p->Forget();
+            moves = 0;
+            state.ResumeTiming();
+        }
+    }
+    if (t.BlockStartLine != 1 || t.BlockEndLine < state.range(0) / 2 - 2) state.SkipWithError("not the block meant");
+}
+BENCHMARK(BM_ShiftDownAtTheEndOfALargeBlock)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
+    ->Unit(benchmark::kMicrosecond);
+
 // The main window's refresh timer (scroll positions, undo captions, the
 // digest of the text as loaded) on an edited text, and the menu state.
 void BM_RefreshTimerAndMenuState(benchmark::State& state) {
