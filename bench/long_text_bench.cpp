@@ -123,6 +123,40 @@ void BM_EnterInTheMiddle(benchmark::State& state) {
 BENCHMARK(BM_EnterInTheMiddle)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
     ->Unit(benchmark::kMicrosecond);
 
+// The same in a text loaded from a file whose every line began with a TAB:
+// every line has the bytes it was loaded from kept beside it.
+void BM_EnterInTheMiddleOfATabbedFile(benchmark::State& state) {
+    auto p = Program(static_cast<int>(state.range(0)));
+    TextStore& t = p->app.text;
+    LineOriginals tabbed;
+    for (int i = 0; i < t.LineCount(); ++i) tabbed.Keep(i, "\t" + t.TextLines(i + 1).substr(8));
+    tabbed.SetCount(t.LineCount());
+    p->app.originals.StartLoadedText(8, std::move(tabbed));
+    const int n = t.CursorLine;
+    const std::string line = t.TextLines(n);
+    auto start = [&] {
+        p->GoTo(n);
+        t.CursorScreenCol = 40;
+        SyncCursor(t);
+    };
+    start();
+    int typed = 0;
+    for (auto _ : state) {
+        p->Send(MsgKind::Char, '\r');
+        if (++typed == Batch) {
+            state.PauseTiming();
+            DeleteLines(t, n + 1, Batch);
+            SetLine(t, n, line);
+            start();
+            p->Forget();
+            typed = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_EnterInTheMiddleOfATabbedFile)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
+    ->Unit(benchmark::kMicrosecond);
+
 // The cursor one line down, then up again, by turns.
 void BM_CursorDownAndUp(benchmark::State& state) {
     auto p = Program(static_cast<int>(state.range(0)));
