@@ -258,7 +258,7 @@ void MarkOne(App& app, int n, int caret) {
     if (n < 1 || n > t.LineCount()) return;
     const std::string& line = t.TextLines(n);
     if (!HighlightingActive(app)) {
-        SetMarks(t, n, std::string(line.size(), '0'));
+        SetMarks(t, n, {});  // all "0"
         return;
     }
     SyntaxState& s = app.syntax;
@@ -286,7 +286,7 @@ void ForAllLines(App& app, const std::string& text, bool mark) {
         if (mark)
             MarkOne(app, i, 0);  // the whole text: no line is being typed
         else
-            SetMarks(t, i, std::string(t.TextLines(i).size(), '0'));
+            SetMarks(t, i, {});  // all "0"
     }
     CloseProgress(app);
     RepaintAll(app);
