@@ -86,6 +86,7 @@ int OnTimer(App& app, const Message& msg) {
         break;
     }
     case AutosaveTimerId: AutosaveTick(app); break;
+    case PrimaryOfferTimerId: OfferWaitingBlock(app); break;
     default: break;
     }
     return 1;
@@ -569,7 +570,8 @@ int MainWindowProc(App& app, const Message& msg) {
             EndEditRunIfCursorLeft(app);
             MarkLineLeftByCaret(app);
             SyncKeywordHints(app);
-            OfferBlockAsPrimary(app);
+            OfferBlockAsPrimary(app, msg.kind == MsgKind::KeyDown || msg.kind == MsgKind::SysKeyDown ||
+                                         msg.kind == MsgKind::Char);
             EndUndoAction(app);
         });
         app.journal.End(mark);

@@ -1,5 +1,6 @@
-// Sorting a block of 5 000 whole lines forward (item G), the way the menu
-// runs it: with the frame, on a text of source-like lines with repeats.
+// Sorting a block of 5 000 and of 1 000 000 whole lines forward (item G),
+// the way the menu runs it: with the frame, on a text of source-like lines
+// with repeats.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -67,12 +68,12 @@ void SortLineBlockForward(benchmark::State& state, const std::vector<std::string
 void BM_SortLineBlockForward(benchmark::State& state) {
     SortLineBlockForward(state, SourceLines(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_SortLineBlockForward)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortLineBlockForward)->Arg(5000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_SortAlternatingLinesForward(benchmark::State& state) {
     SortLineBlockForward(state, AlternatingLines(static_cast<int>(state.range(0))));
 }
-BENCHMARK(BM_SortAlternatingLinesForward)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortAlternatingLinesForward)->Arg(5000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vrk

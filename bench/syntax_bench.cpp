@@ -1,11 +1,13 @@
-// Marking with the shipped C/C++ template: a whole 16 300-line C text,
-// one 80-character line, and a 32 000-character line of 4 000 bracket
-// pairs; the core on the recording fake host.
+// Marking with the shipped C/C++ template: a whole 16 300-line C text, a
+// million C lines of 80 characters, one 80-character line, and a
+// 32 000-character line of 4 000 bracket pairs; the core on the recording
+// fake host.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/app.h"
+#include "bench/million_lines.h"
 #include "syntax/line_marks.h"
 #include "syntax/templates.h"
 #include "tests/fake_host.h"
@@ -51,6 +53,14 @@ void BM_MarkAllLinesOfACText(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * TextStore::LeastMaxLines);
 }
 BENCHMARK(BM_MarkAllLinesOfACText)->Unit(benchmark::kMillisecond);
+
+void BM_MarkAllLinesOfAMillionLineCText(benchmark::State& state) {
+    Editor e;
+    test::FillText(e.app.text, bench::CLikeLines());
+    for (auto _ : state) MarkAllLines(e.app);
+    state.SetItemsProcessed(state.iterations() * bench::MillionLines);
+}
+BENCHMARK(BM_MarkAllLinesOfAMillionLineCText)->Unit(benchmark::kMillisecond);
 
 void BM_MarkOneLine(benchmark::State& state) {
     Editor e;

@@ -1,5 +1,5 @@
-// The store's line moves at the top of a full text, and painting a full
-// screen one character cell at a time.
+// The store's line moves at the top of a full text and in the middle of a
+// long one, and painting a full screen one character cell at a time.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -47,6 +47,22 @@ void BM_InsertAndDeleteAtTopOfFullStore(benchmark::State& state) {
     benchmark::DoNotOptimize(t.TextLines(1).data());
 }
 BENCHMARK(BM_InsertAndDeleteAtTopOfFullStore);
+
+// One line in and out again in the middle of a text of 16 300 and of
+// 1 000 000 lines: the lines after it move each time.
+void BM_InsertAndDeleteInTheMiddle(benchmark::State& state) {
+    TextStore t;
+    SetMaxLines(t, TextStore::MostMaxLines);
+    const int count = static_cast<int>(state.range(0));
+    Fill(t, count);
+    for (auto _ : state) {
+        InsertEmptyLineQuiet(t, count / 2);
+        DeleteLineQuiet(t, count / 2);
+    }
+    benchmark::DoNotOptimize(t.TextLines(1).data());
+}
+BENCHMARK(BM_InsertAndDeleteInTheMiddle)->Arg(TextStore::LeastMaxLines)->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PaintFullScreen(benchmark::State& state) {
     FakeHost host;

@@ -1,4 +1,5 @@
-// The statistics count over a full text, and reading the help file and
+// The statistics count over a full text of 16 300 lines and over a
+// million lines of 80 characters, and reading the help file and
 // finding a topic in it.
 #include <benchmark/benchmark.h>
 
@@ -6,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/help.h"
+#include "bench/million_lines.h"
 #include "platform/files.h"
 #include "tests/fake_host.h"
 #include "tests/text_fill.h"
@@ -31,6 +33,20 @@ void BM_CountFullText(benchmark::State& state) {
     benchmark::DoNotOptimize(percent);
 }
 BENCHMARK(BM_CountFullText)->Unit(benchmark::kMillisecond);
+
+void BM_CountMillionLines(benchmark::State& state) {
+    FakeHost host;
+    App app(host);
+    TextStore& t = app.text;
+    test::FillText(t, bench::CLikeLines());
+    long long percent = 0;
+    for (auto _ : state) {
+        const TextCounts c = CountText(t, [&](int i) { percent += static_cast<long long>(i) * 100 / t.LineCount(); });
+        benchmark::DoNotOptimize(c.words);
+    }
+    benchmark::DoNotOptimize(percent);
+}
+BENCHMARK(BM_CountMillionLines)->Unit(benchmark::kMillisecond);
 
 void BM_ReadHelpFileAndFindATopic(benchmark::State& state) {
     const std::string path = std::string(VRK_RESOURCE_DIR) + "/VRK.HLP";

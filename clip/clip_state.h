@@ -23,6 +23,9 @@ struct ClipState {
     // the primary selection still holds it.
     int PrimaryStartLine = 0, PrimaryStartCol = 0, PrimaryEndLine = 0, PrimaryEndCol = 0;
     std::string PrimaryBlock;
+    // A block marked by keys waits to be offered until the keys rest
+    // (PrimaryOfferTimerId runs meanwhile).
+    bool PrimaryOfferPending = false;
 };
 
 }  // namespace vrk

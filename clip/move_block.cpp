@@ -41,7 +41,7 @@ void RemoveFrom(App& app, const Rectangle& r) {
     MarkAs(t, r);
     DeleteBlock(app);
     RestoreView(t);
-    while (t.CursorLine > t.LineCount() && t.CursorLine > 1) CursorUp(app);
+    if (t.CursorLine > t.LineCount()) CursorToLine(app, t.LineCount());
 }
 
 // Types the piece at the cursor, inserting whatever InsertMode is: a move

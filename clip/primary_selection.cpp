@@ -28,22 +28,40 @@ std::string PrimaryFileName(App& app) {
     return name;
 }
 
-void ForgetOffer(ClipState& c) { c.PrimaryStartLine = c.PrimaryStartCol = c.PrimaryEndLine = c.PrimaryEndCol = 0; }
+void StopWaiting(App& app) {
+    ClipState& c = app.clip;
+    if (!c.PrimaryOfferPending) return;
+    c.PrimaryOfferPending = false;
+    app.host.KillTimer(app.mainWnd, PrimaryOfferTimerId);
+}
+
+void ForgetOffer(App& app) {
+    ClipState& c = app.clip;
+    c.PrimaryStartLine = c.PrimaryStartCol = c.PrimaryEndLine = c.PrimaryEndCol = 0;
+    StopWaiting(app);
+}
 
 }  // namespace
 
-void OfferBlockAsPrimary(App& app) {
+void OfferBlockAsPrimary(App& app, bool byKey) {
     ClipState& c = app.clip;
     const TextStore& t = app.text;
     if (!BlockExists(t)) {
         // The same block marked anew is offered anew.
-        ForgetOffer(c);
+        ForgetOffer(app);
         return;
     }
     if (app.flags.NoClipboard || app.mainWindow.ButtonHeld) return;
     if (c.PrimaryStartLine == t.BlockStartLine && c.PrimaryStartCol == t.BlockStartCol &&
         c.PrimaryEndLine == t.BlockEndLine && c.PrimaryEndCol == t.BlockEndCol)
         return;
+    if (byKey) {
+        // Started anew: the wait ends once the keys rest.
+        c.PrimaryOfferPending = true;
+        app.host.SetTimer(app.mainWnd, PrimaryOfferTimerId, PrimaryOfferWaitMs);
+        return;
+    }
+    StopWaiting(app);
     c.PrimaryStartLine = t.BlockStartLine;
     c.PrimaryStartCol = t.BlockStartCol;
     c.PrimaryEndLine = t.BlockEndLine;
@@ -56,8 +74,16 @@ void OfferBlockAsPrimary(App& app) {
     app.host.SetPrimarySelection(text);
 }
 
+void OfferWaitingBlock(App& app) {
+    if (!app.clip.PrimaryOfferPending) return;
+    StopWaiting(app);
+    OfferBlockAsPrimary(app);
+}
+
 void PastePrimaryAt(App& app, int x, int y) {
     if (app.flags.NoClipboard) return;
+    // A block still waiting to be offered is what the click pastes.
+    OfferWaitingBlock(app);
     ShowPointer(app);
     TextStore& t = app.text;
     ClipState& c = app.clip;

@@ -8,10 +8,21 @@ namespace vrk {
 
 struct App;
 
+// The main window's timer that ends the wait of a block marked by keys,
+// started anew by every key that changes the block.
+inline constexpr int PrimaryOfferTimerId = 7;
+inline constexpr int PrimaryOfferWaitMs = 300;
+
 // Offers the marked block as the primary selection once it differs from
 // the one offered last; a block marked with the mouse is offered when the
-// button comes up. Called after every message of the main window.
-void OfferBlockAsPrimary(App& app);
+// button comes up. Called after every message of the main window; after a
+// key (byKey) the offer waits until no key has changed the block for
+// PrimaryOfferWaitMs, so that a key held down to mark lines does not copy
+// the growing block once a line.
+void OfferBlockAsPrimary(App& app, bool byKey = false);
+// The wait is over (the timer, or a middle click that wants the block
+// now): the block marked now is offered.
+void OfferWaitingBlock(App& app);
 // A middle click at the client point (x, y): inside the text area the
 // block is unmarked, the cursor goes to the point as a click puts it, and
 // the primary selection is pasted there as Paste pastes: the own block as

@@ -36,15 +36,43 @@ unsigned char At(const std::string& s, int p) { return static_cast<unsigned char
 // sentinel before position 1 and after the last position len).
 bool StandsAt(const std::string& s, int len, int p, const std::string& word) {
     const int k = static_cast<int>(word.size());
-    return k > 0 && p >= 1 && p + k - 1 <= len && std::memcmp(s.data() + p, word.data(), word.size()) == 0;
+    if (k == 0 || p < 1 || p + k - 1 > len) return false;
+    // Words are short and most differ early: compared here, not by a call.
+    const char* at = s.data() + p;
+    for (int i = 0; i < k; ++i)
+        if (at[i] != word[static_cast<std::size_t>(i)]) return false;
+    return true;
 }
+
+// The upper-case form of every byte, as UpperCaseAnsi gives it.
+const std::array<char, 256>& UpperCaseBytes() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int c = 0; c < 256; ++c) t[static_cast<std::size_t>(c)] = UpperCaseAnsi(std::string(1, static_cast<char>(c)))[0];
+        return t;
+    }();
+    return table;
+}
+
+// Whether the character stands in w at one of the positions 1..len.
+bool Holds(const std::string& w, int len, char ch) {
+    return len > 0 && std::memchr(w.data() + 1, ch, static_cast<std::size_t>(len)) != nullptr;
+}
+
+// What the bracket pass of one line reuses from pair to pair.
+struct PairWork {
+    std::vector<int> closes;
+    std::vector<std::pair<int, int>> pairs;  // found right to left
+};
 
 // The bracket pass for one pair on the work copy W: the last opening
 // bracket is matched with the first closing one after it, both blanked
 // in W, until an opening bracket has no closing one after it. Only the
 // outermost pairs of a nest keep "3" at their ends; everything between
 // a pair is "4".
-void MarkPair(std::string& w, int len, std::string& m, char open, char close) {
+void MarkPair(std::string& w, int len, std::string& m, char open, char close, PairWork& work) {
+    // Without both brackets in the line there is no pair to find.
+    if (!Holds(w, len, open) || !Holds(w, len, close)) return;
     if (open == close || open == ' ' || close == ' ') {
         // Pairs the scan below cannot stand for: taken one match at a time.
         for (;;) {
@@ -67,8 +95,10 @@ void MarkPair(std::string& w, int len, std::string& m, char open, char close) {
             if (o >= c) return;
         }
     }
-    std::vector<int> closes;
-    std::vector<std::pair<int, int>> pairs;  // found right to left
+    std::vector<int>& closes = work.closes;
+    std::vector<std::pair<int, int>>& pairs = work.pairs;
+    closes.clear();
+    pairs.clear();
     for (int i = len; i >= 1; --i) {
         const char ch = w[static_cast<std::size_t>(i)];
         if (ch == close) {
@@ -102,13 +132,12 @@ std::string Scan(const TemplateDefinition& d, const std::string& textMark, const
     const int len = n + 2;
     // S: the upper-case line between two blanks at positions 1..len, with
     // a sentinel before and after; M: one digit per position of S.
-    std::string s;
-    s.reserve(static_cast<std::size_t>(len) + 2);
-    s += '\0';
-    s += ' ';
-    s += UpperCaseAnsi(line);
-    s += ' ';
-    s += '\0';
+    std::string s(static_cast<std::size_t>(len) + 2, '\0');
+    s[1] = ' ';
+    const std::array<char, 256>& upper = UpperCaseBytes();
+    for (int i = 0; i < n; ++i)
+        s[static_cast<std::size_t>(i) + 2] = upper[static_cast<unsigned char>(line[static_cast<std::size_t>(i)])];
+    s[static_cast<std::size_t>(len)] = ' ';
     std::string m(static_cast<std::size_t>(len) + 2, '0');
 
     if (d.Punctuation) {
@@ -118,8 +147,9 @@ std::string Scan(const TemplateDefinition& d, const std::string& textMark, const
     }
     if (d.Brackets) {
         std::string w = s;
+        PairWork work;
         for (std::size_t i = 0; i + 1 < d.BracketPairs.size(); i += 2)
-            MarkPair(w, len, m, d.BracketPairs[i], d.BracketPairs[i + 1]);
+            MarkPair(w, len, m, d.BracketPairs[i], d.BracketPairs[i + 1], work);
     }
     const CharSet quotes = SetOf(d.QuoteChars);
     if (d.Strings) {
@@ -201,7 +231,9 @@ std::string Scan(const TemplateDefinition& d, const std::string& textMark, const
              at = s.find(mark, at + 1))
             std::memset(m.data() + at, '6', mark.size());
     }
-    return m.substr(2, static_cast<std::size_t>(n));
+    m.erase(0, 2);
+    m.resize(static_cast<std::size_t>(n));
+    return m;
 }
 
 }  // namespace
@@ -226,7 +258,7 @@ void MarkOne(App& app, int n, int caret) {
     if (n < 1 || n > t.LineCount()) return;
     const std::string& line = t.TextLines(n);
     if (!HighlightingActive(app)) {
-        SetMarks(t, n, std::string(line.size(), '0'));
+        SetMarks(t, n, {});  // all "0"
         return;
     }
     SyntaxState& s = app.syntax;
@@ -254,7 +286,7 @@ void ForAllLines(App& app, const std::string& text, bool mark) {
         if (mark)
             MarkOne(app, i, 0);  // the whole text: no line is being typed
         else
-            SetMarks(t, i, std::string(t.TextLines(i).size(), '0'));
+            SetMarks(t, i, {});  // all "0"
     }
     CloseProgress(app);
     RepaintAll(app);

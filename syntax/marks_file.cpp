@@ -60,7 +60,7 @@ void MarkLoadedText(App& app) {
     const std::vector<std::string> read = std::move(app.file.MarksRead);
     app.file.MarksRead.clear();
     if (!HighlightingActive(app)) {
-        for (int i = 1; i <= t.LineCount(); ++i) SetMarks(t, i, std::string(t.TextLines(i).size(), '0'));
+        for (int i = 1; i <= t.LineCount(); ++i) SetMarks(t, i, {});  // all "0"
         return;
     }
     if (app.file.NeedsMarking) {

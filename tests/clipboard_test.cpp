@@ -330,6 +330,43 @@ TEST_F(ClipboardTest, SystemPasteReplacesTheBlock) {
     EXPECT_EQ(Describe(), "Hallo Erde|zweite Zeile|dritte|vierte Zeile @1:11 top=1 block-");
 }
 
+// A full store takes as many pasted lines as the block they replace
+// leaves room for; the others are counted and reported, none of the text
+// is lost.
+TEST_F(ClipboardTest, PastingIntoAFullStoreTakesOnlyTheLinesThereIsRoomFor) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
+    app.settings.ClipFormat = 3;
+    struct Case {
+        const char* what;
+        bool block;              // lines 5-6 marked, to be replaced
+        std::vector<std::string> lines;  // lines 2.. afterwards
+        std::string message;
+    };
+    const Case cases[] = {
+        {"without a block nothing comes in", false, {"L2", "L3"},
+         "Beim Einf\xFCgen des Blocks / Clipboards konnten 3 Zeilen"},
+        {"the block's two lines make room for two in their place", true, {"L2", "L3", "L4", "eins", "zwei", "L7"},
+         "Beim Einf\xFCgen des Blocks / Clipboards konnten 1 Zeilen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> full;
+        for (int i = 1; i <= TextStore::LeastMaxLines; ++i) full.push_back("L" + std::to_string(i));
+        SetLines(full);
+        app.dialogs.shown.clear();
+        host.OtherProgramCopies("eins\nzwei\ndrei");
+        PlaceCursor(2, 1);
+        if (c.block) SetBlock(5, 1, 6, TextStore::MaxLineWidth);
+        PasteBlock(app);
+        const TextStore& t = app.text;
+        EXPECT_EQ(t.LineCount(), TextStore::LeastMaxLines);
+        for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(t.TextLines(static_cast<int>(i) + 2), c.lines[i]);
+        EXPECT_EQ(t.TextLines(TextStore::LeastMaxLines), "L" + std::to_string(TextStore::LeastMaxLines));
+        ASSERT_EQ(app.dialogs.shown.size(), 1u);
+        EXPECT_EQ(app.dialogs.shown[0].lines[0], c.message);
+    }
+}
+
 // A text from the system clipboard whose lines do not fit into memory:
 // the block it was to replace comes back, the text is as it was, and the
 // message says so.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,61 @@ INSTANTIATE_TEST_SUITE_P(
                  0},
         StepCase{"word right at the end of the text", Words, 1, 1, 4, 1, Step::WordRight,
                  "line 4 col 1 top 1 first 1", 0}));
+
+struct LineMoveCase {
+    const char* what;
+    int count;       // lines of the text
+    int top, row;    // the view and the cursor before
+    int to;          // the line asked for
+    std::string want;
+    int scrolledBy;  // the picture moved by this many pixels in one go; 0: not moved
+    bool repainted;  // the whole window is painted anew instead
+};
+
+void PrintTo(const LineMoveCase& c, std::ostream* os) { *os << c.what; }
+
+class CursorToLineTest : public test::EditorTest, public ::testing::WithParamInterface<LineMoveCase> {};
+
+TEST_P(CursorToLineTest, GoesWhereSingleStepsGoInOneMove) {
+    const LineMoveCase& c = GetParam();
+    SetText(Numbered(c.count));
+    View(c.top, 1, c.row, 1);
+    host.scrolls.clear();
+    host.Find(app.mainWnd)->invalid.clear();
+    CursorToLine(app, c.to);
+    EXPECT_EQ(Where(), c.want);
+    if (c.scrolledBy == 0) {
+        EXPECT_TRUE(host.scrolls.empty());
+    } else {
+        ASSERT_EQ(host.scrolls.size(), 1u);
+        EXPECT_EQ(host.scrolls[0], (FakeHost::ScrollRecord{app.mainWnd, 0, c.scrolledBy, app.view.ScrollArea}));
+    }
+    const std::vector<Rect>& invalid = host.Find(app.mainWnd)->invalid;
+    EXPECT_EQ(std::count(invalid.begin(), invalid.end(), host.ClientRect(app.mainWnd)) > 0, c.repainted);
+
+    // Single steps end in the same place.
+    View(c.top, 1, c.row, 1);
+    const int from = app.text.CursorLine;
+    for (int i = from; i < std::max(c.to, 1); ++i) CursorDown(app);
+    for (int i = from; i > std::max(c.to, 1); --i) CursorUp(app);
+    EXPECT_EQ(Where(), c.want);
+}
+
+// 27 rows of 77 columns.
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CursorToLineTest,
+    ::testing::Values(
+        LineMoveCase{"down inside the view", 100, 1, 3, 20, "line 20 col 1 top 1 first 1", 0, false},
+        LineMoveCase{"down three lines past the bottom row", 100, 1, 20, 30, "line 30 col 1 top 4 first 1", -48,
+                     false},
+        LineMoveCase{"down far beyond the view", 100000, 1, 1, 90000, "line 90000 col 1 top 89974 first 1", 0, true},
+        LineMoveCase{"down no further than the last line", 50, 1, 1, 80, "line 50 col 1 top 24 first 1", -368,
+                     false},
+        LineMoveCase{"up inside the view", 100, 10, 20, 12, "line 12 col 1 top 10 first 1", 0, false},
+        LineMoveCase{"up five lines past the top row", 100, 10, 3, 5, "line 5 col 1 top 5 first 1", 80, false},
+        LineMoveCase{"up far beyond the view", 100000, 90000, 5, 1, "line 1 col 1 top 1 first 1", 0, true},
+        LineMoveCase{"up to a line before the first", 100, 3, 2, 0, "line 1 col 1 top 1 first 1", 32, false},
+        LineMoveCase{"to the line it is on", 100, 3, 2, 4, "line 4 col 1 top 3 first 1", 0, false}));
 
 using CursorScrollTest = test::EditorTest;
 

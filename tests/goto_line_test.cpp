@@ -41,7 +41,7 @@ TEST_F(GoToLineTest, TheDialog) {
     EXPECT_TRUE(label->desc.style & StyleRight);
     EXPECT_EQ(field->desc.cls, ControlClass::Edit);
     EXPECT_EQ(field->desc.rect, Rect::At(32, 0, 40, 20));
-    EXPECT_EQ(field->desc.maxChars, 5);
+    EXPECT_EQ(field->desc.maxChars, 7);  // up to line 1000000
     EXPECT_TRUE(field->desc.style & StyleNoLetterKeys);
     // The field starts with the cursor line and has the focus.
     EXPECT_EQ(field->text, "12");
@@ -93,6 +93,28 @@ TEST_F(GoToLineTest, EnteredNumbers) {
         EXPECT_EQ(host.beeps, beeps + (c.beeps ? 1 : 0));
         EXPECT_EQ(host.focus, app.mainWnd);
     }
+}
+
+TEST_F(GoToLineTest, TheFieldTakesTheDigitsOfTheLastLineTheStoreHolds) {
+    const struct {
+        int maxLines, digits;
+    } cases[] = {{TextStore::LeastMaxLines, 5}, {999999, 6}, {TextStore::MostMaxLines, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxLines);
+        ASSERT_TRUE(SetMaxLines(app.text, c.maxLines));
+        host.QueueCancel();
+        GoToLineDialog(app);
+        EXPECT_EQ(host.dialogs.back().dialog->Find(IdGoToLineField)->desc.maxChars, c.digits);
+    }
+}
+
+TEST_F(GoToLineTest, TheLastOfAMillionLines) {
+    NumberedLines(1000000);
+    PlaceCursor(5, 4, 3);
+    QueueEnter("1000000");
+    Press("C+G");
+    EXPECT_EQ(Where(), "@1000000:1 top=999974 block-");
+    EXPECT_EQ(app.text.TextLines(app.text.CursorLine), "Zeile1000000");
 }
 
 TEST_F(GoToLineTest, GoingToALineEndsTheEditRun) {

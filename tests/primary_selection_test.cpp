@@ -36,11 +36,25 @@ protected:
 
 TEST_F(PrimarySelectionTest, ABlockMarkedWithTheKeysOrTheMouseIsOffered) {
     View(1, 1, 1, 1);
+    // A run of keys offers its block once the keys rest, not once a key.
     for (int i = 0; i < 5; ++i) ShiftKey(vk::Right);
+    EXPECT_EQ(host.primaryOffers, 0);
+    EXPECT_EQ(host.timers.at({app.mainWnd, PrimaryOfferTimerId}), PrimaryOfferWaitMs);
+    ASSERT_TRUE(host.Tick(PrimaryOfferTimerId));
     EXPECT_EQ(host.primary, "Hallo");
+    EXPECT_EQ(host.primaryOffers, 1);
     EXPECT_TRUE(host.PrimarySelectionHoldsOwnText());
+    EXPECT_FALSE(host.timers.contains({app.mainWnd, PrimaryOfferTimerId}));
     ShiftKey(vk::Down);  // the block becomes whole lines, down to line 2
     EXPECT_EQ(BlockText(), "lines 1-2");
+    host.Tick(PrimaryOfferTimerId);
+    EXPECT_EQ(host.primary, "Hallo Welt, hier bin ich\r\nab\r\n");
+    // Unmarked before the keys rested: nothing is offered.
+    ShiftKey(vk::Down);
+    Send(MsgKind::LButtonDown, 0, Cell(6, 1).x, Cell(6, 1).y, MkLButton);
+    Release(Cell(6, 1));
+    ASSERT_EQ(BlockText(), "none");
+    EXPECT_FALSE(host.Tick(PrimaryOfferTimerId));
     EXPECT_EQ(host.primary, "Hallo Welt, hier bin ich\r\nab\r\n");
 
     // A drag offers its block when the button comes up, not on the way.
@@ -80,7 +94,8 @@ TEST_F(PrimarySelectionTest, NothingIsOfferedUnderSlashC) {
 TEST_F(PrimarySelectionTest, AMiddleClickPastesAtThePoint) {
     struct Case {
         const char* what;
-        std::string marked;  // "drag": a drag from (1, 1) to (2, 2); "line": from (1, 1) to (1, 5); "": nothing
+        std::string marked;  // "drag": a drag from (1, 1) to (2, 2); "line": from (1, 1) to (1, 5);
+                             // "keys": Shift+Right five times from (1, 1); "": nothing
         std::string other;   // then another program's selection (UTF-8), "-": none
         int row, col;        // the middle click's cell (row 0: on the toolbar)
         std::vector<std::string> lines;
@@ -96,6 +111,8 @@ TEST_F(PrimarySelectionTest, AMiddleClickPastesAtThePoint) {
          {T[0], T[1], T[2], T[3], "Ha", "ab", T[4], T[5]}, "line 5 col 3 top 1 first 1"},
         {"the own piece of a line is typed", "line", "-", 6, 1,
          {T[0], T[1], T[2], T[3], T[4], "Halloletzte Zeile"}, "line 6 col 6 top 1 first 1"},
+        {"the own block a click takes before it was offered", "keys", "-", 6, 1,
+         {T[0], T[1], T[2], T[3], T[4], "Halloletzte Zeile"}, "line 6 col 6 top 1 first 1"},
         {"another program marked text after the own block", "line", "fremd", 6, 1,
          {T[0], T[1], T[2], T[3], T[4], "fremdletzte Zeile"}, "line 6 col 6 top 1 first 1"},
         {"nothing marked anywhere: the cursor goes there", "", "-", 5, 4, T, "line 5 col 4 top 1 first 1"},
@@ -110,6 +127,9 @@ TEST_F(PrimarySelectionTest, AMiddleClickPastesAtThePoint) {
         host.hasPrimary = false;
         if (c.marked == "drag") Drag(Cell(1, 1), {Cell(2, 2)});
         if (c.marked == "line") Drag(Cell(1, 1), {Cell(1, 5)});
+        if (c.marked == "keys") {
+            for (int i = 0; i < 5; ++i) ShiftKey(vk::Right);
+        }
         if (c.other != "-") host.OtherProgramSelects(c.other);
         View(1, 1, 1, 1);
         MiddleClick(c.row == 0 ? Point{Cell(1, c.col).x, 10} : Cell(c.row, c.col));

@@ -109,8 +109,24 @@ TEST_F(PrintTest, Prefixes) {
     EXPECT_EQ(PrintPrefix(3, true, false), "     3| ");
     EXPECT_EQ(PrintPrefix(3, true, true), "      | ");
     EXPECT_EQ(PrintPrefix(1234567, true, false), "234567| ");
+    EXPECT_EQ(PrintPrefix(1000000, true, false, 7), "1000000| ");
+    EXPECT_EQ(PrintPrefix(3, true, false, 7), "      3| ");
+    EXPECT_EQ(PrintPrefix(3, true, true, 7), "       | ");
     EXPECT_EQ(PrintPrefix(3, false, false), "  ");
     EXPECT_EQ(PrintPrefix(3, false, true), "  ");
+}
+
+TEST_F(PrintTest, TheNumbersOfAMillionLinesPrintWhole) {
+    std::vector<std::string> lines(1000000, "x");
+    lines.back() = std::string(50, 'y');
+    Text(lines);
+    EXPECT_EQ(NumberPlaces(app.text), 7);
+    const std::vector<std::string> printed = PrintedLines(app.text, 40, true, true);
+    EXPECT_EQ(printed.front(), "      1| x");
+    EXPECT_EQ(printed[printed.size() - 2], "1000000| " + std::string(31, 'y'));
+    EXPECT_EQ(printed.back(), "       | " + std::string(19, 'y'));
+    Text(std::vector<std::string>(999999, "x"));
+    EXPECT_EQ(NumberPlaces(app.text), 6);
 }
 
 TEST_F(PrintTest, BatchPageOneHasItsOwnLayoutAndAStep) {

@@ -167,6 +167,31 @@ TEST_F(TextFormatTest, AFullTextKeepsItsBreaksAndSaysHowMany) {
                           "ausreicht|(zuviele Zeilen)!");
 }
 
+TEST_F(TextFormatTest, BreaksBecomeLinesUntilTheStoreIsFull) {
+    // Room for two more lines: the first two breaks become lines, wherever
+    // they stand, and the rest stay in their lines.
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
+    std::vector<std::string> lines(TextStore::LeastMaxLines - 2, "x");
+    lines[0] = "\x84" "a\rb";
+    lines[2] = "c\nd\re";
+    lines[3] = "\x94";
+    lines.back() = "f\ng";
+    SetLines(lines);
+    RunTextFormatConversion(app, FormatMsDos, FormatWindows, BreaksToLines);
+    const TextStore& t = app.text;
+    ASSERT_EQ(t.LineCount(), TextStore::LeastMaxLines);
+    EXPECT_EQ(t.TextLines(1), "\xE4" "a");
+    EXPECT_EQ(t.TextLines(2), "b");
+    EXPECT_EQ(t.TextLines(3), "x");
+    EXPECT_EQ(t.TextLines(4), "c");
+    EXPECT_EQ(t.TextLines(5), "d\re");
+    EXPECT_EQ(t.TextLines(6), "\xF6");
+    EXPECT_EQ(t.TextLines(TextStore::LeastMaxLines), "f\ng");
+    ASSERT_EQ(app.dialogs.shown.size(), 1u);
+    EXPECT_EQ(Texts()[0], "2 Pseudo-Umbr\xFC" "che konnten nicht gel\xF6st werden,|weil der Speicherplatz nicht "
+                          "ausreicht|(zuviele Zeilen)!");
+}
+
 TEST_F(TextFormatTest, TheTextIsModifiedEvenWhenNothingChanged) {
     SetLines({"abc"});
     RunTextFormatConversion(app, FormatWindows, FormatMacintosh, BreaksKept);

@@ -372,6 +372,23 @@ TEST_F(UndoTest, ARedoThatNeedsMoreLinesThanTheStoreHasIsRefused) {
     EXPECT_EQ(app.dialogs.shown.back().lines.at(0), "Der Speicherplatz ist ersch\xF6pft!");
 }
 
+TEST_F(UndoTest, AnUndoThatNeedsMoreLinesThanTheStoreHasIsRefused) {
+    SetMaxLines(app.text, TextStore::LeastMaxLines);
+    SetLines({"eins", "zwei"});
+    PlaceCursor(1, 1);
+    Press("C+Y");
+    {
+        UndoHistory::Paused paused(app.undo);
+        InsertLines(app.text, 2, std::vector<std::string>(TextStore::LeastMaxLines - 1, "voll"));
+    }
+    Press("C+Z");
+    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
+    EXPECT_EQ(app.text.TextLines(1), "zwei");
+    EXPECT_EQ(app.undo.Steps(), 1);  // kept for when there is room
+    ASSERT_FALSE(app.dialogs.shown.empty());
+    EXPECT_EQ(app.dialogs.shown.back().lines.at(0), "Der Speicherplatz ist ersch\xF6pft!");
+}
+
 // A long series of random edits of every kind, undone step by step to
 // the loaded text and redone to the last one: each step gives back the
 // text as it stood there.

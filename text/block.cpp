@@ -64,8 +64,7 @@ void GoToBlockStart(App& app) {
     }
     OrderBlock(t);
     SyncCursor(t);
-    while (t.CursorLine > t.BlockStartLine && t.CursorLine > 1) CursorUp(app);
-    while (t.CursorLine < t.BlockStartLine && t.CursorLine < t.LineCount()) CursorDown(app);
+    CursorToLine(app, t.BlockStartLine);
     if (LineLength(t, t.CursorLine) == 0 || t.BlockStartCol == 1) {
         t.FirstCol = 1;
         t.CursorScreenCol = 1;

@@ -1,6 +1,7 @@
 #include "text/cursor_moves.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/app.h"
 #include "text/caret.h"
@@ -24,6 +25,14 @@ void ScrollRows(App& app, int direction) {
     const ViewState& v = app.view;
     const Rect& area = v.ScrollArea;
     app.host.ScrollWindow(app.mainWnd, 0, direction * v.LineHeight, area);
+    PaintBesideScrolledRows(app);
+}
+
+}  // namespace
+
+void PaintBesideScrolledRows(App& app) {
+    const ViewState& v = app.view;
+    const Rect& area = v.ScrollArea;
     if (BlockExists(app.text)) {
         const Rect margin{0, v.TextArea.top, v.TextArea.left, v.TextArea.bottom};
         app.host.Invalidate(app.mainWnd, &margin);
@@ -33,8 +42,6 @@ void ScrollRows(App& app, int direction) {
         app.host.Invalidate(app.mainWnd, &rest);
     }
 }
-
-}  // namespace
 
 bool IsWordCharAt(const TextStore& t, int n, int col) {
     if (n < 1 || n > t.MaxLines() || col < 1 || col > LineLength(t, n)) return false;
@@ -67,6 +74,39 @@ void CursorDown(App& app) {
         }
     }
     SyncCursor(t);
+    UpdateCaret(app);
+    Focus(app);
+}
+
+void CursorToLine(App& app, int n) {
+    TextStore& t = app.text;
+    SyncCursor(t);
+    const int from = t.CursorLine;
+    const int top = t.TopLine;
+    if (n < from) {
+        // Up: the rows above the cursor first, then the view.
+        const int steps = from - std::max(n, 1);
+        const int rows = std::min(steps, t.CursorRow - 1);
+        t.CursorRow -= rows;
+        t.TopLine -= std::min(steps - rows, t.TopLine - 1);
+    } else if (n > from && from < t.LineCount()) {
+        // Down: the rows below the cursor first, then the view.
+        const int steps = std::min(n, t.LineCount()) - from;
+        const int rows = std::clamp(t.VisibleLines - t.CursorRow, 0, steps);
+        t.CursorRow += rows;
+        t.TopLine += steps - rows;
+    } else {
+        return;
+    }
+    SyncCursor(t);
+    const int scrolled = t.TopLine - top;
+    if (scrolled != 0 && std::abs(scrolled) < t.VisibleLines) {
+        // The picture moves as the steps would have moved it, in one go.
+        app.host.ScrollWindow(app.mainWnd, 0, -scrolled * app.view.LineHeight, app.view.ScrollArea);
+        PaintBesideScrolledRows(app);
+    } else if (scrolled != 0) {
+        RepaintAll(app);
+    }
     UpdateCaret(app);
     Focus(app);
 }

@@ -15,6 +15,14 @@ struct TextStore;
 
 void CursorUp(App& app);
 void CursorDown(App& app);
+// To line n as single steps up or down would take it there (down no
+// further than the last line), in one go: the view scrolls as far as the
+// steps would have scrolled it, however far that is.
+void CursorToLine(App& app, int n);
+// After the rows of the scroll area moved: what lies beside them and
+// differs from row to row (the block marks in the margin, the columns
+// right of a line-width marker) is marked for painting.
+void PaintBesideScrolledRows(App& app);
 void CursorLeft(App& app);
 void CursorRight(App& app);
 // By words: to the start of the word before the cursor / to the first

@@ -1,6 +1,7 @@
 #include "text/goto_line.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/app.h"
 #include "app/message_dialog.h"
@@ -15,7 +16,9 @@ namespace {
 
 constexpr int DialogWidth = 90;
 constexpr int DialogHeight = 45;
-constexpr int FieldChars = 5;
+
+// The field takes as many digits as the number of the store's last line.
+int FieldChars(const TextStore& t) { return static_cast<int>(std::to_string(t.MaxLines()).size()); }
 
 DialogTemplate GoToLineTemplate(App& app) {
     DialogTemplate tpl =
@@ -28,7 +31,7 @@ DialogTemplate GoToLineTemplate(App& app) {
         MakeControl(IdGoToLineField, ControlClass::Edit, "", Rect::At(32, 0, 40, 20),
                     StyleBorder | StyleNoLetterKeys),
     };
-    tpl.controls[1].maxChars = FieldChars;
+    tpl.controls[1].maxChars = FieldChars(app.text);
     ApplyDialogLook(tpl, false);
     return tpl;
 }

@@ -1,5 +1,7 @@
 #include "tools/print_job.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "app/app.h"
@@ -89,34 +91,40 @@ void HeaderAndFooter(App& app, PrintDevice& device) {
 
 }  // namespace
 
-std::string PrintPrefix(int lineNumber, bool numbers, bool continuation) {
+std::string PrintPrefix(int lineNumber, bool numbers, bool continuation, int places) {
     if (!numbers) return "  ";
-    if (continuation) return "      | ";
+    const auto width = static_cast<std::size_t>(std::max(places, 1));
+    if (continuation) return std::string(width, ' ') + "| ";
     std::string digits = std::to_string(lineNumber);
-    if (digits.size() > 6) digits.erase(0, digits.size() - 6);
-    return std::string(6 - digits.size(), ' ') + digits + "| ";
+    if (digits.size() > width) digits.erase(0, digits.size() - width);
+    return std::string(width - digits.size(), ' ') + digits + "| ";
+}
+
+int NumberPlaces(const TextStore& text) {
+    return std::max(6, static_cast<int>(std::to_string(text.LineCount()).size()));
 }
 
 std::vector<std::string> PrintedLines(const TextStore& text, int perLine, bool numbers, bool wrap) {
     std::vector<std::string> out;
     out.reserve(static_cast<std::size_t>(text.LineCount()));
     const std::size_t limit = perLine > 0 ? static_cast<std::size_t>(perLine) : 0;
+    const int places = NumberPlaces(text);
     for (int i = 1; i <= text.LineCount(); ++i) {
         const std::string& line = text.TextLines(i);
         if (!wrap) {
-            std::string s = PrintPrefix(i, numbers, false) + line;
+            std::string s = PrintPrefix(i, numbers, false, places) + line;
             if (s.size() > limit) s.resize(limit);
             out.push_back(std::move(s));
             continue;
         }
-        std::string prefix = PrintPrefix(i, numbers, false);
+        std::string prefix = PrintPrefix(i, numbers, false, places);
         // At least one character a piece, however narrow the page.
         const std::size_t n = limit > prefix.size() + 1 ? limit - prefix.size() : 1;
         std::size_t at = 0;
         while (line.size() - at > n) {
             out.push_back(prefix + line.substr(at, n));
             at += n;
-            if (numbers) prefix = PrintPrefix(i, true, true);
+            if (numbers) prefix = PrintPrefix(i, true, true, places);
         }
         out.push_back(prefix + line.substr(at));
     }

@@ -20,9 +20,12 @@ struct PrintOptions {
 };
 
 // The prefix of a printed line: with numbers the line number right-aligned
-// in six places (its last six digits) and "| ", six blanks and "| " for a
-// continuation piece; without numbers two blanks.
-std::string PrintPrefix(int lineNumber, bool numbers, bool continuation);
+// in `places` places and "| ", as many blanks and "| " for a continuation
+// piece; without numbers two blanks.
+std::string PrintPrefix(int lineNumber, bool numbers, bool continuation, int places = 6);
+// The places of the line numbers of a text: six, or the digits of its
+// last line number when it has more, so that every number prints whole.
+int NumberPlaces(const TextStore& text);
 
 // The lines as printed, prefixes included. perLine: the characters a
 // printed line holds (PageWidth / PrintCharWidth - 2). Wrapping cuts a long

@@ -1,6 +1,7 @@
 #include "transform/block_sort.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <utility>
@@ -48,6 +49,105 @@ std::vector<int> DenseRanks(const std::vector<std::string_view>& keys, int& coun
     return rank;
 }
 
+// The runs of equal keys, each a sequence of key indices that grows at
+// its end and turns round (its first k move to its end), both in
+// O(log n): each run is a tree by position whose shape a random priority
+// per node keeps flat (a treap). All runs share one pool of nodes.
+class RunSequences {
+public:
+    explicit RunSequences(int runs, int keys) : roots_(static_cast<std::size_t>(runs), None) {
+        nodes_.reserve(static_cast<std::size_t>(keys));
+    }
+    int Size(int run) const { return SizeOf(roots_[static_cast<std::size_t>(run)]); }
+    void Append(int run, int key) {
+        nodes_.push_back(Node{key, NextPriority(), None, None, 1});
+        int& root = roots_[static_cast<std::size_t>(run)];
+        root = Merge(root, static_cast<int>(nodes_.size()) - 1);
+    }
+    // The first k (0 <= k < Size) go to the end.
+    void Rotate(int run, int k) {
+        if (k == 0) return;
+        int& root = roots_[static_cast<std::size_t>(run)];
+        int front = None, back = None;
+        Split(root, k, front, back);
+        root = Merge(back, front);
+    }
+    // The run's keys in their order, after out.
+    void AppendTo(int run, std::vector<int>& out) const {
+        std::vector<int> path;
+        int at = roots_[static_cast<std::size_t>(run)];
+        while (at != None || !path.empty()) {
+            while (at != None) {
+                path.push_back(at);
+                at = nodes_[static_cast<std::size_t>(at)].left;
+            }
+            at = path.back();
+            path.pop_back();
+            out.push_back(nodes_[static_cast<std::size_t>(at)].key);
+            at = nodes_[static_cast<std::size_t>(at)].right;
+        }
+    }
+
+private:
+    static constexpr int None = -1;
+    struct Node {
+        int key;
+        std::uint32_t priority;
+        int left, right;
+        int size;
+    };
+    int SizeOf(int n) const { return n == None ? 0 : nodes_[static_cast<std::size_t>(n)].size; }
+    void Resize(int n) {
+        Node& x = nodes_[static_cast<std::size_t>(n)];
+        x.size = 1 + SizeOf(x.left) + SizeOf(x.right);
+    }
+    // A fixed sequence: the same keys always give the same trees.
+    std::uint32_t NextPriority() {
+        seed_ ^= seed_ << 13;
+        seed_ ^= seed_ >> 17;
+        seed_ ^= seed_ << 5;
+        return seed_;
+    }
+    // The first k of tree n as front, the rest as back.
+    void Split(int n, int k, int& front, int& back) {
+        if (n == None) {
+            front = back = None;
+            return;
+        }
+        Node& x = nodes_[static_cast<std::size_t>(n)];
+        if (SizeOf(x.left) < k) {
+            const int rest = k - SizeOf(x.left) - 1;
+            int right = x.right;
+            Split(right, rest, nodes_[static_cast<std::size_t>(n)].right, back);
+            front = n;
+        } else {
+            int left = x.left;
+            Split(left, k, front, nodes_[static_cast<std::size_t>(n)].left);
+            back = n;
+        }
+        Resize(n);
+    }
+    // Tree a followed by tree b.
+    int Merge(int a, int b) {
+        if (a == None) return b;
+        if (b == None) return a;
+        if (nodes_[static_cast<std::size_t>(a)].priority > nodes_[static_cast<std::size_t>(b)].priority) {
+            const int right = Merge(nodes_[static_cast<std::size_t>(a)].right, b);
+            nodes_[static_cast<std::size_t>(a)].right = right;
+            Resize(a);
+            return a;
+        }
+        const int left = Merge(a, nodes_[static_cast<std::size_t>(b)].left);
+        nodes_[static_cast<std::size_t>(b)].left = left;
+        Resize(b);
+        return b;
+    }
+
+    std::vector<Node> nodes_;
+    std::vector<int> roots_;
+    std::uint32_t seed_ = 2463534242u;
+};
+
 }  // namespace
 
 // How the exchanges play out. In the first outer step the key at position
@@ -75,34 +175,28 @@ std::vector<int> ExchangeSortOrder(const std::vector<std::string_view>& keys, bo
     for (int j = 1; j < n; ++j)
         if (rank[at[0]] < rank[at[j]]) std::swap(at[0], at[j]);
 
-    struct Run {
-        std::vector<int> keys;
-        long rotationsSeen = 0;  // smaller arrivals already applied
-    };
-    std::vector<Run> run(static_cast<std::size_t>(runs));
+    RunSequences run(runs, n);
+    std::vector<long> rotationsSeen(static_cast<std::size_t>(runs), 0);  // smaller arrivals already applied
     RankCounts arrived(runs);
     auto settle = [&](int r) {
-        Run& u = run[r];
         const long smaller = arrived.Below(r);
-        const auto size = static_cast<long>(u.keys.size());
-        if (size > 1) {
-            const long k = (smaller - u.rotationsSeen) % size;
-            std::rotate(u.keys.begin(), u.keys.begin() + k, u.keys.end());
-        }
-        u.rotationsSeen = smaller;
+        const long size = run.Size(r);
+        long& seen = rotationsSeen[static_cast<std::size_t>(r)];
+        if (size > 1) run.Rotate(r, static_cast<int>((smaller - seen) % size));
+        seen = smaller;
     };
-    run[rank[at[0]]].keys.push_back(at[0]);
+    run.Append(rank[at[0]], at[0]);
     for (int i = 1; i < n; ++i) {
         const int x = at[i];
         settle(rank[x]);
-        run[rank[x]].keys.push_back(x);
+        run.Append(rank[x], x);
         arrived.Add(rank[x]);
     }
     std::vector<int> order;
     order.reserve(static_cast<std::size_t>(n));
     for (int r = 0; r < runs; ++r) {
         settle(r);
-        order.insert(order.end(), run[r].keys.begin(), run[r].keys.end());
+        run.AppendTo(r, order);
     }
     return order;
 }

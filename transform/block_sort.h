@@ -16,8 +16,8 @@ struct App;
 // never trade, yet the exchanges around them move them, so the order
 // among equal keys is that sort's own, not the original one.
 // Element p of the result is the index of the key that ends at position p.
-// Worked out in O(n log n) plus the moves within runs of equal keys; the
-// pairwise exchanges themselves are never carried out.
+// Worked out in O(n log n); the pairwise exchanges themselves are never
+// carried out.
 std::vector<int> ExchangeSortOrder(const std::vector<std::string_view>& keys, bool ascending);
 
 // Items G (ascending) and H (descending) inside the block frame. A block

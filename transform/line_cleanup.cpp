@@ -33,7 +33,7 @@ void DropLines(App& app, int first, int last, Drop drop) {
     // The block keeps its line numbers; the cursor does not stay below
     // the text.
     SyncCursor(t);
-    while (t.CursorLine > t.LineCount() && t.CursorLine > 1) CursorUp(app);
+    if (t.CursorLine > t.LineCount()) CursorToLine(app, t.LineCount());
     UpdateCaret(app);
 }
 

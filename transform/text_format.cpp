@@ -1,6 +1,9 @@
 #include "transform/text_format.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "app/menu_state.h"
@@ -130,17 +133,38 @@ void RunTextFormatConversion(App& app, int source, int destination, int mode) {
     const std::string current = app.Tr("Bisher:", "Current:");
     int unresolved = 0;
     int unknownHigh = 0;
-    for (int i = 1; i <= t.LineCount(); ++i) {
-        SetProgressValue(app, current, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount()));
-        LineConversion c = ConvertFormatLine(t.TextLines(i), table, mode, HasRoomForLine(t));
-        unresolved += c.unresolved;
-        unknownHigh += c.unknownHigh;
-        SetLine(t, i, std::move(c.text));
-        if (c.split) {
-            InsertLines(t, i + 1, {std::move(c.rest)});
-            MarkLine(app, i + 1);
+    // Each line is set in its place until the first break becomes a line;
+    // from there on the lines are gathered and take the place of the rest
+    // of the text in one go, so that the text moves once, not once a break.
+    const int n = t.LineCount();
+    int added = 0;
+    int tailFrom = 0;  // the first line of the gathered rest; 0: none
+    std::vector<std::string> tail;
+    for (int i = 1; i <= n; ++i) {
+        std::string pending = t.TextLines(i);
+        for (;;) {
+            const int at = i + added;  // where the piece stands in the converted text
+            const int count = n + added;
+            SetProgressValue(app, current, static_cast<int>(static_cast<long long>(at) * 100 / count));
+            LineConversion c = ConvertFormatLine(pending, table, mode, count + 1 <= t.MaxLines());
+            unresolved += c.unresolved;
+            unknownHigh += c.unknownHigh;
+            if (c.split && tailFrom == 0) tailFrom = at;
+            if (tailFrom != 0) {
+                tail.push_back(std::move(c.text));
+            } else {
+                SetLine(t, i, std::move(c.text));
+                MarkLine(app, i);
+            }
+            if (!c.split) break;
+            ++added;
+            pending = std::move(c.rest);
         }
-        MarkLine(app, i);
+    }
+    if (tailFrom != 0) {
+        const int pieces = static_cast<int>(tail.size());
+        ReplaceLines(t, tailFrom, n - tailFrom + 1, std::move(tail));
+        for (int i = tailFrom; i < tailFrom + pieces; ++i) MarkLine(app, i);
     }
     CloseProgress(app);
 
