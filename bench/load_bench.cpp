@@ -1,12 +1,13 @@
-// Loading a full 1 MB text with tabs, loading the first 16 300 lines of a
-// 50 MB file, and inserting a 10 000-line file as a block into a 6 000-line
-// text.
+// Loading a full 1 MB text with tabs, a file of 1 000 000 lines of 80
+// characters whole, the first 16 300 lines of a 50 MB file, and inserting
+// a 10 000-line file as a block into a 6 000-line text.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 
 #include "app/app.h"
+#include "bench/million_lines_fixture.h"
 #include "files/insert_block.h"
 #include "files/load_text.h"
 #include "platform/charset.h"
@@ -46,6 +47,24 @@ void BM_LoadFullTabbedFile(benchmark::State& state) { LoadFullTabbedFile(state, 
 void BM_LoadFullTabbedFileFitWidth(benchmark::State& state) { LoadFullTabbedFile(state, 2); }
 BENCHMARK(BM_LoadFullTabbedFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFullTabbedFileFitWidth)->Unit(benchmark::kMillisecond);
+
+// The 81 MB file of a million lines, into a text that holds as much
+// (the text before is given back first, as every load does).
+void BM_LoadMillionLines(benchmark::State& state) {
+    ScratchDir dir;
+    const std::string name = dir.Write("million.txt", bench::MillionLinesFile());
+    FakeHost host;
+    App app{host};
+    for (auto _ : state) {
+        LoadTextFile(app, name);
+        benchmark::DoNotOptimize(app.text.LineCount());
+    }
+    if (app.text.LineCount() != bench::MillionLines ||
+        app.text.TextLines(bench::MillionLines / 2) != bench::MillionLine(bench::MillionLines / 2))
+        state.SkipWithError("the file was not loaded whole");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(FileSize(name)));
+}
+BENCHMARK(BM_LoadMillionLines)->Unit(benchmark::kMillisecond);
 
 // 819 200 lines of 64 bytes with umlauts, LF line ends: 50 MB, of which
 // "&Laden" keeps the first 16 300 lines.
