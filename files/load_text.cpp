@@ -36,8 +36,9 @@ namespace {
 constexpr const char* CommandFileMarker = "$C$";
 constexpr std::size_t CommandFileBytes = 128;
 // Up to this size a UTF-8 file's text is converted while its form is told;
-// a larger one is converted again as it is read.
-constexpr std::size_t KeptTextLimit = 64 * 1024 * 1024;
+// a larger one is converted again as it is read, so that its whole text
+// is never held beside its lines.
+constexpr long long KeptTextLimit = 16 * 1024 * 1024;
 constexpr const char* LoadErrorTitle = "VRK: Meldung";
 
 enum class ReadResult { Done, Cancelled, Failed };
@@ -49,6 +50,7 @@ struct ReadExtent {
     long long start = 0;
     long long end = 0;
     long long size = 0;
+    long long breaks = 0;  // the line breaks from start to end
 };
 
 // After a failed load: one empty line, unmodified, the view at the start.
@@ -163,7 +165,7 @@ void StoreLines(App& app, std::vector<std::string>& lines) {
         }
         ShowProgressPercent(app, i, count);
     }
-    ReplaceLines(t, 1, t.LineCount(), std::move(lines), {}, LineChange::Load);
+    LoadLines(t, std::move(lines));
     changed.SetCount(count);
     app.originals.StartLoadedText(t.TabSize, std::move(changed));
     app.file.Form.tabs = withTabs > withBlanks;
@@ -180,6 +182,10 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
     long long beyond = 0;  // lines after the first MaxLines
     bool estimated = false;
     std::vector<std::string> lines;
+    // As many lines as the file has, the store taking no more: the array
+    // the store then takes over is made once (unless a line too long
+    // comes in pieces).
+    lines.reserve(static_cast<std::size_t>(std::min<long long>(extent.breaks + (withLast ? 1 : 0), app.text.MaxLines())));
     std::string line;
     bool inPieces = false;  // the last line read was a piece of a longer one
     for (;;) {
@@ -495,19 +501,21 @@ bool LoadTextFile(App& app, std::string name) {
     // The lines are read up to here: the end of the file, or where the
     // scan stopped, a bounded way beyond the lines the store holds.
     long long readTo = reader.Size();
+    long long breaks = 0;  // the scan's count of line breaks up to there
     if (opened) {
         std::string head;
         const long long size = reader.Size();
         scanned = size <= 3 || reader.ReadAt(0, 3, head);
         command = scanned && size > 3 && head == CommandFileMarker;
         FormScanner scan;
-        scan.KeepText(KeptTextLimit);
+        if (size <= KeptTextLimit) scan.KeepText(static_cast<std::size_t>(size));
         if (scanned && !command) scanned = ScanFileForm(reader, scan, t.MaxLines(), PartialLoadLookAhead);
         if (!scanned) {
             scanError = reader.error();
         } else if (!command) {
             form = scan.Form(form);
             readTo = scan.Size();
+            breaks = scan.CrLfBreaks() + scan.LfBreaks();
             // Only a text read whole is kept whole.
             if (form.utf8 && readTo == size) keptText = scan.TakeText(text);
             if (scan.HasForeignCharacters() && !LoadForeignAsBytes(app)) {
@@ -559,7 +567,7 @@ bool LoadTextFile(App& app, std::string name) {
                 reader.ReadFromMemory(std::move(text));
             else if (form.utf8)
                 reader.DecodeUtf8From(start);
-            const ReadExtent extent{start, readTo, size};
+            const ReadExtent extent{start, readTo, size, breaks};
             if (readTo < size) reader.EndAt(readTo);
             ReadResult result = ReadResult::Done;
             // A CR before a last byte that is no LF also counts as a clean

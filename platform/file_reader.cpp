@@ -45,12 +45,13 @@ FileReader::~FileReader() { Close(); }
 void FileReader::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    buf_.clear();
+    // The buffer may hold a whole text (ReadFromMemory): its memory goes.
+    std::string().swap(buf_);
     pos_ = 0;
     carry_.clear();
     utf8_ = false;
     fromMemory_ = false;
-    raw_.clear();
+    std::string().swap(raw_);
     whole_ = false;
     content_.clear();
     content_.shrink_to_fit();
