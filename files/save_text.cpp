@@ -341,15 +341,18 @@ bool WriteTextFile(App& app, const std::string& name) {
         SetProgressTitle(app, app.Tr("Speichere Datei...", "Saving text..."));
     }
     // The text is written piece by piece as its bytes are made, and the
-    // bar goes through the lines as their piece is written.
+    // bar goes through the lines of each piece once it is written.
     const std::string label = app.Tr("Bislang:", "Current:");
     bool outOfMemory = false;
     const FileContent content = [&](const PutBytes& put) {
+        int shown = 0;  // the lines the bar went through
         try {
             return PutTextFileBytes(t, app.file.Form, app.originals, [&](std::string_view piece, int line) {
                 if (!put(piece)) return false;
                 if (s.SaveShowsProgress)
-                    SetProgressValue(app, label, static_cast<int>(static_cast<long long>(line) * 100 / t.LineCount()));
+                    for (int i = shown + 1; i <= line; ++i)
+                        SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount()));
+                shown = line;
                 return true;
             });
         } catch (const std::bad_alloc&) {
