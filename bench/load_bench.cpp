@@ -49,12 +49,14 @@ BENCHMARK(BM_LoadFullTabbedFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFullTabbedFileFitWidth)->Unit(benchmark::kMillisecond);
 
 // The 81 MB file of a million lines, into a text that holds as much
-// (the text before is given back first, as every load does).
+// (the text before is given back first, as every load does); without
+// syntax highlighting, whose marking of all lines has its own benchmark.
 void BM_LoadMillionLines(benchmark::State& state) {
     ScratchDir dir;
     const std::string name = dir.Write("million.txt", bench::MillionLinesFile());
     FakeHost host;
     App app{host};
+    app.settings.SyntaxBeiDateiNeu = 3;
     for (auto _ : state) {
         LoadTextFile(app, name);
         benchmark::DoNotOptimize(app.text.LineCount());
