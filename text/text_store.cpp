@@ -1,6 +1,8 @@
 #include "text/text_store.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "app/app.h"
@@ -50,7 +52,20 @@ struct StoreWork {
     }
 
     // Marks that are all "0" take no memory: they are kept as "".
-    static bool AllZero(const std::string& marks) { return marks.find_first_not_of('0') == std::string::npos; }
+    // Eight digits at a time: every line of a text loaded without
+    // highlighting comes here with its "0"s.
+    static bool AllZero(const std::string& marks) {
+        constexpr std::uint64_t zeros = 0x3030303030303030ull;
+        const char* const p = marks.data();
+        std::size_t i = 0;
+        for (std::uint64_t word; i + 8 <= marks.size(); i += 8) {
+            std::memcpy(&word, p + i, 8);
+            if (word != zeros) return false;
+        }
+        for (; i < marks.size(); ++i)
+            if (p[i] != '0') return false;
+        return true;
+    }
 
     // Room for `size` elements, growing by half again at least, so that a
     // text that grows line by line moves its lines seldom.
