@@ -152,6 +152,7 @@ void StoreLines(App& app, std::vector<std::string>& lines) {
     int withTabs = 0, withBlanks = 0;
     OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
     SetProgressTitle(app, app.Tr("Lade Datei...", "Loading text..."));
+    const std::string label = app.Tr("Bislang:", "Current:");
     for (int i = 1; i <= count; ++i) {
         std::string& l = lines[static_cast<std::size_t>(i - 1)];
         if (l.find('\t') != std::string::npos) {
@@ -163,7 +164,7 @@ void StoreLines(App& app, std::vector<std::string>& lines) {
         } else if (!l.empty() && l[0] == ' ' && IndentOf(l, tabSize) == Indent::Blanks) {
             ++withBlanks;
         }
-        ShowProgressPercent(app, i, count);
+        SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / count));
     }
     LoadLines(t, std::move(lines));
     changed.SetCount(count);

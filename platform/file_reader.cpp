@@ -264,8 +264,12 @@ bool FileReader::FillUtf8() {
 }
 
 LineEnd FileReader::NextLine(std::string& line, std::size_t maxLength) {
-    line.swap(carry_);
-    carry_.clear();
+    if (carry_.empty()) {
+        line.clear();
+    } else {
+        line.swap(carry_);
+        carry_.clear();
+    }
     if (maxLength == 0) maxLength = 1;
     for (;;) {
         if (pos_ >= buf_.size() && !Fill()) {
