@@ -185,8 +185,11 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
     std::vector<std::string> lines;
     // As many lines as the file has, the store taking no more: the array
     // the store then takes over is made once (unless a line too long
-    // comes in pieces).
-    lines.reserve(static_cast<std::size_t>(std::min<long long>(extent.breaks + (withLast ? 1 : 0), app.text.MaxLines())));
+    // comes in pieces). A little room beyond them lets the first lines
+    // added to a long text come in without moving its array, which would
+    // hold it twice meanwhile.
+    const long long fileLines = extent.breaks + (withLast ? 1 : 0);
+    lines.reserve(static_cast<std::size_t>(std::min<long long>(fileLines + fileLines / 64 + 16, app.text.MaxLines())));
     std::string line;
     bool inPieces = false;  // the last line read was a piece of a longer one
     for (;;) {
