@@ -141,35 +141,56 @@ Indent IndentOf(const std::string& line, std::size_t tabSize) {
     return text >= tabSize ? Indent::Blanks : Indent::None;
 }
 
-// The lines go into the store, their TABs expanded; the bytes of a line
-// its TABs changed are kept beside it, and the file counts as indented
-// with TABs when most of its indented lines are.
-void StoreLines(App& app, std::vector<std::string>& lines) {
-    TextStore& t = app.text;
-    const int count = static_cast<int>(lines.size());
-    const std::size_t tabSize = static_cast<std::size_t>(std::max(t.TabSize, 1));
+// What loading makes of a file's lines as they are read: their TABs
+// expanded, the bytes of a line its TABs changed kept beside it, and how
+// its indented lines are indented.
+struct LineIntake {
+    explicit LineIntake(int tabSize) : tabSize(tabSize) {}
+    int tabSize;
     LineOriginals changed;
     int withTabs = 0, withBlanks = 0;
+    std::string expanded;  // memory kept from line to line
+
+    // The line read comes as the next of `lines`. A line with TABs is
+    // made anew in just the room it needs, and `line` keeps its memory for
+    // the next read: no line's memory is given back for another's.
+    void Take(std::vector<std::string>& lines, std::string& line) {
+        const std::size_t stop = static_cast<std::size_t>(std::max(tabSize, 1));
+        if (line.find('\t') == std::string::npos) {
+            if (!line.empty() && line[0] == ' ' && IndentOf(line, stop) == Indent::Blanks) ++withBlanks;
+            // A line read into more room than it needs (that of a line
+            // before it) gets just its own.
+            if (line.capacity() > std::max<std::size_t>(line.size(), 15))
+                lines.emplace_back(line);
+            else
+                lines.push_back(std::move(line));
+            return;
+        }
+        const Indent indent = IndentOf(line, stop);
+        if (indent == Indent::Tab) ++withTabs;
+        if (indent == Indent::Blanks) ++withBlanks;
+        changed.Keep(static_cast<int>(lines.size()), line);
+        ExpandTabsInto(line, tabSize, expanded);
+        lines.emplace_back(expanded);
+    }
+};
+
+// The lines go into the store, with the bytes of those their TABs changed
+// beside them; the file counts as indented with TABs when most of its
+// indented lines are. They were made ready as they were read: the bar goes
+// through them as they are handed over.
+void StoreLines(App& app, std::vector<std::string>& lines, LineIntake& intake) {
+    TextStore& t = app.text;
+    const int count = static_cast<int>(lines.size());
     OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
     SetProgressTitle(app, app.Tr("Lade Datei...", "Loading text..."));
     const std::string label = app.Tr("Bislang:", "Current:");
-    for (int i = 1; i <= count; ++i) {
-        std::string& l = lines[static_cast<std::size_t>(i - 1)];
-        if (l.find('\t') != std::string::npos) {
-            const Indent indent = IndentOf(l, tabSize);
-            if (indent == Indent::Tab) ++withTabs;
-            if (indent == Indent::Blanks) ++withBlanks;
-            changed.Keep(i - 1, l);
-            l = ExpandTabs(l, t.TabSize);
-        } else if (!l.empty() && l[0] == ' ' && IndentOf(l, tabSize) == Indent::Blanks) {
-            ++withBlanks;
-        }
+    for (int i = 1; i <= count; ++i)
         SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / count));
-    }
     LoadLines(t, std::move(lines));
-    changed.SetCount(count);
-    app.originals.StartLoadedText(t.TabSize, std::move(changed));
-    app.file.Form.tabs = withTabs > withBlanks;
+    intake.changed.SetCount(count);
+    app.originals.StartLoadedText(intake.tabSize, std::move(intake.changed));
+    app.file.Form.tabs = intake.withTabs > intake.withBlanks;
     CloseProgress(app);
 }
 
@@ -190,6 +211,7 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
     // hold it twice meanwhile.
     const long long fileLines = extent.breaks + (withLast ? 1 : 0);
     lines.reserve(static_cast<std::size_t>(std::min<long long>(fileLines + fileLines / 64 + 16, app.text.MaxLines())));
+    LineIntake intake(app.text.TabSize);
     std::string line;
     bool inPieces = false;  // the last line read was a piece of a longer one
     for (;;) {
@@ -216,8 +238,7 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
             break;
         }
         ++count;
-        lines.push_back(std::move(line));
-        line.clear();
+        intake.Take(lines, line);
         if (end == LineEnd::Piece && !inPieces) ++app.file.loss.shortened;
         inPieces = end == LineEnd::Piece;
         if (end == LineEnd::Last) break;
@@ -233,7 +254,7 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
     }
     app.file.loss.leftOut = beyond;
     app.file.loss.estimated = estimated;
-    StoreLines(app, lines);
+    StoreLines(app, lines, intake);
     return ReadResult::Done;
 }
 
