@@ -172,14 +172,12 @@ void SaveIntoNewFile(App& app) {
         RemoveCreatedFile(name, created);
 }
 
-}  // namespace
-
-bool PutTextFileBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals,
-                      const std::function<bool(std::string_view bytes, int line)>& put) {
-    std::string bytes;
-    // Room for a piece and a line more, in the widest UTF-8 form: the
-    // piece is never moved (a longer original takes what it needs).
-    bytes.reserve(SavePieceBytes + (form.utf8 ? 3 : 1) * (static_cast<std::size_t>(t.LongestLine()) + 2));
+// The text's bytes appended to `bytes`, handed to put (with the number
+// of the last line in them) once they reach `piece` bytes and after the
+// last line; put takes them away or lets them grow. False when put said false.
+template <class Put>
+bool GatherTextBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals, std::string& bytes,
+                     std::size_t piece, Put&& put) {
     bytes += BomOf(form);
     const char* const lineBreak = LineBreakOf(form);
     // A loaded text's lines without an entry are as their file held them;
@@ -210,12 +208,24 @@ bool PutTextFileBytes(const TextStore& t, const FileForm& form, const OriginalBy
             AppendInForm(bytes, text, form);
         }
         if (i < t.LineCount() || form.finalBreak) bytes += lineBreak;
-        if (bytes.size() >= SavePieceBytes || i == t.LineCount()) {
-            if (!put(bytes, i)) return false;
-            bytes.clear();
-        }
+        if ((bytes.size() >= piece || i == t.LineCount()) && !put(i)) return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool PutTextFileBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals,
+                      const std::function<bool(std::string_view bytes, int line)>& put) {
+    std::string bytes;
+    // Room for a piece and a line more, in the widest UTF-8 form: the
+    // piece is never moved (a longer original takes what it needs).
+    bytes.reserve(SavePieceBytes + (form.utf8 ? 3 : 1) * (static_cast<std::size_t>(t.LongestLine()) + 2));
+    return GatherTextBytes(t, form, originals, bytes, SavePieceBytes, [&](int line) {
+        const bool written = put(bytes, line);
+        bytes.clear();
+        return written;
+    });
 }
 
 std::string TextFileBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals) {
@@ -225,10 +235,7 @@ std::string TextFileBytes(const TextStore& t, const FileForm& form, const Origin
     // Room for the widest UTF-8 form, so that the bytes are never moved
     // (the originals are no longer than the lines loading made of them).
     bytes.reserve(form.utf8 ? 3 * size : size);
-    PutTextFileBytes(t, form, originals, [&bytes](std::string_view piece, int) {
-        bytes += piece;
-        return true;
-    });
+    GatherTextBytes(t, form, originals, bytes, std::string::npos, [](int) { return true; });
     return bytes;
 }
 
