@@ -35,4 +35,31 @@ inline std::string MillionLinesFile() {
     return bytes;
 }
 
+// A German text of as many lines of 80 characters with umlauts, as a
+// UTF-8 file (about 91 MB); line n is MillionLine(n) with the words
+// after its number written in them.
+inline std::string MillionUmlautLine(int n) {
+    std::string line = MillionLine(n);
+    const std::string words = "Gr\xFC\xDF" "e aus K\xF6ln, \xC4rger \xFC" "ber \xD6l und mehr \xE4\xF6\xFC \xDF ";
+    for (std::size_t at = 15; at < line.size(); ++at) line[at] = words[(at - 15) % words.size()];
+    return line;
+}
+inline std::string MillionUmlautLinesUtf8File() {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(MillionLines) * 92);
+    for (int n = 1; n <= MillionLines; ++n) {
+        for (const char c : MillionUmlautLine(n)) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (u < 0x80) {
+                bytes += c;
+            } else {
+                bytes += static_cast<char>(0xC0 | (u >> 6));
+                bytes += static_cast<char>(0x80 | (u & 0x3F));
+            }
+        }
+        bytes += '\n';
+    }
+    return bytes;
+}
+
 }  // namespace vrk::bench
