@@ -192,8 +192,8 @@ struct StoreWork {
         return true;
     }
 
-    // Every line gives way to the k given lines, whose array becomes the
-    // store's; told as the splice of all lines tells it.
+    // Every line gives way to `lines`, whose array becomes the store's;
+    // told as the splice of all lines tells it.
     static bool Load(TextStore& t, std::vector<std::string>& lines) {
         const int n = t.lineCount_;
         if (!VRK_EXPECTS(lines.size() <= static_cast<std::size_t>(t.maxLines_))) return false;
@@ -201,6 +201,8 @@ struct StoreWork {
         std::size_t widest = 0;
         for (const std::string& l : lines) widest = std::max(widest, l.size());
         RoomForLength(t, widest);
+        // Room for the empty line that no lines at all leave.
+        lines.reserve(1);
         for (TextObserver* o : t.observers_) o->LinesDeleting(t, 1, n, LineChange::Load);
 
         // Nothing below needs memory.
