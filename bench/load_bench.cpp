@@ -1,12 +1,13 @@
-// Loading a full 1 MB text with tabs, loading the first 16 300 lines of a
-// 50 MB file, and inserting a 10 000-line file as a block into a 6 000-line
-// text.
+// Loading a full 1 MB text with tabs, a file of 1 000 000 lines of 80
+// characters whole, the first 16 300 lines of a 50 MB file, and inserting
+// a 10 000-line file as a block into a 6 000-line text.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 
 #include "app/app.h"
+#include "bench/million_lines_fixture.h"
 #include "files/insert_block.h"
 #include "files/load_text.h"
 #include "platform/charset.h"
@@ -46,6 +47,32 @@ void BM_LoadFullTabbedFile(benchmark::State& state) { LoadFullTabbedFile(state, 
 void BM_LoadFullTabbedFileFitWidth(benchmark::State& state) { LoadFullTabbedFile(state, 2); }
 BENCHMARK(BM_LoadFullTabbedFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFullTabbedFileFitWidth)->Unit(benchmark::kMillisecond);
+
+// The 81 MB file of a million lines, into a text that holds as much
+// (the text before is given back first, as every load does); without
+// syntax highlighting, whose marking of all lines has its own benchmark.
+void LoadMillionLines(benchmark::State& state, bool utf8) {
+    ScratchDir dir;
+    const std::string name =
+        dir.Write("million.txt", utf8 ? bench::MillionUmlautLinesUtf8File() : bench::MillionLinesFile());
+    FakeHost host;
+    App app{host};
+    app.settings.SyntaxBeiDateiNeu = 3;
+    for (auto _ : state) {
+        LoadTextFile(app, name);
+        benchmark::DoNotOptimize(app.text.LineCount());
+    }
+    const int middle = bench::MillionLines / 2;
+    if (app.text.LineCount() != bench::MillionLines || app.file.Form.utf8 != utf8 ||
+        app.text.TextLines(middle) != (utf8 ? bench::MillionUmlautLine(middle) : bench::MillionLine(middle)))
+        state.SkipWithError("the file was not loaded whole");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(FileSize(name)));
+}
+void BM_LoadMillionLines(benchmark::State& state) { LoadMillionLines(state, false); }
+// The German text as UTF-8, converted to the text's characters as it is read.
+void BM_LoadMillionLinesUtf8(benchmark::State& state) { LoadMillionLines(state, true); }
+BENCHMARK(BM_LoadMillionLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMillionLinesUtf8)->Unit(benchmark::kMillisecond);
 
 // 819 200 lines of 64 bytes with umlauts, LF line ends: 50 MB, of which
 // "&Laden" keeps the first 16 300 lines.

@@ -1,6 +1,7 @@
 // Saving a full text: 16 300 lines of about 1 MB with tabs, through the
 // whole Save command (progress window, the safe writer with its flushes,
-// the title and menu refresh), and the gathering of the bytes alone.
+// the title and menu refresh), and the gathering of the bytes alone; and
+// a loaded file of 1 000 000 lines of 80 characters with one line edited.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "bench/million_lines_fixture.h"
 #include "files/load_text.h"
 #include "files/save_text.h"
 #include "tests/fake_host.h"
@@ -95,6 +97,26 @@ void BM_SaveLoadedTabbedFile(benchmark::State& state) { SaveLoadedTabbedFile(sta
 void BM_SaveLoadedTabbedFileEveryLineEdited(benchmark::State& state) { SaveLoadedTabbedFile(state, 1); }
 BENCHMARK(BM_SaveLoadedTabbedFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveLoadedTabbedFileEveryLineEdited)->Unit(benchmark::kMillisecond);
+
+// The 81 MB file of a million lines as loading gives it, a line in its
+// middle edited, saved through the Save command (run with VRK_BENCH_DIR
+// on a file system in memory for the time without the disk's flush).
+void BM_SaveLoadedMillionLines(benchmark::State& state) {
+    FakeHost host;
+    App app(host);
+    WindowSpec win;
+    win.mainWindow = true;
+    app.mainWnd = host.CreateWindow(win, [](const Message&) { return 0; });
+    const std::string name = BenchDir() + "/vrk-save-million-bench.txt";
+    std::ofstream(name, std::ios::binary) << bench::MillionLinesFile();
+    app.text.CurrentFileName = name;
+    LoadTextFile(app, name);
+    if (app.text.LineCount() != bench::MillionLines) state.SkipWithError("not every line was loaded");
+    const int middle = bench::MillionLines / 2;
+    SetLine(app.text, middle, app.text.TextLines(middle) + " x");
+    SaveAgainAndAgain(state, app, name);
+}
+BENCHMARK(BM_SaveLoadedMillionLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vrk

@@ -99,6 +99,12 @@ std::string NewTextFormName(std::string_view setting) {
 void FormScanner::KeepText(std::size_t limit) {
     keep_ = true;
     keepLimit_ = limit;
+    // Room for all of it at once: the text kept is never moved as it grows.
+    try {
+        text_.reserve(limit);
+    } catch (const std::bad_alloc&) {
+        StopKeeping();
+    }
 }
 
 bool FormScanner::TakeText(std::string& text) {

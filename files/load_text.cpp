@@ -36,8 +36,9 @@ namespace {
 constexpr const char* CommandFileMarker = "$C$";
 constexpr std::size_t CommandFileBytes = 128;
 // Up to this size a UTF-8 file's text is converted while its form is told;
-// a larger one is converted again as it is read.
-constexpr std::size_t KeptTextLimit = 64 * 1024 * 1024;
+// a larger one is converted again as it is read, so that its whole text
+// is never held beside its lines.
+constexpr long long KeptTextLimit = 16 * 1024 * 1024;
 constexpr const char* LoadErrorTitle = "VRK: Meldung";
 
 enum class ReadResult { Done, Cancelled, Failed };
@@ -49,6 +50,7 @@ struct ReadExtent {
     long long start = 0;
     long long end = 0;
     long long size = 0;
+    long long breaks = 0;  // the line breaks from start to end
 };
 
 // After a failed load: one empty line, unmodified, the view at the start.
@@ -139,34 +141,56 @@ Indent IndentOf(const std::string& line, std::size_t tabSize) {
     return text >= tabSize ? Indent::Blanks : Indent::None;
 }
 
-// The lines go into the store, their TABs expanded; the bytes of a line
-// its TABs changed are kept beside it, and the file counts as indented
-// with TABs when most of its indented lines are.
-void StoreLines(App& app, std::vector<std::string>& lines) {
-    TextStore& t = app.text;
-    const int count = static_cast<int>(lines.size());
-    const std::size_t tabSize = static_cast<std::size_t>(std::max(t.TabSize, 1));
+// What loading makes of a file's lines as they are read: their TABs
+// expanded, the bytes of a line its TABs changed kept beside it, and how
+// its indented lines are indented.
+struct LineIntake {
+    explicit LineIntake(int tabSize) : tabSize(tabSize) {}
+    int tabSize;
     LineOriginals changed;
     int withTabs = 0, withBlanks = 0;
+    std::string expanded;  // memory kept from line to line
+
+    // The line read comes as the next of `lines`. A line with TABs is
+    // made anew in just the room it needs, and `line` keeps its memory for
+    // the next read: no line's memory is given back for another's.
+    void Take(std::vector<std::string>& lines, std::string& line) {
+        const std::size_t stop = static_cast<std::size_t>(std::max(tabSize, 1));
+        if (line.find('\t') == std::string::npos) {
+            if (!line.empty() && line[0] == ' ' && IndentOf(line, stop) == Indent::Blanks) ++withBlanks;
+            // A line read into more room than it needs (that of a line
+            // before it) gets just its own.
+            if (line.capacity() > std::max<std::size_t>(line.size(), 15))
+                lines.emplace_back(line);
+            else
+                lines.push_back(std::move(line));
+            return;
+        }
+        const Indent indent = IndentOf(line, stop);
+        if (indent == Indent::Tab) ++withTabs;
+        if (indent == Indent::Blanks) ++withBlanks;
+        changed.Keep(static_cast<int>(lines.size()), line);
+        ExpandTabsInto(line, tabSize, expanded);
+        lines.emplace_back(expanded);
+    }
+};
+
+// The lines go into the store, with the bytes of those their TABs changed
+// beside them; the file counts as indented with TABs when most of its
+// indented lines are. They were made ready as they were read: the bar goes
+// through them as they are handed over.
+void StoreLines(App& app, std::vector<std::string>& lines, LineIntake& intake) {
+    TextStore& t = app.text;
+    const int count = static_cast<int>(lines.size());
     OpenProgressNearWindow(app, app.Tr("Datei laden", "Load text"));
     SetProgressTitle(app, app.Tr("Lade Datei...", "Loading text..."));
-    for (int i = 1; i <= count; ++i) {
-        std::string& l = lines[static_cast<std::size_t>(i - 1)];
-        if (l.find('\t') != std::string::npos) {
-            const Indent indent = IndentOf(l, tabSize);
-            if (indent == Indent::Tab) ++withTabs;
-            if (indent == Indent::Blanks) ++withBlanks;
-            changed.Keep(i - 1, l);
-            l = ExpandTabs(l, t.TabSize);
-        } else if (!l.empty() && l[0] == ' ' && IndentOf(l, tabSize) == Indent::Blanks) {
-            ++withBlanks;
-        }
-        ShowProgressPercent(app, i, count);
-    }
-    ReplaceLines(t, 1, t.LineCount(), std::move(lines), {}, LineChange::Load);
-    changed.SetCount(count);
-    app.originals.StartLoadedText(t.TabSize, std::move(changed));
-    app.file.Form.tabs = withTabs > withBlanks;
+    const std::string label = app.Tr("Bislang:", "Current:");
+    for (int i = 1; i <= count; ++i)
+        SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / count));
+    LoadLines(t, std::move(lines));
+    intake.changed.SetCount(count);
+    app.originals.StartLoadedText(intake.tabSize, std::move(intake.changed));
+    app.file.Form.tabs = intake.withTabs > intake.withBlanks;
     CloseProgress(app);
 }
 
@@ -180,6 +204,14 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
     long long beyond = 0;  // lines after the first MaxLines
     bool estimated = false;
     std::vector<std::string> lines;
+    // As many lines as the file has, the store taking no more: the array
+    // the store then takes over is made once (unless a line too long
+    // comes in pieces). A little room beyond them lets the first lines
+    // added to a long text come in without moving its array, which would
+    // hold it twice meanwhile.
+    const long long fileLines = extent.breaks + (withLast ? 1 : 0);
+    lines.reserve(static_cast<std::size_t>(std::min<long long>(fileLines + fileLines / 64 + 16, app.text.MaxLines())));
+    LineIntake intake(app.text.TabSize);
     std::string line;
     bool inPieces = false;  // the last line read was a piece of a longer one
     for (;;) {
@@ -206,8 +238,7 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
             break;
         }
         ++count;
-        lines.push_back(std::move(line));
-        line.clear();
+        intake.Take(lines, line);
         if (end == LineEnd::Piece && !inPieces) ++app.file.loss.shortened;
         inPieces = end == LineEnd::Piece;
         if (end == LineEnd::Last) break;
@@ -223,7 +254,7 @@ ReadResult ReadLines(App& app, FileReader& reader, const ReadExtent& extent, boo
     }
     app.file.loss.leftOut = beyond;
     app.file.loss.estimated = estimated;
-    StoreLines(app, lines);
+    StoreLines(app, lines, intake);
     return ReadResult::Done;
 }
 
@@ -495,19 +526,21 @@ bool LoadTextFile(App& app, std::string name) {
     // The lines are read up to here: the end of the file, or where the
     // scan stopped, a bounded way beyond the lines the store holds.
     long long readTo = reader.Size();
+    long long breaks = 0;  // the scan's count of line breaks up to there
     if (opened) {
         std::string head;
         const long long size = reader.Size();
         scanned = size <= 3 || reader.ReadAt(0, 3, head);
         command = scanned && size > 3 && head == CommandFileMarker;
         FormScanner scan;
-        scan.KeepText(KeptTextLimit);
+        if (size <= KeptTextLimit) scan.KeepText(static_cast<std::size_t>(size));
         if (scanned && !command) scanned = ScanFileForm(reader, scan, t.MaxLines(), PartialLoadLookAhead);
         if (!scanned) {
             scanError = reader.error();
         } else if (!command) {
             form = scan.Form(form);
             readTo = scan.Size();
+            breaks = scan.CrLfBreaks() + scan.LfBreaks();
             // Only a text read whole is kept whole.
             if (form.utf8 && readTo == size) keptText = scan.TakeText(text);
             if (scan.HasForeignCharacters() && !LoadForeignAsBytes(app)) {
@@ -559,7 +592,7 @@ bool LoadTextFile(App& app, std::string name) {
                 reader.ReadFromMemory(std::move(text));
             else if (form.utf8)
                 reader.DecodeUtf8From(start);
-            const ReadExtent extent{start, readTo, size};
+            const ReadExtent extent{start, readTo, size, breaks};
             if (readTo < size) reader.EndAt(readTo);
             ReadResult result = ReadResult::Done;
             // A CR before a last byte that is no LF also counts as a clean

@@ -34,6 +34,15 @@ constexpr unsigned LongNamesOption = 0x200000;
 
 const char* const SaveHelp = "&Hilfe|Fehler: beim Speichern";
 
+// The bytes gathered go to the file once they make a piece, or when they
+// are the last; false when they could not be written.
+bool PutPiece(std::string& bytes, bool last, const PutBytes& put) {
+    if (bytes.size() < SavePieceBytes && !last) return true;
+    const bool written = put(bytes);
+    bytes.clear();
+    return written;
+}
+
 // Whether the active syntax template defines a keyword.
 bool TemplateHasKeywords(const App& app) { return app.syntax.Template.KeywordLineCount > 0; }
 
@@ -163,15 +172,12 @@ void SaveIntoNewFile(App& app) {
         RemoveCreatedFile(name, created);
 }
 
-}  // namespace
-
-std::string TextFileBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals) {
-    std::size_t size = 3;
-    for (int i = 1; i <= t.LineCount(); ++i) size += t.TextLines(i).size() + 2;
-    std::string bytes;
-    // Room for the widest UTF-8 form, so that the bytes are never moved
-    // (the originals are no longer than the lines loading made of them).
-    bytes.reserve(form.utf8 ? 3 * size : size);
+// The text's bytes appended to `bytes`, handed to put (with the number
+// of the last line in them) once they reach `piece` bytes and after the
+// last line; put takes them away or lets them grow. False when put said false.
+template <class Put>
+bool GatherTextBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals, std::string& bytes,
+                     std::size_t piece, Put&& put) {
     bytes += BomOf(form);
     const char* const lineBreak = LineBreakOf(form);
     // A loaded text's lines without an entry are as their file held them;
@@ -202,7 +208,34 @@ std::string TextFileBytes(const TextStore& t, const FileForm& form, const Origin
             AppendInForm(bytes, text, form);
         }
         if (i < t.LineCount() || form.finalBreak) bytes += lineBreak;
+        if ((bytes.size() >= piece || i == t.LineCount()) && !put(i)) return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool PutTextFileBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals,
+                      const std::function<bool(std::string_view bytes, int line)>& put) {
+    std::string bytes;
+    // Room for a piece and a line more, in the widest UTF-8 form: the
+    // piece is never moved (a longer original takes what it needs).
+    bytes.reserve(SavePieceBytes + (form.utf8 ? 3 : 1) * (static_cast<std::size_t>(t.LongestLine()) + 2));
+    return GatherTextBytes(t, form, originals, bytes, SavePieceBytes, [&](int line) {
+        const bool written = put(bytes, line);
+        bytes.clear();
+        return written;
+    });
+}
+
+std::string TextFileBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals) {
+    std::size_t size = 3;
+    for (int i = 1; i <= t.LineCount(); ++i) size += t.TextLines(i).size() + 2;
+    std::string bytes;
+    // Room for the widest UTF-8 form, so that the bytes are never moved
+    // (the originals are no longer than the lines loading made of them).
+    bytes.reserve(form.utf8 ? 3 * size : size);
+    GatherTextBytes(t, form, originals, bytes, std::string::npos, [](int) { return true; });
     return bytes;
 }
 
@@ -309,31 +342,41 @@ bool WriteTextFile(App& app, const std::string& name) {
     host.SetPointer(PointerShape::Hourglass);
     s.SaveStage = 1;
 
-    std::string bytes;
-    try {
-        bytes = TextFileBytes(t, app.file.Form, app.originals);
-    } catch (const std::bad_alloc&) {
-        host.SetPointer(PointerShape::Arrow);
-        ShowUnknownSaveError(app);
-        s.SaveStage = 0;
-        return false;
-    }
-
     if (s.SaveShowsProgress) {
         const Rect frame = app.mainWnd ? host.WindowRect(app.mainWnd) : Rect{};
         OpenProgress(app, frame.left + 50, frame.top + 50, app.Tr("Datei Speichern", "Save text"));
         SetProgressTitle(app, app.Tr("Speichere Datei...", "Saving text..."));
-        // The lines are gathered before the one write, so the bar goes
-        // through the lines as they are handed over.
-        const std::string label = app.Tr("Bislang:", "Current:");
-        for (int i = 1; i <= t.LineCount(); ++i)
-            SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount()));
     }
+    // The text is written piece by piece as its bytes are made, and the
+    // bar goes through the lines of each piece once it is written.
+    const std::string label = app.Tr("Bislang:", "Current:");
+    bool outOfMemory = false;
+    const FileContent content = [&](const PutBytes& put) {
+        int shown = 0;  // the lines the bar went through
+        try {
+            return PutTextFileBytes(t, app.file.Form, app.originals, [&](std::string_view piece, int line) {
+                if (!put(piece)) return false;
+                if (s.SaveShowsProgress)
+                    for (int i = shown + 1; i <= line; ++i)
+                        SetProgressValue(app, label, static_cast<int>(static_cast<long long>(i) * 100 / t.LineCount()));
+                shown = line;
+                return true;
+            });
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+            return false;
+        }
+    };
 
     int error = 0;
-    const WriteOutcome outcome = WriteFileSafely(name, bytes, backup, HooksOf(app), &error);
+    const WriteOutcome outcome = WriteFileSafely(name, content, backup, HooksOf(app), &error);
     if (s.SaveShowsProgress) CloseProgress(app);
     host.SetPointer(PointerShape::Arrow);
+    if (outcome != WriteOutcome::Written && outOfMemory) {
+        ShowUnknownSaveError(app);
+        s.SaveStage = 0;
+        return false;
+    }
     if (outcome != WriteOutcome::Written) {
         if (outcome == WriteOutcome::BadName)
             ShowBadName(app, name);
@@ -368,12 +411,17 @@ bool WriteMarkupFile(App& app, const std::string& name) {
     const TextStore& t = app.text;
     const std::string markup = MarkupFileFor(name);
     if (markup.empty()) return true;  // a text named *.VRK has no marks file
-    std::string bytes;
-    for (int i = 1; i <= t.LineCount(); ++i) {
-        bytes += t.LineMarks(i);
-        bytes += "\r\n";
-    }
-    if (WriteFileSafely(markup, bytes, "", HooksOf(app)) == WriteOutcome::Written) return true;
+    const FileContent content = [&t](const PutBytes& put) {
+        std::string bytes;
+        bytes.reserve(SavePieceBytes + static_cast<std::size_t>(t.LongestLine()) + 2);
+        for (int i = 1; i <= t.LineCount(); ++i) {
+            bytes += t.LineMarks(i);
+            bytes += "\r\n";
+            if (!PutPiece(bytes, i == t.LineCount(), put)) return false;
+        }
+        return true;
+    };
+    if (WriteFileSafely(markup, content, "", HooksOf(app)) == WriteOutcome::Written) return true;
     app.host.SetPointer(PointerShape::Arrow);
     ShowSaveError(app, app.Tr("Achtung! Die Syntax-Markierung konnte|nicht gesichert werden. "
                               "M\xF6gliche Ursachen sind:|Kein Speicherplatz mehr frei. "
@@ -390,16 +438,24 @@ bool WriteBlockFile(App& app, const std::string& name) {
     if (t.BlockStartLine < 1) return false;  // no block after all: it was dropped
     // In the text's encoding and line ends, every line with its break.
     const FileForm& form = app.file.Form;
-    std::string bytes = BomOf(form);
-    const int last = std::min(t.BlockEndLine, t.LineCount());
-    for (int i = t.BlockStartLine; i <= last; ++i) {
-        const std::string& line = t.TextLines(i);
-        const std::size_t from = static_cast<std::size_t>(std::max(t.BlockStartCol, 1) - 1);
-        if (from < line.size())
-            AppendInForm(bytes, std::string_view(line).substr(from, static_cast<std::size_t>(t.BlockEndCol) - from), form);
-        bytes += LineBreakOf(form);
-    }
-    if (WriteFileSafely(name, bytes, "", HooksOf(app)) == WriteOutcome::Written) return true;
+    const FileContent content = [&t, &form](const PutBytes& put) {
+        std::string bytes;
+        bytes.reserve(SavePieceBytes + 3 * (static_cast<std::size_t>(t.LongestLine()) + 2));
+        bytes += BomOf(form);
+        const int last = std::min(t.BlockEndLine, t.LineCount());
+        if (last < t.BlockStartLine) return put(bytes);
+        for (int i = t.BlockStartLine; i <= last; ++i) {
+            const std::string& line = t.TextLines(i);
+            const std::size_t from = static_cast<std::size_t>(std::max(t.BlockStartCol, 1) - 1);
+            if (from < line.size())
+                AppendInForm(bytes, std::string_view(line).substr(from, static_cast<std::size_t>(t.BlockEndCol) - from),
+                             form);
+            bytes += LineBreakOf(form);
+            if (!PutPiece(bytes, i == last, put)) return false;
+        }
+        return true;
+    };
+    if (WriteFileSafely(name, content, "", HooksOf(app)) == WriteOutcome::Written) return true;
     ShowMessage(app, MessageKind::Error, "Fehler",
                 app.Tr("Fehler beim Sichern des Blocks.|Der Block wurde nicht (vollst\xE4ndig) gesichert!",
                        "Error while saving the block.|The block is not saved!"),

@@ -4,7 +4,10 @@
 // made as the new file takes its place.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace vrk {
 
@@ -43,6 +46,10 @@ bool WriteBlockFile(App& app, const std::string& name);
 // file of name. False (the error shown) when it could not be written.
 bool WriteMarkupFile(App& app, const std::string& name);
 
+// A save writes its bytes in pieces of about this size (a line is never
+// split between two), so that the file is never in memory whole.
+inline constexpr std::size_t SavePieceBytes = 1 << 20;
+
 // The bytes of the text as a save writes them in the given form: a
 // byte-order mark when the form has one, every line in the form's
 // encoding, followed by its line break (the last line only when the form
@@ -51,5 +58,10 @@ bool WriteMarkupFile(App& app, const std::string& name);
 // (files/line_bytes.h); with the form's tabs, indentation the file never
 // held is written with TABs.
 std::string TextFileBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals);
+// The same bytes handed to `put` in order, in pieces of about
+// SavePieceBytes, each with the number of the last line it ends in (a
+// piece holds whole lines). False when put said false.
+bool PutTextFileBytes(const TextStore& t, const FileForm& form, const OriginalBytes& originals,
+                      const std::function<bool(std::string_view bytes, int line)>& put);
 
 }  // namespace vrk

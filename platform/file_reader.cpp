@@ -45,12 +45,13 @@ FileReader::~FileReader() { Close(); }
 void FileReader::Close() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    buf_.clear();
+    // The buffer may hold a whole text (ReadFromMemory): its memory goes.
+    std::string().swap(buf_);
     pos_ = 0;
     carry_.clear();
     utf8_ = false;
     fromMemory_ = false;
-    raw_.clear();
+    std::string().swap(raw_);
     whole_ = false;
     content_.clear();
     content_.shrink_to_fit();
@@ -263,8 +264,12 @@ bool FileReader::FillUtf8() {
 }
 
 LineEnd FileReader::NextLine(std::string& line, std::size_t maxLength) {
-    line.swap(carry_);
-    carry_.clear();
+    if (carry_.empty()) {
+        line.clear();
+    } else {
+        line.swap(carry_);
+        carry_.clear();
+    }
     if (maxLength == 0) maxLength = 1;
     for (;;) {
         if (pos_ >= buf_.size() && !Fill()) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <new>
 #include <string_view>
 
 #include "platform/files.h"
@@ -86,6 +87,27 @@ bool WriteAt(int fd, const char* data, std::size_t size, off_t offset, Job& job)
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Writes the content from the start of the file, piece by piece; size
+// gets how many bytes it had.
+bool WriteContent(int fd, const FileContent& content, off_t& size, Job& job) {
+    size = 0;
+    bool failed = false;  // a piece could not be written: job holds the cause
+    const PutBytes put = [&](std::string_view piece) {
+        failed = failed || !WriteAt(fd, piece.data(), piece.size(), size, job);
+        if (!failed) size += static_cast<off_t>(piece.size());
+        return !failed;
+    };
+    bool made = false;
+    try {
+        made = content(put);
+    } catch (const std::bad_alloc&) {
+        made = false;
+    }
+    if (made && !failed) return true;
+    if (!failed) job.error = ENOMEM;  // the rest of the content could not be made
+    return false;
 }
 
 bool Flush(int fd, const std::string& path, Job& job) {
@@ -279,7 +301,7 @@ bool CopyAside(int fd, const struct stat& old, const std::string& backup, std::s
 // Overwrites an existing file in place once its old content is safe
 // elsewhere; every hard link sees the new content, the owner and mode
 // stay. When the writing fails the old content is put back.
-WriteOutcome WriteInPlace(const std::string& target, const std::string& bytes,
+WriteOutcome WriteInPlace(const std::string& target, const FileContent& content,
                           const std::string& backup, Job& job) {
     FileDescriptor fd(::open(target.c_str(), O_RDWR | O_CLOEXEC));
     if (!fd.valid()) {
@@ -300,10 +322,9 @@ WriteOutcome WriteInPlace(const std::string& target, const std::string& bytes,
     bool isBackup = false;
     if (!CopyAside(fd.get(), old, backup, copy, isBackup, job)) return WriteOutcome::Failed;
 
-    const bool ok = job.Allowed(WriteStep::WriteData) &&
-                    WriteAt(fd.get(), bytes.data(), bytes.size(), 0, job) &&
-                    (::ftruncate(fd.get(), static_cast<off_t>(bytes.size())) == 0 || job.Fail()) &&
-                    Flush(fd.get(), target, job);
+    off_t size = 0;
+    const bool ok = job.Allowed(WriteStep::WriteData) && WriteContent(fd.get(), content, size, job) &&
+                    (::ftruncate(fd.get(), size) == 0 || job.Fail()) && Flush(fd.get(), target, job);
     if (ok && (fd.Close() || job.Fail())) {
         if (!isBackup) ::unlink(copy.c_str());
         return WriteOutcome::Written;
@@ -328,13 +349,13 @@ enum class NewFile { Written, Failed, Exists };
 // meantime is never replaced. Where no temporary file can be made the
 // file is created directly; on failure only a file this call created is
 // removed.
-NewFile WriteNewFile(const std::string& target, const std::string& bytes,
+NewFile WriteNewFile(const std::string& target, const FileContent& content,
                      Job& job) {
     std::string tmp;
+    off_t size = 0;
     FileDescriptor fd = MakeTempBeside(target, tmp, job);
     if (fd.valid()) {
-        bool ok = job.Allowed(WriteStep::WriteData) &&
-                  WriteAt(fd.get(), bytes.data(), bytes.size(), 0, job) &&
+        bool ok = job.Allowed(WriteStep::WriteData) && WriteContent(fd.get(), content, size, job) &&
                   (::fchmod(fd.get(), NewFileMode()) == 0 || job.Fail()) && Flush(fd.get(), tmp, job);
         ok = (fd.Close() || job.Fail()) && ok;
         if (!ok) {
@@ -366,8 +387,8 @@ NewFile WriteNewFile(const std::string& target, const std::string& bytes,
     }
     struct stat made;
     const bool known = ::fstat(out.get(), &made) == 0;
-    bool ok = job.Allowed(WriteStep::WriteData) &&
-              WriteAt(out.get(), bytes.data(), bytes.size(), 0, job) && Flush(out.get(), target, job);
+    bool ok = job.Allowed(WriteStep::WriteData) && WriteContent(out.get(), content, size, job) &&
+              Flush(out.get(), target, job);
     ok = (out.Close() || job.Fail()) && ok;
     if (!ok) {
         struct stat now;
@@ -386,13 +407,13 @@ enum class Replaced { Written, Failed, InPlace };
 // beside it. InPlace: this way is closed here (owner, temporary file,
 // rename), the caller writes in place instead; nothing has changed.
 Replaced ReplaceByRename(const std::string& target, const struct stat& old,
-                         const std::string& bytes, const std::string& backup,
+                         const FileContent& content, const std::string& backup,
                          Job& job) {
     std::string tmp;
     FileDescriptor fd = MakeTempBeside(target, tmp, job);
     if (!fd.valid()) return Replaced::InPlace;
-    if (!job.Allowed(WriteStep::WriteData) ||
-        !WriteAt(fd.get(), bytes.data(), bytes.size(), 0, job)) {
+    off_t size = 0;
+    if (!job.Allowed(WriteStep::WriteData) || !WriteContent(fd.get(), content, size, job)) {
         fd.Close();
         ::unlink(tmp.c_str());
         return Replaced::Failed;
@@ -453,7 +474,7 @@ Replaced ReplaceByRename(const std::string& target, const struct stat& old,
 
 namespace {
 
-WriteOutcome Write(const std::string& ansiName, const std::string& bytes, const std::string& backupName,
+WriteOutcome Write(const std::string& ansiName, const FileContent& content, const std::string& backupName,
                    Job& job) {
     std::string hostName;
     if (ansiName.empty() || !AnsiToHost(ansiName, hostName)) return WriteOutcome::BadName;
@@ -479,7 +500,7 @@ WriteOutcome Write(const std::string& ansiName, const std::string& bytes, const 
                 job.Fail();
                 return WriteOutcome::Failed;
             }
-            const NewFile made = WriteNewFile(target, bytes, job);
+            const NewFile made = WriteNewFile(target, content, job);
             if (made == NewFile::Exists) continue;
             return made == NewFile::Written ? WriteOutcome::Written : WriteOutcome::Failed;
         }
@@ -492,24 +513,30 @@ WriteOutcome Write(const std::string& ansiName, const std::string& bytes, const 
         struct stat b;
         if (!backup.empty() && ::stat(backup.c_str(), &b) == 0 && SameFile(b, st)) backup.clear();
         if (st.st_nlink == 1) {
-            const Replaced r = ReplaceByRename(target, st, bytes, backup, job);
+            const Replaced r = ReplaceByRename(target, st, content, backup, job);
             if (r != Replaced::InPlace)
                 return r == Replaced::Written ? WriteOutcome::Written : WriteOutcome::Failed;
         }
-        return WriteInPlace(target, bytes, backup, job);
+        return WriteInPlace(target, content, backup, job);
     }
     return WriteOutcome::Failed;
 }
 
 }  // namespace
 
-WriteOutcome WriteFileSafely(const std::string& ansiName, const std::string& bytes,
+WriteOutcome WriteFileSafely(const std::string& ansiName, const FileContent& content,
                              const std::string& backupName, const WriteHooks* hooks, int* error) {
     Job job{hooks};
     errno = 0;
-    const WriteOutcome outcome = Write(ansiName, bytes, backupName, job);
+    const WriteOutcome outcome = Write(ansiName, content, backupName, job);
     if (error) *error = outcome == WriteOutcome::Failed ? job.error : 0;
     return outcome;
+}
+
+WriteOutcome WriteFileSafely(const std::string& ansiName, const std::string& bytes,
+                             const std::string& backupName, const WriteHooks* hooks, int* error) {
+    return WriteFileSafely(
+        ansiName, [&bytes](const PutBytes& put) { return put(bytes); }, backupName, hooks, error);
 }
 
 bool CreateEmptyFile(const std::string& ansiName) {

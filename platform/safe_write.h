@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/disk_stamp.h"
 
@@ -41,6 +42,16 @@ struct WriteHooks {
     std::function<void(const std::string& hostPath)> synced;
 };
 
+// Hands the next bytes of a file's content to the file; false when they
+// could not be written (the content then stops).
+using PutBytes = std::function<bool(std::string_view bytes)>;
+// A file's new content, made piece by piece, so that it need never be in
+// memory whole: it hands its bytes to put in order and gives true once
+// all of them are handed over; false when put said false, or when it
+// could not make the rest (memory ran out: ENOMEM, as when it throws
+// std::bad_alloc). A write may ask for it again, each time from its start.
+using FileContent = std::function<bool(const PutBytes& put)>;
+
 // Writes bytes as the whole new content of the file. A symbolic link is
 // followed step by step and the file it points to is replaced (the link
 // stays); a link whose target cannot be resolved is refused. The file
@@ -50,6 +61,11 @@ struct WriteHooks {
 // given, gets the system's error number of a failed write (0 when it is
 // not known, and after a write that did not fail).
 WriteOutcome WriteFileSafely(const std::string& ansiName, const std::string& bytes,
+                             const std::string& backupName = "",
+                             const WriteHooks* hooks = nullptr, int* error = nullptr);
+// The same with the content made piece by piece; a failure part-way
+// leaves the old file as it was, and no temporary file.
+WriteOutcome WriteFileSafely(const std::string& ansiName, const FileContent& content,
                              const std::string& backupName = "",
                              const WriteHooks* hooks = nullptr, int* error = nullptr);
 

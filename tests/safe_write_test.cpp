@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,9 +81,26 @@ private:
     ScopedEnv cache_;
 };
 
-// The old content survives every failure, on each way of writing, and
-// nothing is left behind: no temporary file beside it, no copy in the
-// cache once the old content is back.
+// The content in pieces of 4 KiB; after `giveUpAfter` pieces (-1: never)
+// it can make no more: it gives up, or runs out of memory.
+FileContent InPieces(const std::string& bytes, int giveUpAfter = -1, bool throws = false) {
+    return [&bytes, giveUpAfter, throws](const PutBytes& put) {
+        int given = 0;
+        for (std::size_t at = 0; at < bytes.size(); at += 4096, ++given) {
+            if (given == giveUpAfter) {
+                if (throws) throw std::bad_alloc();
+                return false;
+            }
+            if (!put(std::string_view(bytes).substr(at, 4096))) return false;
+        }
+        return true;
+    };
+}
+
+// The old content survives every failure, on each way of writing, with
+// the content whole or in pieces, and nothing is left behind: no
+// temporary file beside it, no copy in the cache once the old content is
+// back.
 TEST_F(SafeWriteTest, AFailedWriteKeepsTheOldContent) {
     struct Case {
         const char* what;
@@ -91,6 +109,8 @@ TEST_F(SafeWriteTest, AFailedWriteKeepsTheOldContent) {
         WriteStep step;
         long diskFullAfter;       // 0: room enough
         int error;                // the cause told: the last way's failure
+        int giveUpAfter = -1;     // the content (in pieces) makes no more after so many
+        bool throws = false;      // it runs out of memory there
     };
     // A step made to fail stands for an input/output error.
     const Case cases[] = {
@@ -105,36 +125,77 @@ TEST_F(SafeWriteTest, AFailedWriteKeepsTheOldContent) {
         {"the directory refuses the rename, then the disk fills up", false, true,
          WriteStep::Replace, 4096, EFBIG},
         {"no copy of the old content can be made", true, true, WriteStep::CopyAside, 0, EIO},
+        {"the content can make no more after its first piece", false, false, WriteStep::MakeTemp, 0,
+         ENOMEM, 1},
+        {"the content runs out of memory while a hard-linked file is overwritten in place", true,
+         false, WriteStep::MakeTemp, 0, ENOMEM, 3, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool pieces : {false, true}) {
+            if (c.giveUpAfter >= 0 && !pieces) continue;
+            SCOPED_TRACE(std::string(c.what) + (pieces ? ", in pieces" : ", whole"));
+            ScratchDir d;
+            const std::string name = d.Write("brief.txt", "alter Text\r\n");
+            if (c.hardLinked) {
+                ASSERT_EQ(::link(name.c_str(), d.Path("zweit.txt").c_str()), 0);
+            }
+            if (c.step == WriteStep::KeepOwner) {
+                ASSERT_EQ(::chown(name.c_str(), 1234, 1234), 0);
+            }
+            WriteHooks hooks;
+            if (c.failStep) hooks = Failing(c.step);
+            WriteOutcome outcome;
+            int error = 0;
+            {
+                std::optional<DiskFullAfter> full;
+                if (c.diskFullAfter) full.emplace(c.diskFullAfter);
+                outcome = pieces ? WriteFileSafely(name, InPieces(big, c.giveUpAfter, c.throws), "", &hooks, &error)
+                                 : WriteFileSafely(name, big, "", &hooks, &error);
+            }
+            EXPECT_EQ(outcome, WriteOutcome::Failed);
+            EXPECT_EQ(error, c.error);
+            EXPECT_EQ(d.Read("brief.txt"), "alter Text\r\n");
+            if (c.hardLinked) {
+                EXPECT_EQ(d.Read("zweit.txt"), "alter Text\r\n");
+            }
+            std::vector<std::string> left = {"brief.txt"};
+            if (c.hardLinked) left.push_back("zweit.txt");
+            EXPECT_EQ(Names(d.Dir()), left);
+            EXPECT_TRUE(CacheCopies().empty());
+        }
+    }
+}
+
+// A content in pieces makes the whole file on every way of writing, each
+// piece after the one before; an empty one makes an empty file.
+TEST_F(SafeWriteTest, TheContentInPiecesMakesTheWholeFile) {
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i) bytes += "Zeile " + std::to_string(i) + "\n";
+    const std::string empty;
+    struct Case {
+        const char* what;
+        bool exists, hardLinked;
+        const std::string& content;
+    };
+    const Case cases[] = {
+        {"a new file", false, false, bytes},
+        {"replacing beside", true, false, bytes},
+        {"in place, shorter than before", true, true, bytes},
+        {"nothing at all", true, false, empty},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ScratchDir d;
-        const std::string name = d.Write("brief.txt", "alter Text\r\n");
+        const std::string name = d.Path("brief.txt");
+        if (c.exists) d.Write("brief.txt", std::string(2 * bytes.size(), 'a'));
         if (c.hardLinked) {
             ASSERT_EQ(::link(name.c_str(), d.Path("zweit.txt").c_str()), 0);
         }
-        if (c.step == WriteStep::KeepOwner) {
-            ASSERT_EQ(::chown(name.c_str(), 1234, 1234), 0);
-        }
-        WriteHooks hooks;
-        if (c.failStep) hooks = Failing(c.step);
-        WriteOutcome outcome;
-        int error = 0;
-        {
-            std::optional<DiskFullAfter> full;
-            if (c.diskFullAfter) full.emplace(c.diskFullAfter);
-            outcome = WriteFileSafely(name, big, "", &hooks, &error);
-        }
-        EXPECT_EQ(outcome, WriteOutcome::Failed);
-        EXPECT_EQ(error, c.error);
-        EXPECT_EQ(d.Read("brief.txt"), "alter Text\r\n");
+        ASSERT_EQ(WriteFileSafely(name, InPieces(c.content)), WriteOutcome::Written);
+        EXPECT_EQ(d.Read("brief.txt"), c.content);
         if (c.hardLinked) {
-            EXPECT_EQ(d.Read("zweit.txt"), "alter Text\r\n");
+            EXPECT_EQ(d.Read("zweit.txt"), c.content);
         }
-        std::vector<std::string> left = {"brief.txt"};
-        if (c.hardLinked) left.push_back("zweit.txt");
-        EXPECT_EQ(Names(d.Dir()), left);
-        EXPECT_TRUE(CacheCopies().empty());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
@@ -16,6 +17,7 @@
 #include "files/autosave.h"
 #include "files/backup.h"
 #include "files/disk_changes.h"
+#include "files/file_form.h"
 #include "files/open_commands.h"
 #include "platform/file_reader.h"
 #include "tests/disk_full.h"
@@ -187,6 +189,88 @@ TEST_F(SaveTextTest, AFailedSaveThroughAnyStepOfTheWriterKeepsTheOldFile) {
         EXPECT_EQ(dir.Read("brief.txt"), "alter Text\r\n");
         EXPECT_TRUE(app.text.TextModified);
     }
+}
+
+// A text of three pieces and more on a disk that fills up after the
+// first and a half: written beside the file, the temporary file goes;
+// written in place over a file with a second name, the old content comes
+// back. The old file keeps every byte and the text stays modified.
+TEST_F(SaveTextTest, ASaveThatFailsPartWayThroughItsPiecesKeepsTheOldFile) {
+    ScratchDir cache;
+    ScopedEnv cacheHome("XDG_CACHE_HOME", cache.Dir());
+    const std::string line(62, 'n');
+    const std::size_t lines = 3 * SavePieceBytes / (line.size() + 2) + 100;
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "beside");
+        app.dialogs.shown.clear();
+        const std::string name = dir.Write("brief.txt", "alter Text\r\n");
+        std::vector<std::string> files = {"brief.txt"};
+        if (inPlace) {
+            ASSERT_EQ(::link(name.c_str(), dir.Path("zweit.txt").c_str()), 0);
+            files.push_back("zweit.txt");
+        }
+        app.text.CurrentFileName = name;
+        SetText(std::vector<std::string>(lines, line));
+        host.QueueClickCaption("&Abbruch");
+        {
+            test::DiskFullAfter full(static_cast<long>(SavePieceBytes + SavePieceBytes / 2));
+            SaveCommand(app);
+        }
+        EXPECT_EQ(dir.Read("brief.txt"), "alter Text\r\n");
+        if (inPlace) {
+            EXPECT_EQ(dir.Read("zweit.txt"), "alter Text\r\n");
+        }
+        EXPECT_EQ(Files(), files);
+        EXPECT_TRUE(app.text.TextModified);
+        ASSERT_EQ(app.dialogs.shown.size(), 1u);
+        EXPECT_EQ(LastShown().lines.back(), "Fehler " + std::to_string(EFBIG) + " (" + SystemErrorText(EFBIG) + ")");
+        EXPECT_FALSE(app.dialogs.ProgressOpen);
+    }
+    // With room enough the same text is written whole.
+    ::unlink(dir.Path("zweit.txt").c_str());
+    SaveCommand(app);
+    EXPECT_EQ(dir.Read("brief.txt").size(), lines * (line.size() + 2));
+    EXPECT_FALSE(app.text.TextModified);
+}
+
+// The bytes of a save come in pieces of whole lines, each about
+// SavePieceBytes long and told with the last line it holds, which
+// together are the text's bytes.
+TEST_F(SaveTextTest, TheSavedBytesComeInPiecesOfWholeLines) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 60000; ++i) lines.push_back("Zeile " + std::to_string(i) + std::string(i % 90, '\xE4'));
+    SetText(lines);
+    app.file.Form.utf8 = true;
+    app.file.Form.bom = true;
+    std::string whole;
+    int before = 0;
+    int pieces = 0;
+    ASSERT_TRUE(PutTextFileBytes(app.text, app.file.Form, app.originals, [&](std::string_view piece, int line) {
+        ++pieces;
+        EXPECT_GT(line, before);
+        EXPECT_LT(piece.size(), SavePieceBytes + 300);
+        EXPECT_EQ(piece.back(), '\n');
+        if (line < app.text.LineCount()) {
+            EXPECT_GE(piece.size(), SavePieceBytes);
+        }
+        // The piece ends with the line it names.
+        std::string end;
+        AppendInForm(end, app.text.TextLines(line), app.file.Form);
+        EXPECT_TRUE(piece.ends_with(end + "\r\n")) << line;
+        before = line;
+        whole += piece;
+        return true;
+    }));
+    EXPECT_EQ(before, app.text.LineCount());
+    EXPECT_GT(pieces, 2);
+    EXPECT_EQ(whole, TextFileBytes(app.text, app.file.Form, app.originals));
+    // A piece that cannot be written stops the rest.
+    int told = 0;
+    EXPECT_FALSE(PutTextFileBytes(app.text, app.file.Form, app.originals, [&](std::string_view, int) {
+        ++told;
+        return false;
+    }));
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(SaveTextTest, ANameNoFileCanHaveIsSaidPlainly) {

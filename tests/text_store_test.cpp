@@ -440,6 +440,9 @@ TEST(TextStoreOperations, KeepMarksAndLongestLineAndTellTheObservers) {
         {"every line", [](TextStore& t) { DeleteLines(t, 1, 3); }, {""}, " delete 1+3(x) insert 1+1()"},
         {"the only line", [](TextStore& t) { SetLine(t, 1, "q"); DeleteLineQuiet(t, 1); }, {""},
          " change 1() change 1(q)"},
+        {"a load", [](TextStore& t) { LoadLines(t, {"neu", "und l\xE4nger"}); }, {"neu", "und l\xE4nger"},
+         " delete 1+1() insert 1+2(neu)"},
+        {"a load of nothing", [](TextStore& t) { LoadLines(t, {}); }, {""}, " delete 1+2(neu) insert 1+1()"},
     };
     TextStore t;
     Recorder recorder;
@@ -530,6 +533,26 @@ TEST(TextStoreOperations, TheCapacityIsTakenWithinItsBoundsAndOnlyAboveTheText) 
     EXPECT_EQ(t.LineCount(), TextStore::LeastMaxLines + 1);
 }
 
+TEST(TextStoreOperations, ALoadLeavesNoMarksAndTheTextUnmodified) {
+    TextStore t;
+    test::FillText(t, {"abcd", "ef"}, {"1234", "56"});
+    LoadLines(t, {"abcd", "efg", "h"});
+    EXPECT_EQ(AllLines(t), (std::vector<std::string>{"abcd", "efg", "h"}));
+    EXPECT_EQ(t.LineMarks(1), "0000");
+    EXPECT_EQ(t.LineMarks(2), "000");
+    EXPECT_FALSE(t.HasMarks(1));
+    EXPECT_FALSE(t.TextModified);
+    EXPECT_EQ(t.TextLines(0), "");
+    EXPECT_EQ(t.TextLines(4), "");
+    // Lines edited after the load have room to come and go.
+    InsertLines(t, 2, {"neu"});
+    SetMarks(t, 2, "123");
+    DeleteLines(t, 1, 1);
+    EXPECT_EQ(AllLines(t), (std::vector<std::string>{"neu", "efg", "h"}));
+    EXPECT_EQ(t.LineMarks(1), "123");
+    EXPECT_EQ(t.LineMarks(2), "000");
+}
+
 TEST(TextStoreOperations, OnlyEditsMarkTheTextModified) {
     const std::pair<LineChange, bool> cases[] = {
         {LineChange::Edit, true},
@@ -560,6 +583,7 @@ TEST(TextStoreOperations, BrokenPromisesChangeNothing) {
     EXPECT_BROKEN_PROMISE(InsertLines(t, 4, {"x"}));
     EXPECT_BROKEN_PROMISE(DeleteLines(t, 2, 2));
     EXPECT_BROKEN_PROMISE(ReplaceLines(t, 1, 1, std::vector<std::string>(TextStore::LeastMaxLines, "x")));
+    EXPECT_BROKEN_PROMISE(LoadLines(t, std::vector<std::string>(TextStore::LeastMaxLines + 1, "x")));
     EXPECT_EQ(AllLines(t), (std::vector<std::string>{"a", "b"}));
 }
 

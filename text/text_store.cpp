@@ -1,6 +1,8 @@
 #include "text/text_store.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "app/app.h"
@@ -28,7 +30,7 @@ std::string DefaultWordChars() {
 
 }  // namespace
 
-TextStore::TextStore() : WordChars(DefaultWordChars()), lines_(2), lengths_(1, 1) {}
+TextStore::TextStore() : WordChars(DefaultWordChars()), lines_(1), lengths_(1, 1) {}
 
 // The operations' access to the store's own fields.
 struct StoreWork {
@@ -50,7 +52,20 @@ struct StoreWork {
     }
 
     // Marks that are all "0" take no memory: they are kept as "".
-    static bool AllZero(const std::string& marks) { return marks.find_first_not_of('0') == std::string::npos; }
+    // Eight digits at a time: every line of a text loaded without
+    // highlighting comes here with its "0"s.
+    static bool AllZero(const std::string& marks) {
+        constexpr std::uint64_t zeros = 0x3030303030303030ull;
+        const char* const p = marks.data();
+        std::size_t i = 0;
+        for (std::uint64_t word; i + 8 <= marks.size(); i += 8) {
+            std::memcpy(&word, p + i, 8);
+            if (word != zeros) return false;
+        }
+        for (; i < marks.size(); ++i)
+            if (p[i] != '0') return false;
+        return true;
+    }
 
     // Room for `size` elements, growing by half again at least, so that a
     // text that grows line by line moves its lines seldom.
@@ -60,7 +75,7 @@ struct StoreWork {
 
     static void Set(TextStore& t, int n, std::string& text, LineChange how) {
         if (!VRK_EXPECTS(n >= 1 && n <= t.lineCount_)) return;
-        const std::size_t i = static_cast<std::size_t>(n);
+        const std::size_t i = TextStore::At(n);
         std::string& line = t.lines_[i];
         if (line == text) return;
         RoomForLength(t, text.size());
@@ -77,7 +92,7 @@ struct StoreWork {
 
     static void SetMarks(TextStore& t, int n, std::string& marks) {
         if (!VRK_EXPECTS(n >= 1 && n <= t.lineCount_)) return;
-        const std::size_t i = static_cast<std::size_t>(n);
+        const std::size_t i = TextStore::At(n);
         const std::size_t len = t.lines_[i].size();
         if (!marks.empty() && !VRK_EXPECTS(marks.size() == len)) marks.resize(len, '0');
         if (AllZero(marks)) {
@@ -102,23 +117,22 @@ struct StoreWork {
     }
 
     // Lines from..n (the last line) move by delta; the vector holds lines
-    // 0..n + delta afterwards. Its room was made before.
+    // 1..n + delta afterwards. Its room was made before.
     static void Move(std::vector<std::string>& v, int from, int n, int delta) noexcept {
-        const std::size_t size = static_cast<std::size_t>(n + 1 + delta);
+        const std::size_t size = static_cast<std::size_t>(n + delta);
         if (delta > 0) v.resize(size);
-        Shift(v, from, n, delta);
+        Shift(v, from - 1, n - 1, delta);
         if (delta < 0) v.resize(size);
     }
 
     // A text left without lines is one empty line again; a text without
     // marks gives their memory back.
     static void Settle(TextStore& t, LineChange how) {
-        if (!t.marks_.empty() && t.lineCount_ <= 1 && (t.marks_.size() < 2 || t.marks_[1].empty()))
-            std::vector<std::string>().swap(t.marks_);
+        if (!t.marks_.empty() && t.lineCount_ <= 1 && t.marks_[0].empty()) std::vector<std::string>().swap(t.marks_);
         if (t.lineCount_ > 0) return;
         t.lineCount_ = 1;
-        t.lines_.resize(2);
-        if (!t.marks_.empty()) t.marks_.resize(2);
+        t.lines_.resize(1);
+        if (!t.marks_.empty()) t.marks_.resize(1);
         CountIn(t, 0);
         for (TextObserver* o : t.observers_) o->LinesInserted(t, 1, 1, how);
     }
@@ -141,7 +155,7 @@ struct StoreWork {
             else
                 marked = true;
         }
-        const std::size_t size = static_cast<std::size_t>(n - count + k + 1);
+        const std::size_t size = static_cast<std::size_t>(n - count + k);
         RoomForLength(t, widest);
         RoomFor(t.lines_, size);
         const bool withMarks = marked || !t.marks_.empty();
@@ -153,14 +167,14 @@ struct StoreWork {
             for (TextObserver* o : t.observers_) o->LinesDeleting(t, first, count, how);
 
         // Nothing below needs memory.
-        for (int i = first; i < first + count; ++i) CountOut(t, t.lines_[static_cast<std::size_t>(i)].size());
+        for (int i = first; i < first + count; ++i) CountOut(t, t.lines_[TextStore::At(i)].size());
         for (int i = 0; i < k; ++i) CountIn(t, lines[i].size());
         const int delta = k - count;
         const int tail = first + count;  // the first line after the ones that go
         Move(t.lines_, tail, n, delta);
         if (withMarks) Move(t.marks_, tail, n, delta);
         for (int i = 0; i < k; ++i) {
-            const std::size_t at = static_cast<std::size_t>(first + i);
+            const std::size_t at = TextStore::At(first + i);
             t.lines_[at] = std::move(lines[i]);
             if (withMarks) {
                 if (marks)
@@ -175,6 +189,33 @@ struct StoreWork {
         if (k > 0)
             for (TextObserver* o : t.observers_) o->LinesInserted(t, first, k, how);
         Settle(t, how);
+        return true;
+    }
+
+    // Every line gives way to `lines`, whose array becomes the store's;
+    // told as the splice of all lines tells it.
+    static bool Load(TextStore& t, std::vector<std::string>& lines) {
+        const int n = t.lineCount_;
+        if (!VRK_EXPECTS(lines.size() <= static_cast<std::size_t>(t.maxLines_))) return false;
+        const int k = static_cast<int>(lines.size());
+        std::size_t widest = 0;
+        for (const std::string& l : lines) widest = std::max(widest, l.size());
+        RoomForLength(t, widest);
+        // Room for the empty line that no lines at all leave.
+        lines.reserve(1);
+        for (TextObserver* o : t.observers_) o->LinesDeleting(t, 1, n, LineChange::Load);
+
+        // Nothing below needs memory.
+        std::fill(t.lengths_.begin(), t.lengths_.end(), 0);
+        t.longest_ = 0;
+        for (const std::string& l : lines) CountIn(t, l.size());
+        t.lines_.swap(lines);
+        std::vector<std::string>().swap(t.marks_);
+        t.lineCount_ = k;
+        ++t.revision_;
+        if (k > 0)
+            for (TextObserver* o : t.observers_) o->LinesInserted(t, 1, k, LineChange::Load);
+        Settle(t, LineChange::Load);
         return true;
     }
 
@@ -200,14 +241,14 @@ struct StoreWork {
         const bool withMarks = !t.marks_.empty();
         int kept = first;
         for (int i = first; i <= last; ++i) {
-            const std::size_t at = static_cast<std::size_t>(i);
+            const std::size_t at = TextStore::At(i);
             if (gone[static_cast<std::size_t>(i - first)]) {
                 CountOut(t, t.lines_[at].size());
                 continue;
             }
             if (kept != i) {
-                t.lines_[static_cast<std::size_t>(kept)] = std::move(t.lines_[at]);
-                if (withMarks) t.marks_[static_cast<std::size_t>(kept)] = std::move(t.marks_[at]);
+                t.lines_[TextStore::At(kept)] = std::move(t.lines_[at]);
+                if (withMarks) t.marks_[TextStore::At(kept)] = std::move(t.marks_[at]);
             }
             ++kept;
         }
@@ -256,6 +297,14 @@ bool ReplaceLines(TextStore& t, int first, int count, std::vector<std::string> l
     const int k = static_cast<int>(lines.size());
     if (!marks.empty() && !VRK_EXPECTS(marks.size() == lines.size())) marks.clear();
     return StoreWork::Splice(t, first, count, lines.data(), marks.empty() ? nullptr : marks.data(), k, how);
+}
+
+bool LoadLines(TextStore& t, std::vector<std::string> lines) {
+    if (!StoreWork::Load(t, lines)) return false;
+    // The lines of the text before go here, once the store no longer
+    // holds them.
+    std::vector<std::string>().swap(lines);
+    return true;
 }
 
 bool InsertLines(TextStore& t, int at, std::vector<std::string> lines, LineChange how) {

@@ -43,6 +43,12 @@ std::string KeptMarks(const TextStore& t, int n);
 // empty line. False, and nothing changes, when the store lacks the room.
 bool ReplaceLines(TextStore& t, int first, int count, std::vector<std::string> lines,
                   std::vector<std::string> marks = {}, LineChange how = LineChange::Edit);
+// Every line gives way to `lines`, loaded: as ReplaceLines(t, 1,
+// LineCount, lines, {}, LineChange::Load) does, told as it tells, but the
+// vector itself becomes the store's (its room too), so that a text read
+// whole is never held twice. No line has marks afterwards. False, and
+// nothing changes, when they are more than MaxLines.
+bool LoadLines(TextStore& t, std::vector<std::string> lines);
 // The lines come in before line `at` (1..LineCount + 1).
 bool InsertLines(TextStore& t, int at, std::vector<std::string> lines, LineChange how = LineChange::Edit);
 // Lines first..first + count - 1 go (all of them: one empty line stays).

@@ -58,23 +58,22 @@ struct TextStore {
     TextStore(const TextStore&) = delete;
     TextStore& operator=(const TextStore&) = delete;
 
-    // Line n (0..MaxLines): element 0 is never text; every line above
+    // Line n (0..MaxLines): line 0 is never text; every line above
     // LineCount is "".
     const std::string& TextLines(int n) const {
-        return VRK_EXPECTS(n >= 0 && n <= maxLines_) && n <= lineCount_ ? lines_[static_cast<std::size_t>(n)] : none_;
+        return VRK_EXPECTS(n >= 0 && n <= maxLines_) && n >= 1 && n <= lineCount_ ? lines_[At(n)] : none_;
     }
     // Its marks: one mark digit per character of the line ("0" for a line
     // not marked yet). Valid until the store changes.
     std::string_view LineMarks(int n) const {
-        if (!VRK_EXPECTS(n >= 0 && n <= maxLines_) || n > lineCount_) return {};
-        const std::size_t i = static_cast<std::size_t>(n);
+        if (!VRK_EXPECTS(n >= 0 && n <= maxLines_) || n < 1 || n > lineCount_) return {};
+        const std::size_t i = At(n);
         if (i < marks_.size() && !marks_[i].empty()) return marks_[i];
         return std::string_view(zeros_).substr(0, lines_[i].size());
     }
     // Whether line n (1..LineCount) has marks other than "0".
     bool HasMarks(int n) const {
-        const std::size_t i = static_cast<std::size_t>(n);
-        return n >= 1 && n <= lineCount_ && i < marks_.size() && !marks_[i].empty();
+        return n >= 1 && n <= lineCount_ && At(n) < marks_.size() && !marks_[At(n)].empty();
     }
     int MaxLines() const { return maxLines_; }
     int LineCount() const { return lineCount_; }      // never below 1
@@ -123,7 +122,10 @@ struct TextStore {
 private:
     friend struct StoreWork;  // the operations of text/text_store.cpp
 
-    // Lines 0..LineCount (line 0 is never text). Their marks, where any
+    // Where line n (1..LineCount) lies in lines_ and marks_.
+    static std::size_t At(int n) { return static_cast<std::size_t>(n - 1); }
+
+    // Lines 1..LineCount, line n at lines_[n - 1]. Their marks, where any
     // line has marks: as many elements, "" for a line whose marks are all
     // "0"; no element at all while no line has marks.
     std::vector<std::string> lines_;
