@@ -32,7 +32,7 @@ public:
     void LinesInserted(const TextStore&, int at, int count, LineChange) override {
         tags.insert(tags.begin() + at, static_cast<std::size_t>(count), "");
     }
-    std::unique_ptr<KeptForLines> Take(const TextStore&, int first, int count) override {
+    std::unique_ptr<KeptForLines> Take(const TextStore&, int first, int count, bool) override {
         auto k = std::make_unique<Kept>();
         k->tags.assign(tags.begin() + first, tags.begin() + first + count);
         return k;
