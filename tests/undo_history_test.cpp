@@ -136,6 +136,35 @@ TEST(UndoHistoryTest, AStepLargerThanTheBoundEmptiesTheHistory) {
     EXPECT_EQ(s.t.TextLines(3), std::string(500, 'b'));
 }
 
+// The bound counts what a step really takes: for lines of 80 characters
+// more than their characters alone.
+TEST(UndoHistoryTest, TheBoundCountsWhatAStepTakes) {
+    struct Case {
+        std::size_t lines;
+        bool kept;
+    };
+    for (const Case c : {Case{UndoHistory::MaxBytes / 400, true}, Case{UndoHistory::MaxBytes / 100, false}}) {
+        SCOPED_TRACE(c.lines);
+        Store s;
+        std::vector<std::string> before(c.lines, std::string(80, 'a'));
+        for (std::size_t i = 0; i < c.lines; ++i) before[i].replace(0, 8, std::to_string(10000000 + i));
+        test::FillText(s.t, before);
+        s.Step([](TextStore& t) {
+            for (int n = 1; n <= t.LineCount(); ++n) {
+                std::string line = t.TextLines(n);
+                line[79] = 'b';
+                SetLine(t, n, std::move(line));
+            }
+        });
+        EXPECT_LE(s.h.Bytes(), UndoHistory::MaxBytes);
+        EXPECT_EQ(s.h.Steps(), c.kept ? 1 : 0);
+        EXPECT_EQ(s.h.TakeTooLarge(), !c.kept);
+        EXPECT_EQ(s.h.Undo(s.t).done, c.kept);
+        EXPECT_EQ(s.t.TextLines(1)[79], c.kept ? 'a' : 'b');
+        if (c.kept) EXPECT_EQ(AllLines(s.t), before);
+    }
+}
+
 TEST(UndoHistoryTest, ARedoTheStoreHasNoRoomForIsRefused) {
     Store s;
     SetMaxLines(s.t, TextStore::LeastMaxLines);
