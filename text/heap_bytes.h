@@ -33,21 +33,4 @@ std::size_t HeapBytes(const std::vector<T>& v) {
     return HeapBlock(v.capacity() * sizeof(T));
 }
 
-// The capacity a vector that is to take one more element needs: its own
-// while it has room, else twice as much.
-template <typename T>
-std::size_t CapacityForOneMore(const std::vector<T>& v) {
-    if (v.size() < v.capacity()) return v.capacity();
-    return std::max<std::size_t>(1, 2 * v.capacity());
-}
-
-// The most memory a vector takes while it takes one more element at that
-// capacity: the block it moves into and, while it moves, the one it
-// leaves. A list kept within a bound checks this before it grows.
-template <typename T>
-std::size_t BytesWhileGrowing(const std::vector<T>& v, std::size_t capacity) {
-    const std::size_t into = HeapBlock(capacity * sizeof(T));
-    return capacity == v.capacity() ? into : into + HeapBytes(v);
-}
-
 }  // namespace vrk

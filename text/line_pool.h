@@ -25,6 +25,11 @@ public:
     std::string_view Keep(std::string_view s) { return Keep(s, {}); }
     // The same for a and b, b right after a in the pool: the copy of both.
     std::string_view Keep(std::string_view a, std::string_view b);
+    // The blocks begun after the one that holds c (a character the pool
+    // keeps) go: what was kept after that block is no longer valid, and
+    // nothing more is kept in the pool. For one who reads what it keeps
+    // from the last to the first and gives back what it has read.
+    void ReleaseAfter(const char* c) noexcept;
     // The memory its blocks take (text/heap_bytes.h).
     std::size_t Bytes() const { return bytes_; }
     // Every block goes; views of them are no longer valid.
@@ -37,9 +42,12 @@ private:
     static constexpr std::size_t FirstBlock = 128;
     static constexpr std::size_t LargestBlock = std::size_t{1} << 20;
 
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    struct Block {
+        std::unique_ptr<char[]> data;
+        std::size_t size = 0;
+    };
+    std::vector<Block> blocks_;
     std::size_t used_ = 0;  // of the last block
-    std::size_t size_ = 0;  // the last block's size
     std::size_t bytes_ = 0;
 };
 

@@ -54,6 +54,14 @@ std::size_t LineRecord::HeldBytes() const {
     return HeapBlock(sizeof(Lines)) + HeapBytes(lines->texts) + HeapBytes(lines->marks);
 }
 
+const char* LineRecord::FirstKept() const {
+    if (!text.empty()) return text.data();
+    if (lines)
+        for (std::string_view v : lines->texts)
+            if (!v.empty()) return v.data();
+    return nullptr;
+}
+
 namespace {
 
 std::vector<std::string> Strings(const std::vector<std::string_view>& views) {

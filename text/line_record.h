@@ -41,6 +41,9 @@ struct LineRecord {
     // The memory it holds besides its own size and its pool's
     // (text/heap_bytes.h).
     std::size_t HeldBytes() const;
+    // The first character it keeps in its pool (the records made before it
+    // keep theirs before it); null when it keeps none.
+    const char* FirstKept() const;
 };
 
 // Takes back the change the record holds, telling the store's observers

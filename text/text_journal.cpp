@@ -22,7 +22,7 @@ void TextJournal::End(std::size_t mark) {
     if (mark >= marks_.size()) return;
     marks_.resize(mark);
     if (!marks_.empty()) return;
-    std::vector<Entry>().swap(entries_);
+    entries_.clear();
     pool_.Clear();
     held_ = 0;
     // A message that changed more than the journal keeps (a replace over a
@@ -34,7 +34,7 @@ void TextJournal::End(std::size_t mark) {
 
 void TextJournal::GiveUp() noexcept {
     complete_ = false;
-    std::vector<Entry>().swap(entries_);
+    entries_.clear();
     pool_.Clear();
     held_ = 0;
 }
@@ -45,16 +45,14 @@ std::size_t TextJournal::EntryBytes(const Entry& e) {
     return n;
 }
 
-std::size_t TextJournal::Bytes() const { return HeapBytes(entries_) + pool_.Bytes() + held_; }
+std::size_t TextJournal::Bytes() const { return entries_.Bytes() + pool_.Bytes() + held_; }
 
 void TextJournal::Add(Entry&& e) {
     const std::size_t held = held_ + EntryBytes(e);
-    const std::size_t capacity = CapacityForOneMore(entries_);
-    if (BytesWhileGrowing(entries_, capacity) + pool_.Bytes() + held > maxBytes_) {
+    if (entries_.BytesForOneMore() + pool_.Bytes() + held > maxBytes_) {
         GiveUp();
         return;
     }
-    entries_.reserve(capacity);
     entries_.push_back(std::move(e));
     held_ = held;
 }
@@ -122,9 +120,9 @@ bool TextJournal::RollBack(TextStore& t, std::size_t mark) {
         TakeBack(t, e, LineChange::Load, standIn);
         if (originals_ && e.originals) originals_->Put(e.line, std::move(*e.originals));
     }
-    entries_.resize(marks_[mark].entries);
+    entries_.resize_down(marks_[mark].entries);
     held_ = 0;
-    for (const Entry& e : entries_) held_ += EntryBytes(e);
+    for (std::size_t i = 0; i < entries_.size(); ++i) held_ += EntryBytes(entries_[i]);
     const Facts& f = marks_[mark];
     t.CursorLine = f.CursorLine;
     t.CursorCol = f.CursorCol;

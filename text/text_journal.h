@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "files/original_bytes.h"
+#include "text/chunk_list.h"
 #include "text/line_record.h"
 #include "text/text_store_state.h"
 
@@ -74,7 +75,7 @@ private:
     void GiveUp() noexcept;
     static std::size_t EntryBytes(const Entry& e);
 
-    std::vector<Entry> entries_;
+    ChunkList<Entry> entries_;
     LinePool pool_;         // the characters of the lines the entries hold
     std::size_t held_ = 0;  // what the entries hold besides their own size and the pool
     std::size_t maxBytes_ = MaxBytes;

@@ -94,7 +94,7 @@ std::size_t UndoHistory::Weigh(const Step& s, std::size_t listBytes) {
     return sizeof(Step) + HeapBytes(s.marking) + listBytes + s.pool.Bytes() + s.held;
 }
 
-void UndoHistory::Reweigh(Step& s) { s.bytes = Weigh(s, HeapBytes(s.entries)); }
+void UndoHistory::Reweigh(Step& s) { s.bytes = Weigh(s, s.entries.Bytes()); }
 
 // ---- what makes a step ----
 
@@ -206,13 +206,11 @@ void UndoHistory::Add(Step& s, Entry&& e) {
     const bool reverse = &s == &reverse_;
     const std::size_t before = s.bytes;
     // The room the list of entries needs is counted before it is taken.
-    const std::size_t capacity = CapacityForOneMore(s.entries);
     s.held += EntryBytes(e);
-    if (Weigh(s, BytesWhileGrowing(s.entries, capacity)) > maxBytes_) {
+    if (Weigh(s, s.entries.BytesForOneMore()) > maxBytes_) {
         GiveUp();  // s is gone
         return;
     }
-    s.entries.reserve(capacity);
     const int first = s.firstLine;
     s.firstLine = std::min(s.firstLine, e.line);
     s.entries.push_back(std::move(e));
@@ -285,7 +283,7 @@ void UndoHistory::GiveUp() noexcept {
         // What the undo or redo in progress replaces cannot be kept; the
         // steps beyond it go when it ends (Take).
         reverseLost_ = true;
-        std::vector<Entry>().swap(reverse_.entries);
+        reverse_.entries.clear();
         reverse_.pool.Clear();
         reverse_.held = 0;
         Reweigh(reverse_);
@@ -347,7 +345,8 @@ bool UndoHistory::Fits(const TextStore& t, const Step& s, bool& tooManyLines) {
     // The line counts the replay goes through, as Replay takes the entries.
     int count = t.LineCount();
     bool standIn = false;
-    for (auto e = s.entries.rbegin(); e != s.entries.rend(); ++e) {
+    for (std::size_t i = s.entries.size(); i-- > 0;) {
+        const Entry* e = &s.entries[i];
         switch (e->kind) {
         case Entry::Kind::Changed:
             if (e->line < 1 || e->line > count) return false;
@@ -384,10 +383,14 @@ UndoOutcome UndoHistory::Replay(TextStore& t, Step& s) {
     Span span;
     bool standIn = false;
     try {
-        for (std::size_t i = s.entries.size(); i-- > 0;) {
-            Entry& e = s.entries[i];
+        // Each entry goes once it is back in the text, and with it its
+        // share of the step's memory, while the reverse step takes its own.
+        for (; !s.entries.empty(); s.entries.pop_back()) {
+            Entry& e = s.entries.back();
             const int replaced = standIn ? 1 : 0;  // the line standing in for a whole text taken out
+            const char* first = e.FirstKept();
             TakeBack(t, e, LineChange::Edit, standIn);
+            if (first) s.pool.ReleaseAfter(first);
             switch (e.kind) {
             case Entry::Kind::Changed: span.Changed(e.line, e.line); break;
             case Entry::Kind::Inserted:
@@ -508,11 +511,12 @@ void UndoHistory::RollBack(const Mark& mark) {
     if (!undo_.empty()) {
         Step& s = undo_.back();
         if (s.entries.size() > mark.entries) {
-            s.entries.resize(mark.entries);
+            s.entries.resize_down(mark.entries);
             total_ -= s.bytes;
             s.held = 0;
             s.firstLine = INT_MAX;
-            for (const Entry& e : s.entries) {
+            for (std::size_t i = 0; i < s.entries.size(); ++i) {
+                const Entry& e = s.entries[i];
                 s.held += EntryBytes(e);
                 s.firstLine = std::min(s.firstLine, e.line);
             }

@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "text/chunk_list.h"
 #include "text/line_record.h"
 #include "text/text_store_state.h"
 
@@ -199,7 +200,7 @@ private:
         std::unique_ptr<KeptList> kept;  // one per keeper (may be null); null when no keeper kept anything
     };
     struct Step {
-        std::vector<Entry> entries;  // in the order the store made them
+        ChunkList<Entry> entries;    // in the order the store made them
         LinePool pool;               // the characters of the lines they hold
         UndoFacts before;
         std::string marking;
@@ -225,7 +226,8 @@ private:
     void Trim();
     bool SameAction(const Step& s) const { return depth_ > 0 && s.action == action_; }
     long long Position() const { return static_cast<long long>(undo_.size()); }
-    // Puts the step's lines back, keeping what it replaces as reverse_.
+    // Puts the step's lines back, keeping what it replaces as reverse_;
+    // what the step kept goes as it comes back.
     UndoOutcome Replay(TextStore& t, Step& s);
     // The last step of one list put back, its reverse onto the other.
     UndoOutcome Take(TextStore& t, bool redo);
