@@ -136,6 +136,36 @@ TEST(UndoHistoryTest, AStepLargerThanTheBoundEmptiesTheHistory) {
     EXPECT_EQ(s.t.TextLines(3), std::string(500, 'b'));
 }
 
+// A step of thousands of changes and a deleted run of lines: what it
+// keeps fills many pools' blocks and lists' chunks, and comes back whole
+// both ways.
+TEST(UndoHistoryTest, ALargeStepComesBackWholeBothWays) {
+    Store s;
+    std::vector<std::string> before;
+    for (int i = 1; i <= 40000; ++i) {
+        std::string line = "Zeile " + std::to_string(i) + " ";
+        line.resize(80, static_cast<char>('a' + i % 26));
+        before.push_back(line);
+    }
+    test::FillText(s.t, before);
+    SetMarks(s.t, 2, std::string(80, '3'));
+    s.Step([](TextStore& t) {
+        for (int n = 1; n <= 9000; n += 3) SetLine(t, n, "neu " + std::to_string(n));
+        DeleteLines(t, 2, 20000);
+        InsertLines(t, 5, {"eins", "zwei"});
+        for (int n = 100; n <= 6000; n += 2) SetLine(t, n, t.TextLines(n) + "!");
+    });
+    const std::vector<std::string> after = AllLines(s.t);
+    ASSERT_EQ(s.h.Steps(), 1);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s.h.Undo(s.t).done);
+        EXPECT_EQ(AllLines(s.t), before);
+        EXPECT_EQ(s.t.LineMarks(2), std::string(80, '3'));
+        ASSERT_TRUE(s.h.Redo(s.t).done);
+        EXPECT_EQ(AllLines(s.t), after);
+    }
+}
+
 // The bound counts what a step really takes: for lines of 80 characters
 // more than their characters alone.
 TEST(UndoHistoryTest, TheBoundCountsWhatAStepTakes) {
