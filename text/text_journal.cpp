@@ -49,7 +49,7 @@ std::size_t TextJournal::Bytes() const { return entries_.Bytes() + pool_.Bytes()
 
 void TextJournal::Add(Entry&& e) {
     const std::size_t held = held_ + EntryBytes(e);
-    if (entries_.BytesForOneMore() + pool_.Bytes() + held > maxBytes_) {
+    if (entries_.BytesForOneMore() + pool_.Bytes() + held > MaxBytes) {
         GiveUp();
         return;
     }
@@ -91,7 +91,9 @@ void TextJournal::LinesDeleting(const TextStore& t, int first, int count, LineCh
     }
     try {
         Entry e{LineRecord::Deleted(t, first, count, pool_), nullptr};
-        if (originals_) e.originals = std::make_unique<LineOriginals>(originals_->Take(first, count));
+        // A text that was not loaded has no originals to keep.
+        if (originals_ && originals_->Loaded())
+            e.originals = std::make_unique<LineOriginals>(originals_->Take(first, count));
         Add(std::move(e));
     } catch (const std::bad_alloc&) {
         GiveUp();

@@ -27,8 +27,6 @@ public:
     // over a large text) cannot be rolled back.
     static constexpr std::size_t MaxBytes = std::size_t{4} << 20;
 
-    // Another bound than MaxBytes (tests).
-    void SetLimit(std::size_t bytes) { maxBytes_ = bytes; }
     // The memory what is kept takes.
     std::size_t Bytes() const;
 
@@ -78,7 +76,6 @@ private:
     ChunkList<Entry> entries_;
     LinePool pool_;         // the characters of the lines the entries hold
     std::size_t held_ = 0;  // what the entries hold besides their own size and the pool
-    std::size_t maxBytes_ = MaxBytes;
     std::vector<Facts> marks_;  // one per message being handled, the outermost first
     bool replaying_ = false;
     bool complete_ = true;  // everything the messages changed is kept
