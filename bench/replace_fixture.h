@@ -1,12 +1,15 @@
 // What the replace benchmarks share: the text of 16 300 lines with 50 000
 // occurrences of "alt", the settings that replace them all by "neu" at
-// once, and an editor window on the recording fake host.
+// once, a generated log of a million lines of 80 characters, and an
+// editor window on the recording fake host.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "app/main_window.h"
 #include "tests/fake_host.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
@@ -44,16 +47,52 @@ inline void ReplaceAltByNeu(Settings& o) {
     o.TextAnfang = true;
 }
 
-// A main window of 1024 x 768 with its text area laid out, no procedure.
+inline constexpr int MillionLines = 1000000;
+
+// 1 000 000 lines of 80 characters as a generated log writes them, each
+// beginning with "Zeile" and its number: "Zeile 0000001: lorem ipsum ...".
+inline std::vector<std::string> LogLines() {
+    const std::string words = "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ";
+    std::vector<std::string> text;
+    text.reserve(static_cast<std::size_t>(MillionLines));
+    char number[16];
+    for (int i = 1; i <= MillionLines; ++i) {
+        std::snprintf(number, sizeof number, "%07d: ", i);
+        std::string line = "Zeile " + std::string(number) + words + words;
+        line.resize(80);
+        text.push_back(std::move(line));
+    }
+    return text;
+}
+
+// "Zeile" by "Reihe" in the whole text, ignoring case, whole words only,
+// without a question: one occurrence in every line of LogLines.
+inline void ReplaceZeileByReihe(Settings& o) {
+    ReplaceAltByNeu(o);
+    o.SuchenNach = "Zeile";
+    o.ErsetzenMit = "Reihe";
+}
+
+// A main window of 1024 x 768 with its text area laid out; without a
+// procedure, or with the program's own, which Command goes through as a
+// chosen menu item does.
 struct BenchEditor {
     FakeHost host;
     App app{host};
-    BenchEditor() {
+    explicit BenchEditor(bool withProcedure = false) {
         WindowSpec desc;
         desc.mainWindow = true;
         desc.rect = Rect::At(0, 0, 1024, 768);
-        app.mainWnd = host.CreateWindow(desc, nullptr);
+        WindowProc proc = nullptr;
+        if (withProcedure) proc = [this](const Message& m) { return MainWindowProc(app, m); };
+        app.mainWnd = host.CreateWindow(desc, proc);
         LayoutTextArea(app);
+    }
+    void Command(int id) {
+        Message m;
+        m.kind = MsgKind::Command;
+        m.wParam = id;
+        host.Send(app.mainWnd, m);
     }
 };
 

@@ -1,7 +1,8 @@
-// Undo and redo of the two largest steps a user makes: a replace-all of
+// Undo and redo of the largest steps a user makes: a replace-all of
 // 50 000 occurrences over 16 300 lines (in a new text, and in a loaded one
-// whose lines all have original bytes to put back), and the sort of a
-// 5 000-line block; each through the commands as Ctrl+Z and Ctrl+R run
+// whose lines all have original bytes to put back), the sort of a
+// 5 000-line block, and a replace of 100 000 occurrences in a log of a
+// million lines; each through the commands as Ctrl+Z and Ctrl+R run
 // them, on the recording fake host. Typing's cost with the history
 // recording is typing_bench's.
 #include <benchmark/benchmark.h>
@@ -26,10 +27,13 @@ namespace {
 
 using Editor = bench::BenchEditor;
 
-// Every "alt" replaced by "neu" without a question, as one step.
-void RunReplace(Editor& e) {
+// Every "alt" (or term) replaced by "neu" (or with) without a question,
+// as one step.
+void RunReplace(Editor& e, const std::string& term = "alt", const std::string& with = "neu") {
     App& app = e.app;
     bench::ReplaceAltByNeu(app.settings);
+    app.settings.SuchenNach = term;
+    app.settings.ErsetzenMit = with;
     app.search = SearchState{};
     app.search.ReplaceReady = true;
     SetSearchRange(app, true);
@@ -104,18 +108,42 @@ void UndoOrRedo(benchmark::State& state, const std::vector<std::string>& text, M
     state.counters["lines"] = e.app.text.LineCount();
 }
 
+// The million-line log whose first 100 000 lines hold "alpha" where the
+// others hold "lorem", every "alpha" replaced by "omega": a step that the
+// history keeps beside the large text.
+std::vector<std::string> LogWithAlpha() {
+    std::vector<std::string> text = bench::LogLines();
+    for (std::size_t i = 0; i < 100000; ++i) text[i].replace(text[i].find("lorem"), 5, "alpha");
+    return text;
+}
+
+void ReplaceAlphaInLog(Editor& e, const std::vector<std::string>& text) {
+    test::FillText(e.app.text, text);
+    e.app.originals.StartLoadedText(8, LineOriginals{});
+    ForgetUndo(e.app);
+    RunReplace(e, "alpha", "omega");
+}
+
 void BM_UndoReplaceAll(benchmark::State& state) { UndoOrRedo(state, bench::ReplaceLines(), ReplaceAll, false); }
 void BM_RedoReplaceAll(benchmark::State& state) { UndoOrRedo(state, bench::ReplaceLines(), ReplaceAll, true); }
 void BM_UndoReplaceAllLoaded(benchmark::State& state) { UndoOrRedo(state, bench::ReplaceLines(), ReplaceAllLoaded, false); }
 void BM_RedoReplaceAllLoaded(benchmark::State& state) { UndoOrRedo(state, bench::ReplaceLines(), ReplaceAllLoaded, true); }
 void BM_UndoSortBlock(benchmark::State& state) { UndoOrRedo(state, SortText(), Sort, false); }
 void BM_RedoSortBlock(benchmark::State& state) { UndoOrRedo(state, SortText(), Sort, true); }
+void BM_UndoReplaceInMillionLines(benchmark::State& state) {
+    UndoOrRedo(state, LogWithAlpha(), ReplaceAlphaInLog, false);
+}
+void BM_RedoReplaceInMillionLines(benchmark::State& state) {
+    UndoOrRedo(state, LogWithAlpha(), ReplaceAlphaInLog, true);
+}
 BENCHMARK(BM_UndoReplaceAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedoReplaceAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoReplaceAllLoaded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedoReplaceAllLoaded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoSortBlock)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedoSortBlock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoReplaceInMillionLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedoReplaceInMillionLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vrk

@@ -4,6 +4,7 @@
 // the state it was loaded in saves byte for byte as it came.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "files/original_bytes.h"
@@ -14,8 +15,12 @@ namespace vrk {
 class OriginalsKeeper final : public LineKeeper {
 public:
     explicit OriginalsKeeper(OriginalBytes& originals) : originals_(originals) {}
-    std::unique_ptr<KeptForLines> Take(const TextStore& t, int first, int count) override;
+    std::unique_ptr<KeptForLines> Take(const TextStore& t, int first, int count, bool going) override;
     void PutBack(TextStore& t, int first, int count, std::unique_ptr<KeptForLines> kept) override;
+
+    // The memory taken originals hold besides their own size (counted as
+    // text/heap_bytes.h counts it).
+    static std::size_t HeldBytes(const LineOriginals& kept);
 
 private:
     OriginalBytes& originals_;

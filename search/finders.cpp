@@ -33,18 +33,34 @@ const std::array<unsigned char, 256>& UpperTable() {
 
 bool IsWholeWordChar(char c) { return WholeWordChars().find(c) != std::string::npos; }
 
-// 0-based index of the first occurrence at or after index start, npos when none.
-std::size_t Occurrence(const std::string& line, const std::string& term, std::size_t start,
+// 0-based index of the first occurrence at or after index start, npos
+// when none. Ignoring case, key is the term in capitals.
+std::size_t Occurrence(const std::string& line, const std::string& key, std::size_t start,
                        bool caseSensitive) {
-    if (caseSensitive) return line.find(term, start);
+    if (caseSensitive) return line.find(key, start);
     const auto& upper = UpperTable();
-    const std::string key = UpperCaseAnsi(term);
     auto same = [&upper](char a, char b) {
         return upper[static_cast<unsigned char>(a)] == static_cast<unsigned char>(b);
     };
     auto it = std::search(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), key.begin(),
                           key.end(), same);
     return it == line.end() ? std::string::npos : static_cast<std::size_t>(it - line.begin());
+}
+
+// FindInLine with the term as Occurrence takes it.
+int FindKey(const std::string& line, const std::string& key, int from, bool caseSensitive, bool wholeWord) {
+    if (key.empty()) return 0;
+    const std::size_t start = static_cast<std::size_t>(std::max(from, 1) - 1);
+    if (start + key.size() > line.size()) return 0;
+    const std::size_t at = Occurrence(line, key, start, caseSensitive);
+    if (at == std::string::npos) return 0;
+    if (wholeWord) {
+        const char before = at == 0 ? ' ' : line[at - 1];
+        const std::size_t end = at + key.size();
+        const char after = end >= line.size() ? ' ' : line[end];
+        if (IsWholeWordChar(before) || IsWholeWordChar(after)) return 0;
+    }
+    return static_cast<int>(at) + 1;
 }
 
 }  // namespace
@@ -60,18 +76,7 @@ const std::string& WholeWordChars() {
 
 int FindInLine(const std::string& line, const std::string& term, int from, bool caseSensitive,
                bool wholeWord) {
-    if (term.empty()) return 0;
-    const std::size_t start = static_cast<std::size_t>(std::max(from, 1) - 1);
-    if (start + term.size() > line.size()) return 0;
-    const std::size_t at = Occurrence(line, term, start, caseSensitive);
-    if (at == std::string::npos) return 0;
-    if (wholeWord) {
-        const char before = at == 0 ? ' ' : line[at - 1];
-        const std::size_t end = at + term.size();
-        const char after = end >= line.size() ? ' ' : line[end];
-        if (IsWholeWordChar(before) || IsWholeWordChar(after)) return 0;
-    }
-    return static_cast<int>(at) + 1;
+    return FindKey(line, caseSensitive ? term : UpperCaseAnsi(term), from, caseSensitive, wholeWord);
 }
 
 int FindInRange(const TextStore& t, SearchState& s, const std::string& term, bool caseSensitive,
@@ -80,10 +85,12 @@ int FindInRange(const TextStore& t, SearchState& s, const std::string& term, boo
         static const std::string none;
         return n >= 1 && n <= t.LineCount() ? t.TextLines(n) : none;
     };
-    int p = FindInLine(lineAt(s.SearchLine), term, s.SearchCol, caseSensitive, wholeWord);
+    // The capitals once for the whole range.
+    const std::string key = caseSensitive ? term : UpperCaseAnsi(term);
+    int p = FindKey(lineAt(s.SearchLine), key, s.SearchCol, caseSensitive, wholeWord);
     while (p == 0 && s.SearchLine < s.SearchEndLine) {
         ++s.SearchLine;
-        p = FindInLine(lineAt(s.SearchLine), term, 1, caseSensitive, wholeWord);
+        p = FindKey(lineAt(s.SearchLine), key, 1, caseSensitive, wholeWord);
     }
     return p;
 }

@@ -1,5 +1,6 @@
 #include "search/replace.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -30,9 +31,12 @@ void ReplaceOccurrence(App& app, int L, int p) {
     const std::string& term = app.settings.SuchenNach;
     const std::string& with = app.settings.ErsetzenMit;
     const std::string& line = t.TextLines(L);
-    std::string replaced = line.substr(0, static_cast<std::size_t>(p - 1)) + with;
-    const std::size_t after = static_cast<std::size_t>(p - 1) + term.size();
-    if (after < line.size()) replaced.append(line, after, std::string::npos);
+    const std::size_t at = static_cast<std::size_t>(p - 1);
+    const std::size_t after = std::min(at + term.size(), line.size());
+    // Built in room of its exact size: the line keeps no more than it needs.
+    std::string replaced;
+    replaced.reserve(at + with.size() + (line.size() - after));
+    replaced.append(line, 0, at).append(with).append(line, after, std::string::npos);
 
     if (Len(replaced) <= t.LineWidth) {
         // The old line and marks stay at hand until the new marks are made.

@@ -206,22 +206,44 @@ TEST_F(ReplaceTest, TheSplitLineIsSearchedLikeAnyOther) {
     EXPECT_EQ(app.search.SearchEndLine, 5);
 }
 
+// A replacement that must split its line needs a line of room: the store's
+// capacity decides, whatever the capacity is.
 TEST_F(ReplaceTest, AFullStoreRefusesTheSplitAndCountsIt) {
-    SetMaxLines(app.text, TextStore::LeastMaxLines);
-    app.text.LineWidth = 20;
-    std::vector<std::string> lines(TextStore::LeastMaxLines, "");
-    lines[0] = "aaaa bbbb cccc dddd";
-    lines[1] = "bbbb";
-    SetText(lines);
-    ReplaceAll("bbbb", "BBBBBBBBBB");
-    EXPECT_EQ(app.text.TextLines(1), "aaaa bbbb cccc dddd");
-    EXPECT_EQ(app.text.TextLines(2), "BBBBBBBBBB");
-    EXPECT_EQ(app.text.LineCount(), TextStore::LeastMaxLines);
-    EXPECT_EQ(app.search.ReplaceCount, 1);
-    EXPECT_EQ(app.search.RefusedCount, 1);
-    EXPECT_EQ(TakeMessages().back(),
-              "VRK 0.9724: Meldung: Der Text <bbbb>|wurde insgesamt 2 mal gefunden!|Davon wurden 1 Fundstellen "
-              "durch|<BBBBBBBBBB> ersetzt.|1 Ausdr\xFC""cke wurden nicht ersetzt, da kein Zeilenspeicher mehr|frei ist.");
+    const int lines = TextStore::LeastMaxLines + 1;
+    struct Case {
+        int capacity;
+        bool refused;
+    };
+    for (const Case c : {Case{lines, true}, Case{lines + 1, false}}) {
+        SCOPED_TRACE(c.capacity);
+        SetMaxLines(app.text, c.capacity);
+        app.text.LineWidth = 20;
+        std::vector<std::string> text(static_cast<std::size_t>(lines), "");
+        text[0] = "aaaa bbbb cccc dddd";
+        text[1] = "bbbb";
+        SetText(text);
+        ReplaceAll("bbbb", "BBBBBBBBBB");
+        if (c.refused) {
+            EXPECT_EQ(app.text.TextLines(1), "aaaa bbbb cccc dddd");
+            EXPECT_EQ(app.text.TextLines(2), "BBBBBBBBBB");
+            EXPECT_EQ(app.text.LineCount(), lines);
+            EXPECT_EQ(app.search.ReplaceCount, 1);
+            EXPECT_EQ(app.search.RefusedCount, 1);
+            EXPECT_EQ(TakeMessages().back(),
+                      "VRK 0.9724: Meldung: Der Text <bbbb>|wurde insgesamt 2 mal gefunden!|Davon wurden 1 Fundstellen "
+                      "durch|<BBBBBBBBBB> ersetzt.|1 Ausdr\xFC""cke wurden nicht ersetzt, da kein Zeilenspeicher mehr|frei ist.");
+        } else {
+            EXPECT_EQ(app.text.TextLines(1), "aaaa BBBBBBBBBB cccc");
+            EXPECT_EQ(app.text.TextLines(2), " dddd");
+            EXPECT_EQ(app.text.TextLines(3), "BBBBBBBBBB");
+            EXPECT_EQ(app.text.LineCount(), lines + 1);
+            EXPECT_EQ(app.search.ReplaceCount, 2);
+            EXPECT_EQ(app.search.RefusedCount, 0);
+            EXPECT_EQ(TakeMessages().back(),
+                      "VRK 0.9724: Meldung: Der Text <bbbb>|wurde insgesamt 2 mal gefunden!|Davon wurden 2 Fundstellen "
+                      "durch|<BBBBBBBBBB> ersetzt.");
+        }
+    }
 }
 
 TEST_F(ReplaceTest, IgnoringCaseReplacesWithTheTextAsTyped) {

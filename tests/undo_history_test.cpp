@@ -32,7 +32,7 @@ public:
     void LinesInserted(const TextStore&, int at, int count, LineChange) override {
         tags.insert(tags.begin() + at, static_cast<std::size_t>(count), "");
     }
-    std::unique_ptr<KeptForLines> Take(const TextStore&, int first, int count) override {
+    std::unique_ptr<KeptForLines> Take(const TextStore&, int first, int count, bool) override {
         auto k = std::make_unique<Kept>();
         k->tags.assign(tags.begin() + first, tags.begin() + first + count);
         return k;
@@ -134,6 +134,65 @@ TEST(UndoHistoryTest, AStepLargerThanTheBoundEmptiesTheHistory) {
     EXPECT_EQ(s.h.Steps(), 1);
     EXPECT_TRUE(s.h.Undo(s.t).done);
     EXPECT_EQ(s.t.TextLines(3), std::string(500, 'b'));
+}
+
+// A step of thousands of changes and a deleted run of lines: what it
+// keeps fills many pools' blocks and lists' chunks, and comes back whole
+// both ways.
+TEST(UndoHistoryTest, ALargeStepComesBackWholeBothWays) {
+    Store s;
+    std::vector<std::string> before;
+    for (int i = 1; i <= 40000; ++i) {
+        std::string line = "Zeile " + std::to_string(i) + " ";
+        line.resize(80, static_cast<char>('a' + i % 26));
+        before.push_back(line);
+    }
+    test::FillText(s.t, before);
+    SetMarks(s.t, 2, std::string(80, '3'));
+    s.Step([](TextStore& t) {
+        for (int n = 1; n <= 9000; n += 3) SetLine(t, n, "neu " + std::to_string(n));
+        DeleteLines(t, 2, 20000);
+        InsertLines(t, 5, {"eins", "zwei"});
+        for (int n = 100; n <= 6000; n += 2) SetLine(t, n, t.TextLines(n) + "!");
+    });
+    const std::vector<std::string> after = AllLines(s.t);
+    ASSERT_EQ(s.h.Steps(), 1);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(s.h.Undo(s.t).done);
+        EXPECT_EQ(AllLines(s.t), before);
+        EXPECT_EQ(s.t.LineMarks(2), std::string(80, '3'));
+        ASSERT_TRUE(s.h.Redo(s.t).done);
+        EXPECT_EQ(AllLines(s.t), after);
+    }
+}
+
+// The bound counts what a step really takes: for lines of 80 characters
+// more than their characters alone.
+TEST(UndoHistoryTest, TheBoundCountsWhatAStepTakes) {
+    struct Case {
+        std::size_t lines;
+        bool kept;
+    };
+    for (const Case c : {Case{UndoHistory::MaxBytes / 400, true}, Case{UndoHistory::MaxBytes / 100, false}}) {
+        SCOPED_TRACE(c.lines);
+        Store s;
+        std::vector<std::string> before(c.lines, std::string(80, 'a'));
+        for (std::size_t i = 0; i < c.lines; ++i) before[i].replace(0, 8, std::to_string(10000000 + i));
+        test::FillText(s.t, before);
+        s.Step([](TextStore& t) {
+            for (int n = 1; n <= t.LineCount(); ++n) {
+                std::string line = t.TextLines(n);
+                line[79] = 'b';
+                SetLine(t, n, std::move(line));
+            }
+        });
+        EXPECT_LE(s.h.Bytes(), UndoHistory::MaxBytes);
+        EXPECT_EQ(s.h.Steps(), c.kept ? 1 : 0);
+        EXPECT_EQ(s.h.TakeTooLarge(), !c.kept);
+        EXPECT_EQ(s.h.Undo(s.t).done, c.kept);
+        EXPECT_EQ(s.t.TextLines(1)[79], c.kept ? 'a' : 'b');
+        if (c.kept) EXPECT_EQ(AllLines(s.t), before);
+    }
 }
 
 TEST(UndoHistoryTest, ARedoTheStoreHasNoRoomForIsRefused) {

@@ -333,11 +333,11 @@ TEST_F(UndoTest, AStepTooLargeIsToldInTheStatusLine) {
     }
 }
 
-// The real bound: a replace run over a full store of long lines is more
-// than 64 MB of lines to keep (16 300 lines of 4 200 characters).
+// The real bound: a replace run over 16 300 long lines is more than 24 MB
+// of lines to keep (16 300 lines of 1 600 characters).
 TEST_F(UndoTest, AReplaceRunOverAFullStoreOfLongLinesIsTooLarge) {
     SetMaxLines(app.text, TextStore::LeastMaxLines);
-    SetLines(std::vector<std::string>(TextStore::LeastMaxLines, "x" + std::string(4199, 'a')));
+    SetLines(std::vector<std::string>(TextStore::LeastMaxLines, "x" + std::string(1599, 'a')));
     PlaceCursor(1, 1);
     Type("x");
     app.settings.SofortErsetzen = false;
@@ -350,7 +350,7 @@ TEST_F(UndoTest, AReplaceRunOverAFullStoreOfLongLinesIsTooLarge) {
     });
     host.QueueClickCaption("&OK");  // the summary
     Send(MsgKind::Command, CmdReplace);
-    EXPECT_EQ(app.text.TextLines(TextStore::LeastMaxLines), "y" + std::string(4199, 'a'));
+    EXPECT_EQ(app.text.TextLines(TextStore::LeastMaxLines), "y" + std::string(1599, 'a'));
     EXPECT_EQ(app.undo.Steps(), 0);
     EXPECT_LE(app.undo.Bytes(), UndoHistory::MaxBytes);
     EXPECT_EQ(app.status.MessageText, "R\xFC""ckg\xE4ngig nicht m\xF6glich: zu gro\xDF");

@@ -1,7 +1,11 @@
 #include "text/text_journal.h"
 
 #include <new>
+#include <utility>
 
+#include "files/originals_keeper.h"
+#include "platform/free_memory.h"
+#include "text/heap_bytes.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -17,17 +21,40 @@ std::size_t TextJournal::Begin(const TextStore& t) {
 void TextJournal::End(std::size_t mark) {
     if (mark >= marks_.size()) return;
     marks_.resize(mark);
-    if (marks_.empty()) {
-        entries_.clear();
-        entries_.shrink_to_fit();
-        complete_ = true;
-    }
+    if (!marks_.empty()) return;
+    entries_.clear();
+    pool_.Clear();
+    held_ = 0;
+    // A message that changed more than the journal keeps (a replace over a
+    // large text) may have left much memory free: the history it dropped,
+    // the lines it rewrote.
+    if (!complete_) GiveFreeMemoryBack();
+    complete_ = true;
 }
 
 void TextJournal::GiveUp() noexcept {
     complete_ = false;
     entries_.clear();
-    entries_.shrink_to_fit();
+    pool_.Clear();
+    held_ = 0;
+}
+
+std::size_t TextJournal::EntryBytes(const Entry& e) {
+    std::size_t n = e.HeldBytes();
+    if (e.originals) n += HeapBlock(sizeof(LineOriginals)) + OriginalsKeeper::HeldBytes(*e.originals);
+    return n;
+}
+
+std::size_t TextJournal::Bytes() const { return entries_.Bytes() + pool_.Bytes() + held_; }
+
+void TextJournal::Add(Entry&& e) {
+    const std::size_t held = held_ + EntryBytes(e);
+    if (entries_.BytesForOneMore() + pool_.Bytes() + held > MaxBytes) {
+        GiveUp();
+        return;
+    }
+    entries_.push_back(std::move(e));
+    held_ = held;
 }
 
 void TextJournal::LineChanging(const TextStore& t, int n, LineChange) {
@@ -38,7 +65,7 @@ void TextJournal::LineChanging(const TextStore& t, int n, LineChange) {
         if (last.kind == Entry::Kind::Changed && last.line == n) return;
     }
     try {
-        entries_.push_back({Entry::Kind::Changed, n, 1, {t.TextLines(n)}, {KeptMarks(t, n)}, {}});
+        Add(Entry{LineRecord::Changed(t, n, pool_), nullptr});
     } catch (const std::bad_alloc&) {
         GiveUp();
     }
@@ -63,15 +90,11 @@ void TextJournal::LinesDeleting(const TextStore& t, int first, int count, LineCh
         }
     }
     try {
-        Entry e{Entry::Kind::Deleted, first, count, {}, {}, {}};
-        e.texts.reserve(static_cast<std::size_t>(count));
-        e.marks.reserve(static_cast<std::size_t>(count));
-        for (int i = first; i < first + count; ++i) {
-            e.texts.push_back(t.TextLines(i));
-            e.marks.push_back(KeptMarks(t, i));
-        }
-        if (originals_) e.originals = originals_->Take(first, count);
-        entries_.push_back(std::move(e));
+        Entry e{LineRecord::Deleted(t, first, count, pool_), nullptr};
+        // A text that was not loaded has no originals to keep.
+        if (originals_ && originals_->Loaded())
+            e.originals = std::make_unique<LineOriginals>(originals_->Take(first, count));
+        Add(std::move(e));
     } catch (const std::bad_alloc&) {
         GiveUp();
     }
@@ -80,7 +103,7 @@ void TextJournal::LinesDeleting(const TextStore& t, int first, int count, LineCh
 void TextJournal::LinesInserted(const TextStore&, int at, int count, LineChange) {
     if (!Recording()) return;
     try {
-        entries_.push_back({Entry::Kind::Inserted, at, count, {}, {}, {}});
+        Add(Entry{LineRecord::Inserted(at, count), nullptr});
     } catch (const std::bad_alloc&) {
         GiveUp();
     }
@@ -93,29 +116,15 @@ bool TextJournal::RollBack(TextStore& t, std::size_t mark) {
         return false;
     }
     replaying_ = true;
-    // A text never has fewer than one line: taking back the lines that
-    // make up the whole text leaves one empty line standing in for them,
-    // which the lines deleted before take the place of.
     bool standIn = false;
     for (std::size_t i = entries_.size(); i-- > marks_[mark].entries;) {
         Entry& e = entries_[i];
-        switch (e.kind) {
-        case Entry::Kind::Changed:
-            SetLine(t, e.line, std::move(e.texts[0]), LineChange::Load);
-            SetMarks(t, e.line, std::move(e.marks[0]));
-            break;
-        case Entry::Kind::Inserted:
-            standIn = e.count >= t.LineCount();
-            DeleteLines(t, e.line, e.count, LineChange::Load);
-            break;
-        case Entry::Kind::Deleted:
-            ReplaceLines(t, e.line, standIn ? 1 : 0, std::move(e.texts), std::move(e.marks), LineChange::Load);
-            if (originals_) originals_->Put(e.line, std::move(e.originals));
-            standIn = false;
-            break;
-        }
+        TakeBack(t, e, LineChange::Load, standIn);
+        if (originals_ && e.originals) originals_->Put(e.line, std::move(*e.originals));
     }
-    entries_.resize(marks_[mark].entries);
+    entries_.resize_down(marks_[mark].entries);
+    held_ = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) held_ += EntryBytes(entries_[i]);
     const Facts& f = marks_[mark];
     t.CursorLine = f.CursorLine;
     t.CursorCol = f.CursorCol;

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "text/heap_bytes.h"
 #include "text/text_store.h"
 
 namespace vrk {
@@ -80,12 +81,20 @@ void UndoHistory::SetLimits(std::size_t steps, std::size_t bytes) {
 }
 
 std::size_t UndoHistory::EntryBytes(const Entry& e) {
-    std::size_t n = sizeof(Entry) + e.text.size() + e.mark.size();
-    for (const std::string& s : e.texts) n += sizeof(std::string) + s.size();
-    for (const std::string& s : e.marks) n += sizeof(std::string) + s.size();
-    for (const auto& k : e.kept) n += sizeof(k) + (k ? k->Bytes() : 0);
+    std::size_t n = e.HeldBytes();
+    if (e.kept) {
+        n += HeapBlock(sizeof(KeptList)) + HeapBytes(*e.kept);
+        for (const auto& k : *e.kept)
+            if (k) n += k->Bytes();
+    }
     return n;
 }
+
+std::size_t UndoHistory::Weigh(const Step& s, std::size_t listBytes) {
+    return sizeof(Step) + HeapBytes(s.marking) + listBytes + s.pool.Bytes() + s.held;
+}
+
+void UndoHistory::Reweigh(Step& s) { s.bytes = Weigh(s, s.entries.Bytes()); }
 
 // ---- what makes a step ----
 
@@ -131,6 +140,7 @@ void UndoHistory::Open(const TextStore& t, bool run, int line) {
     s.runLine = line;
     s.live = run;
     s.action = depth_ > 0 ? action_ : 0;
+    Reweigh(s);
     total_ += s.bytes;
     undo_.push_back(std::move(s));
     open_ = true;
@@ -183,25 +193,30 @@ UndoHistory::Step* UndoHistory::StepFor(const TextStore& t, LineChange how, int 
 
 // ---- recording ----
 
-void UndoHistory::TakeKept(const TextStore& t, int first, int count, Entry& e) {
-    if (keepers_.empty()) return;
-    e.kept.reserve(keepers_.size());
-    for (LineKeeper* k : keepers_) e.kept.push_back(k->Take(t, first, count));
+void UndoHistory::TakeKept(const TextStore& t, int first, int count, bool going, Entry& e) {
+    for (std::size_t k = 0; k < keepers_.size(); ++k) {
+        std::unique_ptr<KeptForLines> value = keepers_[k]->Take(t, first, count, going);
+        if (!value) continue;
+        if (!e.kept) e.kept = std::make_unique<KeptList>(keepers_.size());
+        (*e.kept)[k] = std::move(value);
+    }
 }
 
 void UndoHistory::Add(Step& s, Entry&& e) {
-    const std::size_t bytes = EntryBytes(e);
-    const int first = s.firstLine;
-    s.firstLine = std::min(s.firstLine, e.line);
-    s.entries.push_back(std::move(e));
-    s.bytes += bytes;
     const bool reverse = &s == &reverse_;
-    if (!reverse) total_ += bytes;
-    if (s.bytes > maxBytes_) {
+    const std::size_t before = s.bytes;
+    // The room the list of entries needs is counted before it is taken.
+    s.held += EntryBytes(e);
+    if (Weigh(s, s.entries.BytesForOneMore()) > maxBytes_) {
         GiveUp();  // s is gone
         return;
     }
+    const int first = s.firstLine;
+    s.firstLine = std::min(s.firstLine, e.line);
+    s.entries.push_back(std::move(e));
+    Reweigh(s);
     if (reverse) return;
+    total_ += s.bytes - before;
     if (s.firstLine != first) ++version_;
     Trim();
 }
@@ -217,8 +232,8 @@ void UndoHistory::LineChanging(const TextStore& t, int n, LineChange how) {
         if (last.kind == Entry::Kind::Inserted && n >= last.line && n < last.line + last.count) return;
     }
     try {
-        Entry e{Entry::Kind::Changed, n, 1, t.TextLines(n), KeptMarks(t, n), {}, {}, {}};
-        TakeKept(t, n, 1, e);
+        Entry e{LineRecord::Changed(t, n, s->pool), nullptr};
+        TakeKept(t, n, 1, false, e);
         Add(*s, std::move(e));
     } catch (const std::bad_alloc&) {
         GiveUp();
@@ -232,23 +247,18 @@ void UndoHistory::LinesDeleting(const TextStore& t, int first, int count, LineCh
     if (!s->entries.empty()) {
         const Entry& last = s->entries.back();
         if (last.kind == Entry::Kind::Inserted && last.line == first && last.count == count) {
-            const std::size_t bytes = EntryBytes(last);
+            const std::size_t before = s->bytes;
+            s->held -= EntryBytes(last);
             s->entries.pop_back();
-            s->bytes -= bytes;
-            if (s != &reverse_) total_ -= bytes;
+            Reweigh(*s);
+            if (s != &reverse_) total_ -= before - s->bytes;
             ++removals_;
             return;
         }
     }
     try {
-        Entry e{Entry::Kind::Deleted, first, count, {}, {}, {}, {}, {}};
-        e.texts.reserve(static_cast<std::size_t>(count));
-        e.marks.reserve(static_cast<std::size_t>(count));
-        for (int i = first; i < first + count; ++i) {
-            e.texts.push_back(t.TextLines(i));
-            e.marks.push_back(KeptMarks(t, i));
-        }
-        TakeKept(t, first, count, e);
+        Entry e{LineRecord::Deleted(t, first, count, s->pool), nullptr};
+        TakeKept(t, first, count, true, e);
         Add(*s, std::move(e));
     } catch (const std::bad_alloc&) {
         GiveUp();
@@ -259,7 +269,7 @@ void UndoHistory::LinesInserted(const TextStore& t, int at, int count, LineChang
     Step* s = StepFor(t, how, at);
     if (!s) return;
     try {
-        Add(*s, Entry{Entry::Kind::Inserted, at, count, {}, {}, {}, {}, {}});
+        Add(*s, Entry{LineRecord::Inserted(at, count), nullptr});
     } catch (const std::bad_alloc&) {
         GiveUp();
     }
@@ -274,8 +284,9 @@ void UndoHistory::GiveUp() noexcept {
         // steps beyond it go when it ends (Take).
         reverseLost_ = true;
         reverse_.entries.clear();
-        reverse_.entries.shrink_to_fit();
-        reverse_.bytes = sizeof(Step);
+        reverse_.pool.Clear();
+        reverse_.held = 0;
+        Reweigh(reverse_);
         return;
     }
     tooLarge_ = true;
@@ -334,7 +345,8 @@ bool UndoHistory::Fits(const TextStore& t, const Step& s, bool& tooManyLines) {
     // The line counts the replay goes through, as Replay takes the entries.
     int count = t.LineCount();
     bool standIn = false;
-    for (auto e = s.entries.rbegin(); e != s.entries.rend(); ++e) {
+    for (std::size_t i = s.entries.size(); i-- > 0;) {
+        const Entry* e = &s.entries[i];
         switch (e->kind) {
         case Entry::Kind::Changed:
             if (e->line < 1 || e->line > count) return false;
@@ -365,41 +377,34 @@ UndoOutcome UndoHistory::Replay(TextStore& t, Step& s) {
     reverse_.marking = marking_;
     reverse_.run = s.run;
     reverse_.runLine = s.runLine;
+    Reweigh(reverse_);
     reverseLost_ = false;
     replaying_ = true;
     Span span;
-    // A text never has fewer than one line: taking back the lines that
-    // make up the whole text leaves one empty line standing in for them,
-    // which the lines deleted before take the place of.
     bool standIn = false;
     try {
-        for (std::size_t i = s.entries.size(); i-- > 0;) {
-            Entry& e = s.entries[i];
+        // Each entry goes once it is back in the text, and with it its
+        // share of the step's memory, while the reverse step takes its own.
+        for (; !s.entries.empty(); s.entries.pop_back()) {
+            Entry& e = s.entries.back();
+            const int replaced = standIn ? 1 : 0;  // the line standing in for a whole text taken out
+            const char* first = e.FirstKept();
+            TakeBack(t, e, LineChange::Edit, standIn);
+            if (first) s.pool.ReleaseAfter(first);
             switch (e.kind) {
-            case Entry::Kind::Changed:
-                SetLine(t, e.line, std::move(e.text), LineChange::Edit);
-                SetMarks(t, e.line, std::move(e.mark));
-                span.Changed(e.line, e.line);
-                for (std::size_t k = 0; k < e.kept.size() && k < keepers_.size(); ++k)
-                    if (e.kept[k]) keepers_[k]->PutBack(t, e.line, 1, std::move(e.kept[k]));
-                break;
+            case Entry::Kind::Changed: span.Changed(e.line, e.line); break;
             case Entry::Kind::Inserted:
-                standIn = e.count >= t.LineCount();
-                DeleteLines(t, e.line, e.count, LineChange::Edit);
                 span.Moved(e.line, standIn ? 1 - e.count : -e.count);
                 span.Changed(e.line, e.line);
                 break;
-            case Entry::Kind::Deleted: {
-                const int replaced = standIn ? 1 : 0;
-                ReplaceLines(t, e.line, replaced, std::move(e.texts), std::move(e.marks), LineChange::Edit);
+            case Entry::Kind::Deleted:
                 span.Moved(e.line, e.count - replaced);
                 span.Changed(e.line, e.line + e.count - 1);
-                standIn = false;
-                for (std::size_t k = 0; k < e.kept.size() && k < keepers_.size(); ++k)
-                    if (e.kept[k]) keepers_[k]->PutBack(t, e.line, e.count, std::move(e.kept[k]));
                 break;
             }
-            }
+            if (!e.kept) continue;
+            for (std::size_t k = 0; k < e.kept->size() && k < keepers_.size(); ++k)
+                if ((*e.kept)[k]) keepers_[k]->PutBack(t, e.line, e.count, std::move((*e.kept)[k]));
         }
     } catch (...) {
         replaying_ = false;
@@ -506,14 +511,16 @@ void UndoHistory::RollBack(const Mark& mark) {
     if (!undo_.empty()) {
         Step& s = undo_.back();
         if (s.entries.size() > mark.entries) {
-            s.entries.resize(mark.entries);
+            s.entries.resize_down(mark.entries);
             total_ -= s.bytes;
-            s.bytes = sizeof(Step);
+            s.held = 0;
             s.firstLine = INT_MAX;
-            for (const Entry& e : s.entries) {
-                s.bytes += EntryBytes(e);
+            for (std::size_t i = 0; i < s.entries.size(); ++i) {
+                const Entry& e = s.entries[i];
+                s.held += EntryBytes(e);
                 s.firstLine = std::min(s.firstLine, e.line);
             }
+            Reweigh(s);
             total_ += s.bytes;
         }
         s.run = mark.run;

@@ -15,10 +15,12 @@
 // the other sort than the step open: a run's edit after a command's
 // changes, or a command's change after a run.
 //
-// Bounds: at most MaxSteps steps and MaxBytes bytes of kept lines in both
-// lists together; the oldest steps go first. A step that alone is larger
-// empties the history and is not kept (TakeTooLarge tells so once). A
-// load, or anything else the history cannot take back, empties it.
+// Bounds: at most MaxSteps steps and MaxBytes bytes of memory in both
+// lists together, counted as the allocator hands it out (text/heap_bytes.h):
+// the steps, their entries and the lines, marks and keepers' values they
+// hold; the oldest steps go first. A step that alone is larger empties the
+// history and is not kept (TakeTooLarge tells so once). A load, or
+// anything else the history cannot take back, empties it.
 #pragma once
 
 #include <climits>
@@ -29,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "text/chunk_list.h"
+#include "text/line_record.h"
 #include "text/text_store_state.h"
 
 namespace vrk {
@@ -37,7 +41,8 @@ namespace vrk {
 // opaque value that only its keeper reads.
 struct KeptForLines {
     virtual ~KeptForLines() = default;
-    // The memory it holds, counted against the history's bound.
+    // The memory it takes, itself included, counted against the history's
+    // bound as text/heap_bytes.h counts it.
     virtual std::size_t Bytes() const = 0;
 };
 
@@ -53,8 +58,9 @@ struct KeptForLines {
 class LineKeeper {
 public:
     // What belongs to lines first..first + count - 1 as they stand now;
-    // null when nothing does. Asked before they change or go.
-    virtual std::unique_ptr<KeptForLines> Take(const TextStore& t, int first, int count) = 0;
+    // null when nothing does. Asked before they go (going), or before line
+    // first (count 1) gets another text and stays.
+    virtual std::unique_ptr<KeptForLines> Take(const TextStore& t, int first, int count, bool going) = 0;
     // Lines first..first + count - 1 hold again what they held when Take
     // gave `kept` (never null here).
     virtual void PutBack(TextStore& t, int first, int count, std::unique_ptr<KeptForLines> kept) = 0;
@@ -86,7 +92,10 @@ struct UndoOutcome {
 class UndoHistory final : public TextObserver {
 public:
     static constexpr std::size_t MaxSteps = 10000;
-    static constexpr std::size_t MaxBytes = std::size_t{64} << 20;
+    // Beside a text of a million lines of 80 characters (about 160 MB with
+    // the program) and what the journal of a message keeps, this keeps the
+    // program within twice the text's size and 40 MB.
+    static constexpr std::size_t MaxBytes = std::size_t{24} << 20;
 
     UndoHistory() = default;
     UndoHistory(const UndoHistory&) = delete;
@@ -186,16 +195,13 @@ public:
     void LinesInserted(const TextStore& t, int at, int count, LineChange how) override;
 
 private:
-    struct Entry {
-        enum class Kind : unsigned char { Changed, Deleted, Inserted } kind;
-        int line;
-        int count;
-        std::string text, mark;                 // Changed: what the line held
-        std::vector<std::string> texts, marks;  // Deleted: what the lines held
-        std::vector<std::unique_ptr<KeptForLines>> kept;  // one per keeper (may be null)
+    using KeptList = std::vector<std::unique_ptr<KeptForLines>>;
+    struct Entry : LineRecord {
+        std::unique_ptr<KeptList> kept;  // one per keeper (may be null); null when no keeper kept anything
     };
     struct Step {
-        std::vector<Entry> entries;  // in the order the store made them
+        ChunkList<Entry> entries;    // in the order the store made them
+        LinePool pool;               // the characters of the lines they hold
         UndoFacts before;
         std::string marking;
         bool run = false;   // only edits of a run on runLine
@@ -203,7 +209,8 @@ private:
         bool live = false;  // a later action may go on with it
         std::uint64_t action = 0;  // the action that made it or went on with it last; 0 outside one
         int firstLine = INT_MAX;
-        std::size_t bytes = sizeof(Step);
+        std::size_t held = 0;               // what the entries hold besides their own size and the pool
+        std::size_t bytes = sizeof(Step);   // all of it: Weigh
     };
 
     // The step the change goes to; null when it is not kept.
@@ -211,7 +218,7 @@ private:
     void Open(const TextStore& t, bool run, int line);
     void Close();
     void Add(Step& s, Entry&& e);
-    void TakeKept(const TextStore& t, int first, int count, Entry& e);
+    void TakeKept(const TextStore& t, int first, int count, bool going, Entry& e);
     // Memory ran out or the step grew too large: nothing is kept, and
     // nothing more of the action in progress.
     void GiveUp() noexcept;
@@ -219,12 +226,16 @@ private:
     void Trim();
     bool SameAction(const Step& s) const { return depth_ > 0 && s.action == action_; }
     long long Position() const { return static_cast<long long>(undo_.size()); }
-    // Puts the step's lines back, keeping what it replaces as reverse_.
+    // Puts the step's lines back, keeping what it replaces as reverse_;
+    // what the step kept goes as it comes back.
     UndoOutcome Replay(TextStore& t, Step& s);
     // The last step of one list put back, its reverse onto the other.
     UndoOutcome Take(TextStore& t, bool redo);
     void ForgetRedo();
     static std::size_t EntryBytes(const Entry& e);
+    // The memory the step takes with its list of entries taking listBytes.
+    static std::size_t Weigh(const Step& s, std::size_t listBytes);
+    static void Reweigh(Step& s);
     static bool Fits(const TextStore& t, const Step& s, bool& tooManyLines);
 
     std::deque<Step> undo_, redo_;
