@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "bench/million_lines_fixture.h"
+#include "bench/million_lines.h"
 #include "files/insert_block.h"
 #include "files/load_text.h"
 #include "platform/charset.h"

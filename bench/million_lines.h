@@ -1,10 +1,12 @@
 // What the benchmarks on a long text share: a text of C-like lines of 80
-// characters (a million by default), and the program's main window on the
-// recording fake host with its procedure, menus, toolbar and status line,
-// as start-up builds them.
+// characters (a million by default), a generated log of a million lines of
+// 80 characters (as lines and as its file, also in UTF-8 with umlauts), and
+// the program's main window on the recording fake host with its procedure,
+// menus, toolbar and status line, as start-up builds them.
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "app/quick_info.h"
 #include "app/status_line.h"
 #include "app/toolbar.h"
+#include "platform/charset.h"
 #include "tests/fake_host.h"
 #include "tests/text_fill.h"
 #include "text/caret.h"
@@ -24,7 +27,7 @@
 
 namespace vrk::bench {
 
-inline constexpr int MillionLines = 1000000;
+inline constexpr int MillionLines = TextStore::DefaultMaxLines;
 inline constexpr int LongTextLineChars = 80;
 
 // count lines of a C source, each filled up with a comment to exactly 80
@@ -55,6 +58,57 @@ inline std::vector<std::string> CLikeLines(int count = MillionLines) {
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+// Line n (1-based) of a generated log: "Zeile 0000001: lorem ipsum ...",
+// its number, then words up to 80 characters.
+inline std::string MillionLine(int n) {
+    static const std::string words =
+        "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor "
+        "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ";
+    char number[24];
+    std::snprintf(number, sizeof number, "Zeile %07d: ", n);
+    std::string line = number + words;
+    line.resize(80);
+    return line;
+}
+
+// The text as its file holds it: every line followed by LF.
+inline std::string MillionLinesFile() {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(MillionLines) * 81);
+    for (int n = 1; n <= MillionLines; ++n) {
+        bytes += MillionLine(n);
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+// A German text of as many lines of 80 characters with umlauts, as a
+// UTF-8 file (about 91 MB); line n is MillionLine(n) with the words
+// after its number written in them.
+inline std::string MillionUmlautLine(int n) {
+    std::string line = MillionLine(n);
+    const std::string words = "Gr\xFC\xDF" "e aus K\xF6ln, \xC4rger \xFC" "ber \xD6l und mehr \xE4\xF6\xFC \xDF ";
+    for (std::size_t at = 15; at < line.size(); ++at) line[at] = words[(at - 15) % words.size()];
+    return line;
+}
+inline std::string MillionUmlautLinesUtf8File() {
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(MillionLines) * 92);
+    for (int n = 1; n <= MillionLines; ++n) {
+        bytes += AnsiToUtf8(MillionUmlautLine(n));
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+// The log's lines.
+inline std::vector<std::string> LogLines() {
+    std::vector<std::string> text;
+    text.reserve(static_cast<std::size_t>(MillionLines));
+    for (int n = 1; n <= MillionLines; ++n) text.push_back(MillionLine(n));
+    return text;
 }
 
 // The main window of 1220 x 964 as start-up lays it out, with the lines

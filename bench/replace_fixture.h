@@ -1,7 +1,8 @@
 // What the replace benchmarks share: the text of 16 300 lines with 50 000
 // occurrences of "alt", the settings that replace them all by "neu" at
-// once, a generated log of a million lines of 80 characters, and an
-// editor window on the recording fake host.
+// once, the settings that replace the "Zeile" of every line of the
+// million-line log (bench/million_lines.h), and an editor window on the
+// recording fake host.
 #pragma once
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/main_window.h"
+#include "bench/million_lines.h"
 #include "tests/fake_host.h"
 #include "text/editor_view.h"
 #include "text/text_store.h"
@@ -45,24 +47,6 @@ inline void ReplaceAltByNeu(Settings& o) {
     o.SofortErsetzen = false;
     o.Bereich = false;
     o.TextAnfang = true;
-}
-
-inline constexpr int MillionLines = 1000000;
-
-// 1 000 000 lines of 80 characters as a generated log writes them, each
-// beginning with "Zeile" and its number: "Zeile 0000001: lorem ipsum ...".
-inline std::vector<std::string> LogLines() {
-    const std::string words = "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ";
-    std::vector<std::string> text;
-    text.reserve(static_cast<std::size_t>(MillionLines));
-    char number[16];
-    for (int i = 1; i <= MillionLines; ++i) {
-        std::snprintf(number, sizeof number, "%07d: ", i);
-        std::string line = "Zeile " + std::string(number) + words + words;
-        line.resize(80);
-        text.push_back(std::move(line));
-    }
-    return text;
 }
 
 // "Zeile" by "Reihe" in the whole text, ignoring case, whole words only,

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "bench/million_lines_fixture.h"
+#include "bench/million_lines.h"
 #include "files/load_text.h"
 #include "files/save_text.h"
 #include "tests/fake_host.h"
