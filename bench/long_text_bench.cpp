@@ -93,10 +93,18 @@ BENCHMARK(BM_TypeCharInTheMiddleHighlighted)->Arg(TextStore::LeastMaxLines)->Arg
     ->Unit(benchmark::kMicrosecond);
 
 // Enter in the middle of the middle line splits it; the line and the
-// cursor are put back after every 64 (not timed).
-void BM_EnterInTheMiddle(benchmark::State& state) {
+// cursor are put back after every 64 (not timed). Tabbed: the text was
+// loaded from a file whose every line began with a TAB, so every line has
+// the bytes it was loaded from kept beside it.
+void EnterInTheMiddle(benchmark::State& state, bool tabbed) {
     auto p = Program(static_cast<int>(state.range(0)));
     TextStore& t = p->app.text;
+    if (tabbed) {
+        LineOriginals kept;
+        for (int i = 0; i < t.LineCount(); ++i) kept.Keep(i, "\t" + t.TextLines(i + 1).substr(8));
+        kept.SetCount(t.LineCount());
+        p->app.originals.StartLoadedText(8, std::move(kept));
+    }
     const int n = t.CursorLine;
     const std::string line = t.TextLines(n);
     auto start = [&] {
@@ -120,40 +128,10 @@ void BM_EnterInTheMiddle(benchmark::State& state) {
     }
     if (t.LineCount() != state.range(0) + typed) state.SkipWithError("the text lost or gained lines");
 }
+void BM_EnterInTheMiddle(benchmark::State& state) { EnterInTheMiddle(state, false); }
+void BM_EnterInTheMiddleOfATabbedFile(benchmark::State& state) { EnterInTheMiddle(state, true); }
 BENCHMARK(BM_EnterInTheMiddle)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
     ->Unit(benchmark::kMicrosecond);
-
-// The same in a text loaded from a file whose every line began with a TAB:
-// every line has the bytes it was loaded from kept beside it.
-void BM_EnterInTheMiddleOfATabbedFile(benchmark::State& state) {
-    auto p = Program(static_cast<int>(state.range(0)));
-    TextStore& t = p->app.text;
-    LineOriginals tabbed;
-    for (int i = 0; i < t.LineCount(); ++i) tabbed.Keep(i, "\t" + t.TextLines(i + 1).substr(8));
-    tabbed.SetCount(t.LineCount());
-    p->app.originals.StartLoadedText(8, std::move(tabbed));
-    const int n = t.CursorLine;
-    const std::string line = t.TextLines(n);
-    auto start = [&] {
-        p->GoTo(n);
-        t.CursorScreenCol = 40;
-        SyncCursor(t);
-    };
-    start();
-    int typed = 0;
-    for (auto _ : state) {
-        p->Send(MsgKind::Char, '\r');
-        if (++typed == Batch) {
-            state.PauseTiming();
-            DeleteLines(t, n + 1, Batch);
-            SetLine(t, n, line);
-            start();
-            p->Forget();
-            typed = 0;
-            state.ResumeTiming();
-        }
-    }
-}
 BENCHMARK(BM_EnterInTheMiddleOfATabbedFile)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
     ->Unit(benchmark::kMicrosecond);
 
