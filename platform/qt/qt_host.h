@@ -185,6 +185,7 @@ public:
     // click or a change of focus the caret rests, shown: the blink timer
     // stops until the next of them.
     void BlinkCaret();
+    static constexpr int CaretBlinkMs = 500;
     static constexpr int CaretBlinksBeforeRest = 10;  // five seconds
     // Whether the blink timer runs now.
     bool CaretBlinking() const { return caretBlink_.isActive(); }
@@ -260,6 +261,11 @@ private:
     // A key, a click or a change of focus: the caret blinks again from its
     // shown phase, where it rests.
     void WakeCaretBlink();
+    // Starts the blink timer on the half-second grid of Qt's coarse timers
+    // (the monotonic clock's whole and half seconds), where the
+    // whole-second timers fire: the first phase lasts half a second to a
+    // second, the blink shares its wakeups with them from then on.
+    void StartCaretBlink();
     void ApplyPointer();
     void RelayoutFrame(QtWindowRecord& rec);
     QtControlSet& ControlSetOf(QtWindowRecord& rec);

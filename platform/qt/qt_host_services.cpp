@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "platform/charset.h"
@@ -104,7 +105,14 @@ void QtHost::BlinkCaret() {
 
 void QtHost::WakeCaretBlink() {
     blinksWithoutInput_ = 0;
-    if (caret_.window && !scripted_ && !caretBlink_.isActive()) caretBlink_.start();
+    if (caret_.window && !scripted_ && !caretBlink_.isActive()) StartCaretBlink();
+}
+
+void QtHost::StartCaretBlink() {
+    using namespace std::chrono;
+    const auto now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    const int toGrid = CaretBlinkMs - static_cast<int>(now % CaretBlinkMs);
+    caretBlink_.start(toGrid < CaretBlinkMs ? toGrid + CaretBlinkMs : toGrid);
 }
 
 void QtHost::CreateCaret(WindowId w, int width, int height) {
@@ -116,7 +124,7 @@ void QtHost::CreateCaret(WindowId w, int width, int height) {
     caret_.shown = false;  // a new caret is hidden until shown
     caret_.blinkOn = true;
     blinksWithoutInput_ = 0;
-    if (!scripted_) caretBlink_.start();
+    if (!scripted_) StartCaretBlink();
 }
 
 void QtHost::DestroyCaret() {
