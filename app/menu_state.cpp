@@ -247,14 +247,28 @@ std::string RedoCaptionText(const App& app) {
 }
 
 void RefreshUndoCaption(App& app) {
-    if (!app.menus.Built) return;
+    MenuState& s = app.menus;
+    if (!s.Built) return;
+    const MenuItem* undo = FindMenuItem(app, CmdUndo);
+    const MenuItem* redo = FindMenuItem(app, CmdRedo);
+    const bool canUndo = app.undo.Steps() > 0, canRedo = app.undo.RedoSteps() > 0;
+    // Nothing they show has changed since they were made (the once-a-second
+    // refresh, most of the time): no caption is made anew.
+    if (undo && redo && s.undoCaptionsVersion == app.undo.Version() && s.undoCaptionsGerman == app.GermanUi() &&
+        undo->caption == s.undoCaption && redo->caption == s.redoCaption && undo->enabled == canUndo &&
+        redo->enabled == canRedo)
+        return;
     auto set = [&app](int id, const std::string& caption, bool enabled) {
         const MenuItem* m = FindMenuItem(app, id);
         if (m && m->caption != caption) SetMenuCaption(app, id, caption);
         if (m && m->enabled != enabled) SetMenuEnabled(app, id, enabled);
     };
-    set(CmdUndo, UndoCaptionText(app) + app.Tr("\tStrg-Z", "\tCtrl-Z"), app.undo.Steps() > 0);
-    set(CmdRedo, RedoCaptionText(app) + app.Tr("\tStrg-R", "\tCtrl-R"), app.undo.RedoSteps() > 0);
+    s.undoCaption = UndoCaptionText(app) + app.Tr("\tStrg-Z", "\tCtrl-Z");
+    s.redoCaption = RedoCaptionText(app) + app.Tr("\tStrg-R", "\tCtrl-R");
+    set(CmdUndo, s.undoCaption, canUndo);
+    set(CmdRedo, s.redoCaption, canRedo);
+    s.undoCaptionsVersion = app.undo.Version();
+    s.undoCaptionsGerman = app.GermanUi();
 }
 
 }  // namespace vrk

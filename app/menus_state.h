@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,13 @@ struct MenuState {
     // The title last handed to the host, and the window it went to.
     std::string title;
     int titleWindow = 0;
+
+    // The Undo and Redo items as last made, with the undo history's
+    // version and the language they were made for: while all of that
+    // still holds, they need nothing made anew.
+    std::uint64_t undoCaptionsVersion = 0;
+    bool undoCaptionsGerman = false;
+    std::string undoCaption, redoCaption;
 
     // Commands under way (they nest); while one runs, a refresh only
     // notes that the state is stale, and the command's end brings it up

@@ -1,10 +1,12 @@
 // The menu state on a program as start-up builds it (menus, toolbar,
-// status line) on the recording fake host: one refresh, and a whole
+// status line) on the recording fake host: one refresh, a whole
 // replace-all command through the dispatcher, from the dialog's OK to the
-// summary's OK, with the host calls it makes.
+// summary's OK, with the host calls it makes, and the once-a-second
+// timers of an idle program.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/command_ids.h"
@@ -77,6 +79,31 @@ void BM_RefreshMenuStateBlockToggling(benchmark::State& state) {
     state.counters["menuCalls"] = benchmark::Counter(p.host.menuCalls, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RefreshMenuStateBlockToggling);
+
+// What an idle program does each second: the main window's refresh and
+// the toolbar's quick-info check, nothing changed since the last time.
+void BM_IdleSecondsTimers(benchmark::State& state) {
+    Program p;
+    test::FillText(p.app.text, std::vector<std::string>(16300, "eine Zeile"));
+    SetScrollRanges(p.app);
+    auto tick = [&p](WindowId w, int id) {
+        Message m;
+        m.kind = MsgKind::Timer;
+        m.wParam = id;
+        p.host.Send(w, m);
+    };
+    tick(p.app.mainWnd, RefreshTimerId);
+    const int menuCalls = p.host.menuCalls, scrollPosSets = p.host.scrollPosSets;
+    for (auto _ : state) {
+        tick(p.app.mainWnd, RefreshTimerId);
+        tick(p.app.status.ToolbarWnd, QuickInfoTimerId);
+    }
+    state.counters["menuCalls"] =
+        benchmark::Counter(p.host.menuCalls - menuCalls, benchmark::Counter::kAvgIterations);
+    state.counters["scrollPosSets"] =
+        benchmark::Counter(p.host.scrollPosSets - scrollPosSets, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IdleSecondsTimers);
 
 // The replace dialog's OK with "alt" -> "neu" at once over the whole
 // text, then the summary's OK.

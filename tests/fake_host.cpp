@@ -664,6 +664,7 @@ void FakeHost::SetScrollRange(WindowId w, bool vertical, int min, int max) {
 }
 
 void FakeHost::SetScrollPos(WindowId w, bool vertical, int pos) {
+    ++scrollPosSets;
     Window* win = Find(w);
     if (!win) return;
     Window::Bar& bar = vertical ? win->vbar : win->hbar;

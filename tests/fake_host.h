@@ -287,10 +287,11 @@ public:
     int caretWidth = 0, caretHeight = 0;
     std::map<int, bool> keysHeld;
     // What the program asked the host and handed to it, call by call: the
-    // clipboard's state and text, menu item changes, window titles.
+    // clipboard's state and text, menu item changes, window titles, scroll positions.
     int clipboardAsks = 0;
     int menuCalls = 0;
     int titleSets = 0;
+    int scrollPosSets = 0;
     int eventTurns = 0;  // long-work turns taken
     std::string clipboard;          // cp1252, CR LF line breaks
     bool hasClipboard = false;

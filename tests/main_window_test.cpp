@@ -338,6 +338,11 @@ public:
         if (failure == 2) throw 42;
         FakeHost::SetScrollPos(w, vertical, pos);
     }
+    int ScrollPos(WindowId w, bool vertical) const override {
+        if (failure == 1) throw std::runtime_error("Zeile 16301 gibt es nicht");
+        if (failure == 2) throw 42;
+        return FakeHost::ScrollPos(w, vertical);
+    }
     int failure = 0;
 };
 

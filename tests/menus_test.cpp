@@ -289,6 +289,41 @@ TEST(Menus, UndoAndRedoCaptionsNameTheLine) {
     EXPECT_FALSE(p.Item(218).enabled);
 }
 
+// The once-a-second refresh brings the scroll bars and the Undo and Redo
+// items up to date; with nothing changed since, it hands the host nothing.
+TEST(Menus, TheSecondsRefreshTouchesTheHostOnlyForWhatChanged) {
+    MenuProgram p;
+    test::FillText(p.app.text, std::vector<std::string>(200, "alt"));
+    SetScrollRanges(p.app);
+    EditLine(p.app, 12, "neu");
+    FakeHost& h = p.host;
+    auto tick = [&] {
+        Message m;
+        m.kind = MsgKind::Timer;
+        m.wParam = RefreshTimerId;
+        h.Send(p.app.mainWnd, m);
+    };
+    auto calls = [&] {
+        return std::vector<std::size_t>{std::size_t(h.menuCalls), std::size_t(h.scrollPosSets),
+                                        std::size_t(h.titleSets), std::size_t(h.clipboardAsks),
+                                        std::size_t(h.primaryOffers), h.log.size(), h.posted.size(),
+                                        std::size_t(h.Find(p.app.mainWnd)->invalidations)};
+    };
+    tick();
+    const std::vector<std::size_t> before = calls();
+    for (int i = 0; i < 3; ++i) tick();
+    EXPECT_EQ(calls(), before);
+
+    // What moved without telling the host follows with the next refresh.
+    p.app.text.TopLine = 40;
+    p.app.undo.Clear();
+    tick();
+    EXPECT_EQ(h.ScrollPos(p.app.mainWnd, true), 39);
+    EXPECT_EQ(h.scrollPosSets, int(before[1]) + 1);
+    EXPECT_EQ(p.Item(200).caption, "R\xFC""ckg\xE4ngig\tStrg-Z");
+    EXPECT_FALSE(p.Item(200).enabled);
+}
+
 TEST(Menus, TypingTheFirstCharacterEnablesSavingAndMarksTheTitle) {
     MenuProgram p;
     p.app.settings.AutoSave = false;

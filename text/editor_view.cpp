@@ -283,8 +283,11 @@ void SetScrollRanges(App& app) {
 }
 
 void SetScrollPositions(App& app) {
-    app.host.SetScrollPos(app.mainWnd, true, app.text.TopLine - 1);
-    app.host.SetScrollPos(app.mainWnd, false, app.text.FirstCol - 1);
+    // Only a bar whose thumb is elsewhere is moved.
+    if (app.host.ScrollPos(app.mainWnd, true) != app.text.TopLine - 1)
+        app.host.SetScrollPos(app.mainWnd, true, app.text.TopLine - 1);
+    if (app.host.ScrollPos(app.mainWnd, false) != app.text.FirstCol - 1)
+        app.host.SetScrollPos(app.mainWnd, false, app.text.FirstCol - 1);
 }
 
 }  // namespace vrk

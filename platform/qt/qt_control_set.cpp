@@ -300,11 +300,13 @@ QWidget* QtControlSet::Widget(int id) const {
 }
 
 int QtControlSet::ControlAt(const QPoint& global) const {
-    // Later controls lie above earlier ones.
+    // The controls are the parent's children and show only inside it;
+    // later ones lie above earlier ones.
+    const QPoint at = parent_->mapFromGlobal(global);
+    if (!parent_->rect().contains(at)) return 0;
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         const QWidget* w = it->widget;
-        if (!w || !w->isVisible()) continue;
-        if (QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(global)) return it->desc.id;
+        if (w && w->isVisible() && w->geometry().contains(at)) return it->desc.id;
     }
     return 0;
 }

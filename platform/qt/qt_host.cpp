@@ -64,10 +64,13 @@ QtHost::QtHost(bool scripted) : scripted_(scripted) {
         });
     }
     // Half a second, on the half-second boundaries the whole-second timers
-    // also keep (see SetTimer): an idle program wakes twice a second.
-    caretBlink_.setInterval(500);
+    // also keep (see SetTimer and StartCaretBlink): an idle program wakes
+    // twice a second.
     caretBlink_.setTimerType(Qt::CoarseTimer);
-    QObject::connect(&caretBlink_, &QTimer::timeout, this, [this] { BlinkCaret(); });
+    QObject::connect(&caretBlink_, &QTimer::timeout, this, [this] {
+        if (caretBlink_.interval() != CaretBlinkMs) caretBlink_.setInterval(CaretBlinkMs);
+        BlinkCaret();
+    });
     // Where the window system reports the pointer (see eventFilter).
     if (!scripted_) QCoreApplication::instance()->installEventFilter(this);
 }

@@ -181,8 +181,14 @@ public:
     void ScrollReleased(WindowId w, bool vertical);
     // One phase of the caret's blink (the blink timer's step): the caret
     // cell is drawn anew over the kept picture, the window's procedure
-    // paints nothing.
+    // paints nothing. After CaretBlinksBeforeRest phases without a key, a
+    // click or a change of focus the caret rests, shown: the blink timer
+    // stops until the next of them.
     void BlinkCaret();
+    static constexpr int CaretBlinkMs = 500;
+    static constexpr int CaretBlinksBeforeRest = 10;  // five seconds
+    // Whether the blink timer runs now.
+    bool CaretBlinking() const { return caretBlink_.isActive(); }
     // Around the procedure's painting of a window: the caret shown or
     // hidden meanwhile is drawn once it has ended.
     void BeginPaint(WindowId w);
@@ -244,13 +250,22 @@ public:
 protected:
     void customEvent(QEvent* e) override;
     // Notes the pointer's place from the mouse events of the program's
-    // windows, and whether it is over one of them.
+    // windows, and whether it is over one of them; a key, a click or a
+    // change of focus in any of them wakes the caret's blink.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QtWindowRecord* Find(WindowId w);
     const QtWindowRecord* Find(WindowId w) const;
     void UpdateCaretArea();
+    // A key, a click or a change of focus: the caret blinks again from its
+    // shown phase, where it rests.
+    void WakeCaretBlink();
+    // Starts the blink timer on the half-second grid of Qt's coarse timers
+    // (the monotonic clock's whole and half seconds), where the
+    // whole-second timers fire: the first phase lasts half a second to a
+    // second, the blink shares its wakeups with them from then on.
+    void StartCaretBlink();
     void ApplyPointer();
     void RelayoutFrame(QtWindowRecord& rec);
     QtControlSet& ControlSetOf(QtWindowRecord& rec);
@@ -277,6 +292,7 @@ private:
         bool blinkOn = true;
     } caret_;
     QTimer caretBlink_;
+    int blinksWithoutInput_ = 0;     // blink phases since the last key, click or change of focus
     WindowId painting_ = 0;          // the window whose paint is running
     bool caretShownAtPaint_ = false; // the caret's state when that paint began
 

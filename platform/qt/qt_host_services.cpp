@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "platform/charset.h"
@@ -97,6 +98,21 @@ void QtHost::BlinkCaret() {
     // Straight to the screen where it can: a blink is not worth a paint
     // through Qt and a round trip to the display server.
     if (ClientWidget* c = Client(caret_.window)) c->UpdateNow(QRect(caret_.x, caret_.y, caret_.width, caret_.height));
+    // Long enough without input, the caret rests shown, and the program
+    // sleeps between its whole-second timers.
+    if (++blinksWithoutInput_ >= CaretBlinksBeforeRest && caret_.blinkOn) caretBlink_.stop();
+}
+
+void QtHost::WakeCaretBlink() {
+    blinksWithoutInput_ = 0;
+    if (caret_.window && !scripted_ && !caretBlink_.isActive()) StartCaretBlink();
+}
+
+void QtHost::StartCaretBlink() {
+    using namespace std::chrono;
+    const auto now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    const int toGrid = CaretBlinkMs - static_cast<int>(now % CaretBlinkMs);
+    caretBlink_.start(toGrid < CaretBlinkMs ? toGrid + CaretBlinkMs : toGrid);
 }
 
 void QtHost::CreateCaret(WindowId w, int width, int height) {
@@ -107,7 +123,8 @@ void QtHost::CreateCaret(WindowId w, int width, int height) {
     caret_.height = height > 0 ? height : 16;
     caret_.shown = false;  // a new caret is hidden until shown
     caret_.blinkOn = true;
-    if (!scripted_) caretBlink_.start();
+    blinksWithoutInput_ = 0;
+    if (!scripted_) StartCaretBlink();
 }
 
 void QtHost::DestroyCaret() {
@@ -223,11 +240,15 @@ Point QtHost::PointerPos() const {
 bool QtHost::eventFilter(QObject* watched, QEvent* e) {
     if (!watched->isWindowType()) return false;
     switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::FocusIn: WakeCaretBlink(); break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        WakeCaretBlink();
+        [[fallthrough]];
     case QEvent::Enter:
     case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
         if (const auto* pointer = dynamic_cast<const QSinglePointEvent*>(e)) {
             const QPoint p = pointer->globalPosition().toPoint();
             reportedPointer_ = {p.x(), p.y()};

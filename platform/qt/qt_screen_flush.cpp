@@ -75,6 +75,51 @@ QImage* WritableStore(const QWidget& top) {
     return image;
 }
 
+// Copies r (in w's coordinates; offset is w's place in the store) of w's
+// picture into the store, row by row as drawing the picture there would
+// (no painter to set up), and inverts the part of invert inside it as the
+// painter's exclusive or with white does: the colour inverted, the alpha kept.
+void CopyInto(QImage& store, const QPoint& offset, const QRect& r, const QImage& picture, const QRect& invert) {
+    uchar* const to = store.bits();
+    const qsizetype toStride = store.bytesPerLine();
+    const uchar* const from = picture.constBits();
+    const qsizetype fromStride = picture.bytesPerLine();
+    const QRect in = QRect(r.topLeft() + offset, r.size()) & store.rect();
+    const auto bytes = static_cast<std::size_t>(in.width()) * 4;
+    for (int y = in.top(); y <= in.bottom(); ++y)
+        std::memcpy(to + y * toStride + in.left() * 4, from + (y - offset.y()) * fromStride + (in.left() - offset.x()) * 4,
+                    bytes);
+    const QRect flip = QRect(invert.topLeft() + offset, invert.size()) & in;
+    for (int y = flip.top(); y <= flip.bottom(); ++y) {
+        auto* pixel = reinterpret_cast<std::uint32_t*>(to + y * toStride) + flip.left();
+        for (int x = 0; x < flip.width(); ++x) pixel[x] ^= 0x00ffffffu;
+    }
+}
+
+// DirectArea(w, cell) == cell, told with rectangles only.
+bool CellOpen(const QWidget& w, const QRect& cell) {
+    if (DisplayKind() == Display::Other || !w.isVisible() || !w.updatesEnabled()) return false;
+    if (!w.rect().contains(cell)) return false;
+    for (const QObject* o : w.children()) {
+        const auto* child = qobject_cast<const QWidget*>(o);
+        if (child && !child->isWindow() && child->isVisible() && child->geometry().intersects(cell)) return false;
+    }
+    for (const QWidget* at = &w; !at->isWindow(); at = at->parentWidget()) {
+        if (at->windowHandle()) return false;
+        const QWidget* parent = at->parentWidget();
+        const QPoint origin = w.mapFrom(parent, QPoint(0, 0));
+        if (!QRect(origin, parent->size()).contains(cell)) return false;
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(at)) + 1; i > 0 && i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isWindow() && above->isVisible() &&
+                above->geometry().translated(origin).intersects(cell))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 QRegion DirectArea(const QWidget& w, const QRegion& area) {
@@ -111,25 +156,19 @@ bool FlushDirect(QWidget& w, const QRegion& area, const QImage& picture, const Q
     QWidget* top = w.window();
     QImage& store = *WritableStore(*top);
     const QPoint offset = w.mapTo(top, QPoint(0, 0));
-    // Row by row, as drawing the picture there would: no painter to set up.
-    uchar* const to = store.bits();
-    const qsizetype toStride = store.bytesPerLine();
-    const uchar* const from = picture.constBits();
-    const qsizetype fromStride = picture.bytesPerLine();
-    for (const QRect& r : open) {
-        const QRect in = QRect(r.topLeft() + offset, r.size()) & store.rect();
-        const auto bytes = static_cast<std::size_t>(in.width()) * 4;
-        for (int y = in.top(); y <= in.bottom(); ++y)
-            std::memcpy(to + y * toStride + in.left() * 4,
-                        from + (y - offset.y()) * fromStride + (in.left() - offset.x()) * 4, bytes);
-        // As the painter's exclusive or with white: the colour inverted, the alpha kept.
-        const QRect flip = QRect(invert.topLeft() + offset, invert.size()) & in;
-        for (int y = flip.top(); y <= flip.bottom(); ++y) {
-            auto* pixel = reinterpret_cast<std::uint32_t*>(to + y * toStride) + flip.left();
-            for (int x = 0; x < flip.width(); ++x) pixel[x] ^= 0x00ffffffu;
-        }
-    }
+    for (const QRect& r : open) CopyInto(store, offset, r, picture, invert);
     top->backingStore()->flush(open.translated(offset), top->windowHandle());
+    return true;
+}
+
+bool FlushDirectCell(QWidget& w, const QRect& cell, const QImage& picture, const QRect& invert) {
+    if (cell.isEmpty() || picture.size() != w.size() || !PlainPixels(picture) || !CellOpen(w, cell)) return false;
+    QWidget* top = w.window();
+    QImage* store = WritableStore(*top);
+    if (!store) return false;
+    const QPoint offset = w.mapTo(top, QPoint(0, 0));
+    CopyInto(*store, offset, cell, picture, invert);
+    top->backingStore()->flush(QRegion(cell.translated(offset)), top->windowHandle());
     return true;
 }
 

@@ -30,4 +30,9 @@ QRegion DirectArea(const QWidget& w, const QRegion& area);
 // nothing.
 bool FlushDirect(QWidget& w, const QRegion& area, const QImage& picture, const QRect& invert);
 
+// FlushDirect for one small rectangle (the caret's cell) that lies wholly
+// where DirectArea would allow it, found without a region: false, with
+// nothing copied, when any of it does not.
+bool FlushDirectCell(QWidget& w, const QRect& cell, const QImage& picture, const QRect& invert);
+
 }  // namespace vrk

@@ -193,6 +193,8 @@ void ClientWidget::UpdateNow(const QRect& area) {
         update(area);
         return;
     }
+    // Nothing to paint first: a cell (the caret's) in the open goes to the screen as it is.
+    if (buffered_ && FlushDirectCell(*this, area, surface_, host_.CaretCell(id_))) return;
     const QRegion rest = QRegion(area) - ShowNow(area);
     if (!rest.isEmpty()) update(rest);
 }

@@ -187,5 +187,28 @@ TEST_F(MainWindowPaintOnQt, TheCaretBlinksOnTheScreenWithoutAPaint) {
     EXPECT_TRUE(areas.empty()) << areas.size() << " paints";
 }
 
+// A caret cell half beneath a child window blinks only beside it.
+TEST_F(MainWindowPaintOnQt, TheCaretBlinksBesideAChildWindowNotOverIt) {
+    WindowSpec child;
+    child.parent = w;
+    child.rect = Rect::At(25, 40, 20, 20);
+    child.background = colours::Black;
+    const WindowId cover = host.CreateWindow(child, [](const Message&) { return 0; });
+    host.CreateCaret(w, 2, 16);
+    host.SetCaretPos(24, 42);
+    host.ShowCaret();
+    host.ProcessPendingEvents();
+    const QImage on = OnScreen();
+    host.BlinkCaret();
+    host.ProcessPendingEvents();
+    const QImage off = OnScreen();
+    EXPECT_EQ(Changed(on, off), QRect(24, 42, 1, 16));
+    EXPECT_EQ(off.pixel(25, 50), qRgb(0, 0, 0)) << "the child stays over the cell";
+    host.BlinkCaret();
+    host.ProcessPendingEvents();
+    EXPECT_EQ(Changed(on, OnScreen()), QRect());
+    host.DestroyWindow(cover);
+}
+
 }  // namespace
 }  // namespace vrk
