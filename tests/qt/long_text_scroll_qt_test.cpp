@@ -84,6 +84,9 @@ protected:
         host.ProcessPendingEvents();
         frame = dynamic_cast<MainFrame*>(host.TopWidget(app.mainWnd));
     }
+    // The window goes while the program it talks to is still there: its
+    // last messages (the focus leaving it) reach a live App.
+    ~LongTextOnQt() override { host.DestroyWindow(app.mainWnd); }
 
     QScrollBar* Bar() const { return frame->bar(true); }
 
