@@ -1,7 +1,7 @@
 // The originals of a loaded TAB-indented text against a plain model of
 // its lines: a long series of edits at places that wander up and down the
-// text (lines typed, deleted, replaced, edited, and moved as an undo or a
-// block move takes them out and puts them back) leaves the keeper holding
+// text (lines typed, deleted, replaced, edited, edited and undone, and
+// moved as an undo or a block move takes them out and puts them back) leaves the keeper holding
 // what the model holds, and the text saves as the model says.
 #include <gtest/gtest.h>
 
@@ -130,6 +130,17 @@ TEST_F(OriginalBytesModelTest, ALongSeriesOfEditsKeepsWhatAPlainModelKeeps) {
             ReplaceLines(t, place, k, {"        R" + id, "R" + id});
             model.erase(at(place), at(place + k));
             model.insert(at(place), {{true, true, false, "", "\tR" + id}, {true, true, false, "", "R" + id}});
+        } else if (pick < 93) {
+            // Edited and given back with what they had, as an undo of edits in place does.
+            const int k = std::min(1 + next(3), room);
+            what = std::to_string(k) + " lines edited and undone at " + std::to_string(place);
+            LineOriginals kept = app.originals.Take(place, k);
+            for (int i = place; i < place + k; ++i) {
+                const std::string was = t.TextLines(i);
+                SetLine(t, i, "x" + was);
+                SetLine(t, i, was);
+            }
+            app.originals.Put(place, std::move(kept));
         } else if (pick == 99) {
             what = "every line gone";
             DeleteLines(t, 1, count);
