@@ -32,6 +32,8 @@ std::size_t OriginalBytes::From(int n) const {
 }
 
 void OriginalBytes::MoveGap(std::size_t to) const noexcept {
+    // No entry after the gap: no shift to keep.
+    if (gap_ == Count()) shift_ = 0;
     OriginalLine* const p = lines_.data();
     if (to < gap_) {
         for (std::size_t i = gap_; i-- > to;) {
@@ -45,7 +47,6 @@ void OriginalBytes::MoveGap(std::size_t to) const noexcept {
         }
     }
     gap_ = to;
-    // No entry after the gap: no shift to keep.
     if (gap_ == Count()) shift_ = 0;
 }
 
