@@ -22,29 +22,67 @@ void LineOriginals::Keep(int line, std::string_view bytes) {
     bytes_.append(bytes);
 }
 
-std::vector<OriginalLine>::iterator OriginalBytes::From(int n) {
-    return std::lower_bound(lines_.begin(), lines_.end(), n, Before);
+std::size_t OriginalBytes::From(int n) const {
+    const auto begin = lines_.begin();
+    if (gap_ > 0 && lines_[gap_ - 1].line >= n)
+        return static_cast<std::size_t>(std::lower_bound(begin, begin + static_cast<std::ptrdiff_t>(gap_), n, Before) -
+                                        begin);
+    const auto after = begin + static_cast<std::ptrdiff_t>(gap_ + gapSize_);
+    return gap_ + static_cast<std::size_t>(std::lower_bound(after, lines_.end(), n - shift_, Before) - after);
 }
 
-std::vector<OriginalLine>::const_iterator OriginalBytes::From(int n) const {
-    return std::lower_bound(lines_.begin(), lines_.end(), n, Before);
+void OriginalBytes::MoveGap(std::size_t to) const noexcept {
+    // No entry after the gap: no shift to keep.
+    if (gap_ == Count()) shift_ = 0;
+    OriginalLine* const p = lines_.data();
+    if (to < gap_) {
+        for (std::size_t i = gap_; i-- > to;) {
+            p[i + gapSize_] = p[i];
+            p[i + gapSize_].line -= shift_;
+        }
+    } else {
+        for (std::size_t i = gap_; i < to; ++i) {
+            p[i] = p[i + gapSize_];
+            p[i].line += shift_;
+        }
+    }
+    gap_ = to;
+    if (gap_ == Count()) shift_ = 0;
 }
 
 bool OriginalBytes::Room(std::size_t more) noexcept {
-    const std::size_t needed = lines_.size() + more;
-    if (needed <= lines_.capacity()) return true;
-    try {
-        lines_.reserve(std::max(needed, 2 * lines_.capacity()));
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
+    if (gapSize_ >= more) return true;
+    // The gap grows by an eighth of the entries besides, so that entries
+    // coming one by one move the entries after it seldom.
+    const std::size_t places = lines_.size();
+    const std::size_t wider = more - gapSize_ + Count() / 8 + 16;
+    if (places + wider > lines_.capacity()) {
+        try {
+            lines_.reserve(std::max(places + wider, 2 * lines_.capacity()));
+        } catch (const std::bad_alloc&) {
+            return false;
+        } catch (const std::length_error&) {
+            return false;
+        }
     }
+    lines_.resize(places + wider);
+    const auto after = lines_.begin() + static_cast<std::ptrdiff_t>(gap_ + gapSize_);
+    std::copy_backward(after, lines_.begin() + static_cast<std::ptrdiff_t>(places), lines_.end());
+    gapSize_ += wider;
+    return true;
+}
+
+const std::vector<OriginalLine>& OriginalBytes::Lines() const {
+    MoveGap(Count());
+    lines_.resize(gap_);
+    gapSize_ = 0;
+    return lines_;
 }
 
 void OriginalBytes::StartNewText() {
     std::vector<OriginalLine>().swap(lines_);
+    gap_ = gapSize_ = 0;
+    shift_ = 0;
     std::string().swap(bytes_);
     live_ = 0;
     loaded_ = false;
@@ -52,6 +90,9 @@ void OriginalBytes::StartNewText() {
 
 void OriginalBytes::StartLoadedText(int tabSize, LineOriginals changed) {
     lines_ = std::move(changed.lines_);
+    gap_ = lines_.size();
+    gapSize_ = 0;
+    shift_ = 0;
     bytes_ = std::move(changed.bytes_);
     for (OriginalLine& o : lines_) ++o.line;
     live_ = bytes_.size();
@@ -62,14 +103,15 @@ void OriginalBytes::StartLoadedText(int tabSize, LineOriginals changed) {
 LineOriginals OriginalBytes::Take(int first, int count) const {
     LineOriginals kept;
     kept.count_ = std::max(count, 0);
-    const auto begin = From(first);
-    const auto end = From(first + count);
-    kept.lines_.reserve(static_cast<std::size_t>(end - begin));
-    for (auto o = begin; o != end; ++o) {
-        OriginalLine c = *o;
-        c.line -= first;
+    const std::size_t begin = From(first);
+    const std::size_t end = From(first + count);
+    kept.lines_.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i) {
+        const OriginalLine& o = lines_[Place(i)];
+        OriginalLine c = o;
+        c.line = LineOf(i) - first;
         c.offset = static_cast<std::uint32_t>(kept.bytes_.size());
-        kept.bytes_.append(BytesOf(*o));
+        kept.bytes_.append(BytesOf(o));
         kept.lines_.push_back(c);
     }
     return kept;
@@ -78,7 +120,8 @@ LineOriginals OriginalBytes::Take(int first, int count) const {
 void OriginalBytes::Compact() {
     std::string bytes;
     bytes.reserve(live_);
-    for (OriginalLine& o : lines_) {
+    for (std::size_t i = 0; i < Count(); ++i) {
+        OriginalLine& o = lines_[Place(i)];
         const std::uint32_t at = static_cast<std::uint32_t>(bytes.size());
         bytes.append(BytesOf(o));
         o.offset = at;
@@ -110,17 +153,27 @@ void OriginalBytes::Put(int at, LineOriginals kept) {
         o.offset += base;
         live_ += o.size;
     }
-    const auto begin = From(at);
-    const auto end = From(at + kept.count_);
-    for (auto o = begin; o != end; ++o) live_ -= o->size;
+    const std::size_t begin = From(at);
+    const std::size_t end = From(at + kept.count_);
+    for (std::size_t i = begin; i < end; ++i) live_ -= lines_[Place(i)].size;
+    const std::size_t k = kept.lines_.size();
     // As many entries as the lines hold now (an undo putting back lines it
     // rewrote, one by one): in their places, without moving the rest.
-    if (static_cast<std::size_t>(end - begin) == kept.lines_.size()) {
-        std::copy(kept.lines_.begin(), kept.lines_.end(), begin);
+    if (end - begin == k) {
+        for (std::size_t j = 0; j < k; ++j) {
+            OriginalLine& o = lines_[Place(begin + j)];
+            o = kept.lines_[j];
+            if (begin + j >= gap_) o.line -= shift_;
+        }
         return;
     }
-    const auto gone = lines_.erase(begin, end);
-    lines_.insert(gone, kept.lines_.begin(), kept.lines_.end());
+    // Else the gap takes the entries there and gives the places to those put.
+    MoveGap(std::clamp(gap_, begin, end));
+    gapSize_ += end - begin;
+    gap_ = begin;
+    std::copy(kept.lines_.begin(), kept.lines_.end(), lines_.begin() + static_cast<std::ptrdiff_t>(gap_));
+    gap_ += k;
+    gapSize_ -= k;
 }
 
 LineOriginals OriginalBytes::Spread(LineOriginals kept, const std::vector<int>& pieces) {
@@ -143,34 +196,41 @@ LineOriginals OriginalBytes::Spread(LineOriginals kept, const std::vector<int>& 
 }
 
 void OriginalBytes::LineChanging(const TextStore&, int n, LineChange) {
-    const auto o = From(n);
-    if (o != lines_.end() && o->line == n) o->touched = true;
+    const std::size_t i = From(n);
+    if (i < Count() && LineOf(i) == n) lines_[Place(i)].touched = true;
 }
 
 void OriginalBytes::LinesDeleting(const TextStore&, int first, int count, LineChange) {
-    const auto begin = From(first);
-    const auto end = From(first + count);
-    for (auto o = begin; o != end; ++o) live_ -= o->size;
-    const auto gone = lines_.erase(begin, end);
-    for (auto o = gone; o != lines_.end(); ++o) o->line -= count;
-    if (lines_.empty()) {
+    const std::size_t begin = From(first);
+    const std::size_t end = From(first + count);
+    for (std::size_t i = begin; i < end; ++i) live_ -= lines_[Place(i)].size;
+    // The gap takes the entries of the lines that go; those after it move
+    // up by count.
+    MoveGap(std::clamp(gap_, begin, end));
+    gapSize_ += end - begin;
+    gap_ = begin;
+    shift_ -= count;
+    if (Count() == 0) {
         // Nothing kept refers to the bytes any more.
+        lines_.clear();
+        gap_ = gapSize_ = 0;
+        shift_ = 0;
         bytes_.clear();
         live_ = 0;
     }
 }
 
 void OriginalBytes::LinesInserted(const TextStore&, int at, int count, LineChange) {
-    const auto after = From(at);
-    for (auto o = after; o != lines_.end(); ++o) o->line += count;
+    // The entries at and after line `at` lie after the gap and move down by count.
+    MoveGap(From(at));
+    shift_ += count;
     if (!loaded_) return;
     // Short of memory the lines count as loaded: written as they stand,
     // which loses nothing of them.
-    const std::size_t pos = static_cast<std::size_t>(after - lines_.begin());
     if (!Room(static_cast<std::size_t>(count))) return;
-    const auto fresh = lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos),
-                                     static_cast<std::size_t>(count), OriginalLine{0, 0, 0, true, false});
-    for (int i = 0; i < count; ++i) fresh[i].line = at + i;
+    for (int i = 0; i < count; ++i) lines_[gap_ + static_cast<std::size_t>(i)] = OriginalLine{at + i, 0, 0, true, false};
+    gap_ += static_cast<std::size_t>(count);
+    gapSize_ -= static_cast<std::size_t>(count);
 }
 
 }  // namespace vrk

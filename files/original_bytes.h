@@ -91,8 +91,10 @@ public:
     // expanded with it.
     int TabSize() const { return tabSize_; }
     // What is kept, in line order (lines without an entry loaded as they
-    // stand, or, in a text that was not loaded, are new).
-    const std::vector<OriginalLine>& Lines() const { return lines_; }
+    // stand, or, in a text that was not loaded, are new). It closes the
+    // keeper's gap first, a walk over the entries after it: ask once for
+    // a pass over the whole text. Valid until the text changes.
+    const std::vector<OriginalLine>& Lines() const;
     // The bytes of a line's original.
     std::string_view BytesOf(const OriginalLine& o) const { return std::string_view(bytes_).substr(o.offset, o.size); }
 
@@ -101,15 +103,31 @@ public:
     void LinesInserted(const TextStore& t, int at, int count, LineChange how) override;
 
 private:
-    // The first entry at or after line n.
-    std::vector<OriginalLine>::iterator From(int n);
-    std::vector<OriginalLine>::const_iterator From(int n) const;
-    // Room for more entries, so that inserting them needs no memory.
+    // How many entries there are.
+    std::size_t Count() const { return lines_.size() - gapSize_; }
+    // Where entry i (0..Count - 1, in line order) lies in lines_, and its
+    // line in the text.
+    std::size_t Place(std::size_t i) const { return i < gap_ ? i : i + gapSize_; }
+    int LineOf(std::size_t i) const { return i < gap_ ? lines_[i].line : lines_[i + gapSize_].line + shift_; }
+    // The first entry (0..Count) at or after line n.
+    std::size_t From(int n) const;
+    // The gap moves to lie after entry `to` (0..Count): the entries
+    // between move across it, taking their shift along or leaving it.
+    void MoveGap(std::size_t to) const noexcept;
+    // A gap of `more` places at least, so that inserting entries needs no
+    // memory. False, and nothing changes, when memory is short.
     bool Room(std::size_t more) noexcept;
     // The bytes of lines that went are dropped from the store of bytes.
     void Compact();
 
-    std::vector<OriginalLine> lines_;
+    // The entries in line order, with a gap of gapSize_ free places after
+    // the first gap_ of them, where entries last came or went: the entries
+    // after it hold their line less shift_, so that lines coming and going
+    // above them renumber none of them. Lines() closes the gap.
+    mutable std::vector<OriginalLine> lines_;
+    mutable std::size_t gap_ = 0;
+    mutable std::size_t gapSize_ = 0;
+    mutable int shift_ = 0;
     std::string bytes_;  // the originals' bytes, one after the other; those of lines gone stay until Compact
     std::size_t live_ = 0;  // the bytes of the entries there are
     bool loaded_ = false;

@@ -67,15 +67,101 @@ struct StoreWork {
         return true;
     }
 
-    // Room for `size` elements, growing by half again at least, so that a
-    // text that grows line by line moves its lines seldom.
-    static void RoomFor(std::vector<std::string>& v, std::size_t size) {
-        if (v.capacity() < size) v.reserve(std::max(size, v.capacity() + v.capacity() / 2));
+    // A place that joins the gap gives back what its line held.
+    static void Free(std::string& place) noexcept { std::string().swap(place); }
+    static void FreePlace(TextStore& t, std::size_t i) noexcept {
+        Free(t.lines_[i]);
+        if (!t.marks_.empty()) Free(t.marks_[i]);
+    }
+
+    // The gap of `size` places after element `from` moves to lie after
+    // element `to`: the elements between move across it. One loop each
+    // way on its own, so that it stays as tight as a plain move of the
+    // elements. A moved element leaves its place empty, as the gap's
+    // place it took was.
+    [[gnu::noinline]] static void MoveGap(std::vector<std::string>& v, std::size_t from, std::size_t to,
+                                          std::size_t size) noexcept {
+        std::string* const p = v.data();
+        if (to < from) {
+            for (std::size_t i = from; i-- > to;) p[i + size] = std::move(p[i]);
+        } else {
+            for (std::size_t i = from; i < to; ++i) p[i] = std::move(p[i + size]);
+        }
+    }
+
+    // The gap moves to lie after line `to` (0..LineCount), in the lines
+    // and in their marks.
+    static void MoveGap(TextStore& t, std::size_t to) noexcept {
+        if (to != t.gap_ && t.gapSize_ > 0) {
+            MoveGap(t.lines_, t.gap_, to, t.gapSize_);
+            if (!t.marks_.empty()) MoveGap(t.marks_, t.gap_, to, t.gapSize_);
+        }
+        t.gap_ = to;
+    }
+
+    // An array of `want` places where v has no room for them (larger by
+    // half again at least), else none.
+    static std::vector<std::string> LargerArray(const std::vector<std::string>& v, std::size_t want) {
+        std::vector<std::string> larger;
+        if (want > v.capacity()) {
+            larger.reserve(std::max(want, v.capacity() + v.capacity() / 2));
+            larger.resize(want);
+        }
+        return larger;
+    }
+
+    // v (the lines, or their marks: none yet when they are made now) gets
+    // `want` places, the new ones in the gap: in its own room, or in
+    // `larger`, which then holds v's old array.
+    static void Widen(const TextStore& t, std::vector<std::string>& v, std::vector<std::string>& larger,
+                      std::size_t want) noexcept {
+        const std::size_t places = v.size();
+        if (places == want) return;
+        const std::size_t more = want - places;
+        const std::size_t after = t.gap_ + t.gapSize_;  // the first place after the gap
+        if (larger.empty()) {
+            v.resize(want);
+            std::string* const p = v.data();
+            if (places > 0)
+                for (std::size_t i = places; i-- > after;) p[i + more] = std::move(p[i]);
+            return;
+        }
+        if (places > 0) {
+            std::string* const from = v.data();
+            std::string* const to = larger.data();
+            for (std::size_t i = 0; i < t.gap_; ++i) to[i] = std::move(from[i]);
+            for (std::size_t i = after; i < places; ++i) to[i + more] = std::move(from[i]);
+        }
+        v.swap(larger);
+    }
+
+    // Room for `size` lines, and for their marks too when withMarks or
+    // when any line has marks: a gap that takes the lines that come. The
+    // gap grows by an eighth of the places at least, in the array's own
+    // room where it has it; else the lines move to an array larger by half
+    // again, so that a text growing line by line moves its lines seldom.
+    // All the memory is taken before anything moves.
+    static void RoomForLines(TextStore& t, std::size_t size, bool withMarks) {
+        const std::size_t places = t.lines_.size();
+        const bool marks = withMarks || !t.marks_.empty();
+        if (size <= places && (!marks || t.marks_.size() == places)) return;
+        std::size_t want = places;
+        if (size > places) {
+            want = std::max(size, places + places / 8 + 16);
+            if (size <= t.lines_.capacity()) want = std::min(want, t.lines_.capacity());
+        }
+        std::vector<std::string> lines = LargerArray(t.lines_, want);
+        std::vector<std::string> marksArray = marks ? LargerArray(t.marks_, want) : std::vector<std::string>();
+
+        // Nothing below needs memory.
+        Widen(t, t.lines_, lines, want);
+        if (marks) Widen(t, t.marks_, marksArray, want);
+        t.gapSize_ += want - places;
     }
 
     static void Set(TextStore& t, int n, std::string& text, LineChange how) {
         if (!VRK_EXPECTS(n >= 1 && n <= t.lineCount_)) return;
-        const std::size_t i = TextStore::At(n);
+        const std::size_t i = t.At(n);
         std::string& line = t.lines_[i];
         if (line == text) return;
         RoomForLength(t, text.size());
@@ -92,7 +178,7 @@ struct StoreWork {
 
     static void SetMarks(TextStore& t, int n, std::string& marks) {
         if (!VRK_EXPECTS(n >= 1 && n <= t.lineCount_)) return;
-        const std::size_t i = TextStore::At(n);
+        const std::size_t i = t.At(n);
         const std::size_t len = t.lines_[i].size();
         if (!marks.empty() && !VRK_EXPECTS(marks.size() == len)) marks.resize(len, '0');
         if (AllZero(marks)) {
@@ -103,36 +189,18 @@ struct StoreWork {
         t.marks_[i].swap(marks);
     }
 
-    // Elements from..to move by delta places; those freed at the top
-    // become "". One loop on its own, so that it stays as tight as a plain
-    // move of the elements.
-    [[gnu::noinline]] static void Shift(std::vector<std::string>& v, int from, int to, int delta) noexcept {
-        std::string* const p = v.data();
-        if (delta > 0) {
-            for (int i = to; i >= from; --i) p[i + delta] = std::move(p[i]);
-        } else if (delta < 0) {
-            for (int i = from; i <= to; ++i) p[i + delta] = std::move(p[i]);
-            for (int i = to + delta + 1; i <= to; ++i) p[i].clear();
-        }
-    }
-
-    // Lines from..n (the last line) move by delta; the vector holds lines
-    // 1..n + delta afterwards. Its room was made before.
-    static void Move(std::vector<std::string>& v, int from, int n, int delta) noexcept {
-        const std::size_t size = static_cast<std::size_t>(n + delta);
-        if (delta > 0) v.resize(size);
-        Shift(v, from - 1, n - 1, delta);
-        if (delta < 0) v.resize(size);
-    }
-
     // A text left without lines is one empty line again; a text without
     // marks gives their memory back.
     static void Settle(TextStore& t, LineChange how) {
-        if (!t.marks_.empty() && t.lineCount_ <= 1 && t.marks_[0].empty()) std::vector<std::string>().swap(t.marks_);
+        if (!t.marks_.empty() && (t.lineCount_ == 0 || (t.lineCount_ == 1 && t.marks_[t.At(1)].empty())))
+            std::vector<std::string>().swap(t.marks_);
         if (t.lineCount_ > 0) return;
+        // Every place is the gap's; the first takes the line.
+        if (t.lines_.empty()) t.lines_.resize(1);
+        t.lines_[0].clear();
         t.lineCount_ = 1;
-        t.lines_.resize(1);
-        if (!t.marks_.empty()) t.marks_.resize(1);
+        t.gap_ = 1;
+        t.gapSize_ = t.lines_.size() - 1;
         CountIn(t, 0);
         for (TextObserver* o : t.observers_) o->LinesInserted(t, 1, 1, how);
     }
@@ -155,35 +223,37 @@ struct StoreWork {
             else
                 marked = true;
         }
-        const std::size_t size = static_cast<std::size_t>(n - count + k);
         RoomForLength(t, widest);
-        RoomFor(t.lines_, size);
         const bool withMarks = marked || !t.marks_.empty();
-        if (withMarks) {
-            RoomFor(t.marks_, std::max(size, t.lines_.size()));
-            if (t.marks_.empty()) t.marks_.resize(t.lines_.size());
-        }
+        RoomForLines(t, static_cast<std::size_t>(n - count + k), withMarks);
         if (count > 0)
             for (TextObserver* o : t.observers_) o->LinesDeleting(t, first, count, how);
 
         // Nothing below needs memory.
-        for (int i = first; i < first + count; ++i) CountOut(t, t.lines_[TextStore::At(i)].size());
+        for (int i = first; i < first + count; ++i) CountOut(t, t.lines_[t.At(i)].size());
         for (int i = 0; i < k; ++i) CountIn(t, lines[i].size());
-        const int delta = k - count;
-        const int tail = first + count;  // the first line after the ones that go
-        Move(t.lines_, tail, n, delta);
-        if (withMarks) Move(t.marks_, tail, n, delta);
+        // The gap moves to the lines that go, no further than it must, and
+        // takes them in; the lines that come fill it from its beginning.
+        const std::size_t from = static_cast<std::size_t>(first - 1);
+        const std::size_t to = from + static_cast<std::size_t>(count);
+        MoveGap(t, std::clamp(t.gap_, from, to));
+        for (std::size_t i = from; i < t.gap_; ++i) FreePlace(t, i);
+        for (std::size_t i = t.gap_ + t.gapSize_; i < to + t.gapSize_; ++i) FreePlace(t, i);
+        t.gap_ = from;
+        t.gapSize_ += static_cast<std::size_t>(count);
         for (int i = 0; i < k; ++i) {
-            const std::size_t at = TextStore::At(first + i);
+            const std::size_t at = from + static_cast<std::size_t>(i);
             t.lines_[at] = std::move(lines[i]);
             if (withMarks) {
                 if (marks)
                     t.marks_[at] = std::move(marks[i]);
                 else
-                    std::string().swap(t.marks_[at]);
+                    Free(t.marks_[at]);
             }
         }
-        t.lineCount_ = n + delta;
+        t.gap_ += static_cast<std::size_t>(k);
+        t.gapSize_ -= static_cast<std::size_t>(k);
+        t.lineCount_ = n - count + k;
         ++t.revision_;
         if (SetsModified(how)) t.TextModified = true;
         if (k > 0)
@@ -212,6 +282,9 @@ struct StoreWork {
         t.lines_.swap(lines);
         std::vector<std::string>().swap(t.marks_);
         t.lineCount_ = k;
+        // The gap lies after the last line, empty until lines come.
+        t.gap_ = static_cast<std::size_t>(k);
+        t.gapSize_ = 0;
         ++t.revision_;
         if (k > 0)
             for (TextObserver* o : t.observers_) o->LinesInserted(t, 1, k, LineChange::Load);
@@ -238,26 +311,28 @@ struct StoreWork {
             any = true;
         }
         if (!any) return;
+        // The gap moves to follow the last of the lines; the lines kept
+        // close up before it, and the places they leave join it.
         const bool withMarks = !t.marks_.empty();
-        int kept = first;
-        for (int i = first; i <= last; ++i) {
-            const std::size_t at = TextStore::At(i);
-            if (gone[static_cast<std::size_t>(i - first)]) {
-                CountOut(t, t.lines_[at].size());
+        const std::size_t begin = static_cast<std::size_t>(first - 1);
+        const std::size_t end = static_cast<std::size_t>(last);
+        MoveGap(t, end);
+        std::size_t kept = begin;
+        for (std::size_t i = begin; i < end; ++i) {
+            if (gone[i - begin]) {
+                CountOut(t, t.lines_[i].size());
                 continue;
             }
             if (kept != i) {
-                t.lines_[TextStore::At(kept)] = std::move(t.lines_[at]);
-                if (withMarks) t.marks_[TextStore::At(kept)] = std::move(t.marks_[at]);
+                t.lines_[kept] = std::move(t.lines_[i]);
+                if (withMarks) t.marks_[kept] = std::move(t.marks_[i]);
             }
             ++kept;
         }
-        const int removed = last + 1 - kept;
-        // The rest moves up over the gone lines; the places freed at the top
-        // (where the gone lines may still stand) go.
-        Move(t.lines_, last + 1, n, -removed);
-        if (withMarks) Move(t.marks_, last + 1, n, -removed);
-        t.lineCount_ = n - removed;
+        for (std::size_t i = kept; i < end; ++i) FreePlace(t, i);
+        t.gap_ = kept;
+        t.gapSize_ += end - kept;
+        t.lineCount_ = n - static_cast<int>(end - kept);
         ++t.revision_;
         if (SetsModified(how)) t.TextModified = true;
         Settle(t, how);
@@ -265,6 +340,10 @@ struct StoreWork {
 
     // A text emptied whole gives back the room its lines took.
     static void GiveBackRoom(TextStore& t) {
+        MoveGap(t, static_cast<std::size_t>(t.lineCount_));
+        t.lines_.resize(static_cast<std::size_t>(t.lineCount_));
+        if (!t.marks_.empty()) t.marks_.resize(static_cast<std::size_t>(t.lineCount_));
+        t.gapSize_ = 0;
         t.lines_.shrink_to_fit();
         if (t.marks_.empty()) t.marks_.shrink_to_fit();
     }

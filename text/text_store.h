@@ -39,8 +39,9 @@ std::string KeptMarks(const TextStore& t, int n);
 // Lines first..first + count - 1 (first 1..LineCount + 1) give way to
 // `lines`, with `marks` (one string per line, "" for all "0") or "0"s
 // when it is empty;
-// the lines after them move in one go. A text left without lines is one
-// empty line. False, and nothing changes, when the store lacks the room.
+// only the lines between the last such change and this one move. A text
+// left without lines is one empty line. False, and nothing changes, when
+// the store lacks the room.
 bool ReplaceLines(TextStore& t, int first, int count, std::vector<std::string> lines,
                   std::vector<std::string> marks = {}, LineChange how = LineChange::Edit);
 // Every line gives way to `lines`, loaded: as ReplaceLines(t, 1,

@@ -122,14 +122,23 @@ struct TextStore {
 private:
     friend struct StoreWork;  // the operations of text/text_store.cpp
 
-    // Where line n (1..LineCount) lies in lines_ and marks_.
-    static std::size_t At(int n) { return static_cast<std::size_t>(n - 1); }
+    // Where line n (1..LineCount) lies in lines_ and marks_: before the
+    // gap as it is, after it the gap's places further on.
+    std::size_t At(int n) const {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        return i < gap_ ? i : i + gapSize_;
+    }
 
-    // Lines 1..LineCount, line n at lines_[n - 1]. Their marks, where any
-    // line has marks: as many elements, "" for a line whose marks are all
-    // "0"; no element at all while no line has marks.
+    // Lines 1..LineCount with a gap of free places ("", holding no memory)
+    // after line gap_, where the last lines came or went: lines come and
+    // go there without moving the rest, and the gap moves only across the
+    // lines between the last place and the next. Their marks, where any
+    // line has marks: as many elements with the same gap, "" for a line
+    // whose marks are all "0"; no element at all while no line has marks.
     std::vector<std::string> lines_;
     std::vector<std::string> marks_;
+    std::size_t gap_ = 1;
+    std::size_t gapSize_ = 0;
     // At least as many "0"s as the longest line ever held: the marks of
     // lines without marks of their own.
     std::string zeros_;
