@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 #include "files/utf8_blocks.h"
 #include "platform/file_reader.h"
@@ -104,6 +105,8 @@ void FormScanner::KeepText(std::size_t limit) {
         text_.reserve(limit);
     } catch (const std::bad_alloc&) {
         StopKeeping();
+    } catch (const std::length_error&) {
+        StopKeeping();  // more than any string can hold
     }
 }
 

@@ -4,7 +4,6 @@
 // the kept text of a UTF-8 file written back in its form gives the file's
 // bytes again.
 #include <cstdlib>
-#include <limits>
 #include <vector>
 
 #include "files/file_form.h"
@@ -18,7 +17,6 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
-constexpr std::size_t NoLimit = std::numeric_limits<std::size_t>::max();
 
 struct Scan {
     FormScanner scanner;
@@ -67,8 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes = input.ConsumeRemainingBytesAsString();
 
     Scan whole, chunked, limited;
-    Run(whole, bytes, {}, NoLimit);
-    Run(chunked, bytes, sizes, NoLimit);
+    // The text kept whole: a limit it just fits (the kept room is made at once).
+    Run(whole, bytes, {}, bytes.size());
+    Run(chunked, bytes, sizes, bytes.size());
     Run(limited, bytes, sizes, limit);
     CheckSameForm(whole.scanner, chunked.scanner);
     CheckSameForm(whole.scanner, limited.scanner);
