@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/counting_canvas.h"
 #include "bench/million_lines.h"
 #include "platform/message.h"
 #include "syntax/templates.h"
@@ -29,24 +30,6 @@ std::unique_ptr<LongTextProgram> Program(int count) {
     std::vector<std::string> lines(all.begin(), all.begin() + count);
     return std::make_unique<LongTextProgram>(lines, count / 2);
 }
-
-// A canvas that only counts, so that the painter's own work is measured.
-class CountingCanvas : public Canvas {
-public:
-    void FillRect(const Rect&, Colour) override { ++calls; }
-    void Line(Point, Point, Colour, int) override {}
-    void Ellipse(const Rect&, Colour, Colour) override {}
-    void Polygon(const Point*, int, Colour, Colour) override {}
-    void SelectFont(const FontSpec&) override {}
-    void DrawText(int, int, const std::string& text, Colour, Colour) override {
-        calls += static_cast<long>(text.size());
-    }
-    void DrawTextTransparent(int, int, const std::string&, Colour) override {}
-    int TextWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) override { return 16; }
-    Rect Bounds() const override { return {0, 0, 1220, 964}; }
-    long calls = 0;
-};
 
 constexpr int Batch = 64;
 
@@ -154,52 +137,47 @@ void BM_CursorDownAndUp(benchmark::State& state) {
 BENCHMARK(BM_CursorDownAndUp)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
     ->Unit(benchmark::kMicrosecond);
 
-// A page down and a page up by turns, each with the paint of what it
-// marked for painting.
-void BM_PageDownAndPaint(benchmark::State& state) {
-    auto p = Program(static_cast<int>(state.range(0)));
-    CountingCanvas canvas;
-    bool down = true;
-    int moves = 0;
+// step(turn) by turns (turn true, false, true, ...), each with the paint
+// of what it marked; what the host recorded goes after every Batch steps
+// (not timed). Gives the turn the next step would have had.
+template <class Step>
+bool TurnsWithPaint(benchmark::State& state, LongTextProgram& p, Step step) {
+    bench::CountingCanvas canvas(Rect{0, 0, 1220, 964});
+    bool turn = true;
+    int steps = 0;
     for (auto _ : state) {
-        p->Send(MsgKind::KeyDown, down ? vk::Next : vk::Prior);
-        p->host.PaintInvalid(p->app.mainWnd, canvas);
-        down = !down;
-        if (++moves == Batch) {
+        step(turn);
+        p.host.PaintInvalid(p.app.mainWnd, canvas);
+        turn = !turn;
+        if (++steps == Batch) {
             state.PauseTiming();
-            p->Forget();
-            moves = 0;
+            p.Forget();
+            steps = 0;
             state.ResumeTiming();
         }
     }
     benchmark::DoNotOptimize(canvas.calls);
+    return turn;
+}
+
+// A page down and a page up by turns.
+void BM_PageDownAndPaint(benchmark::State& state) {
+    auto p = Program(static_cast<int>(state.range(0)));
+    TurnsWithPaint(state, *p, [&](bool down) { p->Send(MsgKind::KeyDown, down ? vk::Next : vk::Prior); });
 }
 BENCHMARK(BM_PageDownAndPaint)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
     ->Unit(benchmark::kMicrosecond);
 
-// A wheel notch towards the user and one away by turns, each with the
-// paint of what it marked.
+// A wheel notch towards the user and one away by turns.
 void BM_WheelAndPaint(benchmark::State& state) {
     auto p = Program(static_cast<int>(state.range(0)));
-    CountingCanvas canvas;
-    bool down = true;
-    int turns = 0;
-    for (auto _ : state) {
+    TurnsWithPaint(state, *p, [&](bool down) {
         Message m;
         m.kind = MsgKind::MouseWheel;
         m.wParam = down ? -1 : 1;
         m.x = m.y = 200;
         p->host.Send(p->app.mainWnd, m);
-        p->host.PaintInvalid(p->app.mainWnd, canvas);
-        down = !down;
-        if (++turns == Batch) {
-            state.PauseTiming();
-            p->Forget();
-            turns = 0;
-            state.ResumeTiming();
-        }
-    }
-    benchmark::DoNotOptimize(canvas.calls);
+    });
 }
 BENCHMARK(BM_WheelAndPaint)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
     ->Unit(benchmark::kMicrosecond);
@@ -207,24 +185,10 @@ BENCHMARK(BM_WheelAndPaint)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLi
 // Ctrl+End and Ctrl+Home by turns, each with the paint of the screen.
 void BM_TextEndAndStartAndPaint(benchmark::State& state) {
     auto p = Program(static_cast<int>(state.range(0)));
-    CountingCanvas canvas;
     p->host.keysHeld = {{vk::Control, true}};
-    bool end = true;
-    int moves = 0;
-    for (auto _ : state) {
-        p->Send(MsgKind::KeyDown, end ? vk::End : vk::Home);
-        p->host.PaintInvalid(p->app.mainWnd, canvas);
-        end = !end;
-        if (++moves == Batch) {
-            state.PauseTiming();
-            p->Forget();
-            moves = 0;
-            state.ResumeTiming();
-        }
-    }
+    const bool end = TurnsWithPaint(state, *p, [&](bool toEnd) { p->Send(MsgKind::KeyDown, toEnd ? vk::End : vk::Home); });
     const TextStore& t = p->app.text;
     if (end ? t.TopLine != 1 : t.CursorLine != t.LineCount()) state.SkipWithError("the cursor did not go there");
-    benchmark::DoNotOptimize(canvas.calls);
 }
 BENCHMARK(BM_TextEndAndStartAndPaint)->Arg(TextStore::LeastMaxLines)->Arg(bench::MillionLines)
     ->Unit(benchmark::kMicrosecond);

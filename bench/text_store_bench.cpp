@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/counting_canvas.h"
 #include "app/app.h"
 #include "tests/fake_host.h"
 #include "tests/text_fill.h"
@@ -12,24 +13,6 @@
 
 namespace vrk {
 namespace {
-
-// A canvas that only counts, so the painter's own cost is measured.
-class CountingCanvas : public Canvas {
-public:
-    void FillRect(const Rect&, Colour) override { ++calls; }
-    void Line(Point, Point, Colour, int) override {}
-    void Ellipse(const Rect&, Colour, Colour) override {}
-    void Polygon(const Point*, int, Colour, Colour) override {}
-    void SelectFont(const FontSpec&) override {}
-    void DrawText(int, int, const std::string& text, Colour, Colour) override {
-        calls += static_cast<long>(text.size());
-    }
-    void DrawTextTransparent(int, int, const std::string&, Colour) override {}
-    int TextWidth(const std::string& text) override { return 8 * static_cast<int>(text.size()); }
-    int TextHeight(const std::string&) override { return 16; }
-    Rect Bounds() const override { return {0, 0, 1024, 768}; }
-    long calls = 0;
-};
 
 void Fill(TextStore& t, int count) {
     std::vector<std::string> lines;
@@ -91,7 +74,7 @@ void BM_PaintFullScreen(benchmark::State& state) {
     t.BlockEndCol = 60;
     t.BlockActive = true;
     app.settings.ZeilenEnden = true;
-    CountingCanvas canvas;
+    bench::CountingCanvas canvas(Rect{0, 0, 1024, 768});
     for (auto _ : state) PaintText(app, canvas);
     benchmark::DoNotOptimize(canvas.calls);
     state.counters["cells"] = static_cast<double>(t.VisibleLines) * t.VisibleCols;
